@@ -1,0 +1,26 @@
+#include "fade.h"
+
+#include "programstate.h"
+
+#include "platform/volume.h"
+
+void armFade(ProgramState &state, DeviceVolume &volume)
+{
+    setEveryDevice(volume, 0);
+    state.FadeArmed = true;
+    state.FadeLevel = 0;
+}
+
+void fadeStage(ProgramState &state, DeviceVolume &volume)
+{
+    if (!state.FadeActive || !state.FadeArmed) {
+        return;
+    }
+    setEveryDevice(volume, state.FadeLevel);
+    state.FadeLevel += fadeStep;
+    if (state.FadeLevel > 0xFCFCFCFDu) {
+        state.FadeArmed = false;
+        state.FadeActive = false;
+        state.FadeLevel = 0;
+    }
+}

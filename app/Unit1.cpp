@@ -1,0 +1,580 @@
+#include "Unit1.h"
+
+#include "banner.h"
+
+#include "alarm/clocktext.h"
+#include "alarm/countdown.h"
+#include "alarm/fade.h"
+#include "alarm/snooze.h"
+#include "alarm/songtitle.h"
+#include "platform/clock.h"
+#include "platform/launcher.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/programfolder.h"
+#include "platform/volume.h"
+#include "settings/Unit2.h"
+#include "settings/playerpathfile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString startCaption = QStringLiteral("Start Alarm");
+const QString stopCaption = QStringLiteral("Stop Alarm");
+const QString startMenuCaption = QStringLiteral("&Start Alarm");
+const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
+const QString songFilter =
+    QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3");
+
+const QColor windowColour(162, 211, 225);
+const QColor panelColour(149, 180, 210);
+const QColor frameColour(60, 133, 187);
+const QColor songBoxColour(85, 151, 223);
+const QColor silver(192, 192, 192);
+const QColor countdownTextColour(128, 128, 255);
+const QColor armedColour(0, 255, 0);
+const QColor disarmedColour(255, 0, 0);
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void fillWith(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    setColour(widget, QPalette::Window, colour);
+}
+
+QLabel *makePanel(QWidget *parent, const QRect &geometry, const QColor &colour)
+{
+    auto *panel = new QLabel(parent);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setAlignment(Qt::AlignCenter);
+    fillWith(panel, colour);
+    return panel;
+}
+
+// Labels size themselves to their text from their left edge.
+QLabel *makeLabel(QWidget *parent, QPoint position, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QRect &geometry, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    setColour(edit, QPalette::Base, colour);
+    return edit;
+}
+
+// Counts the Button2Click calls that are still running, even when one ends with an exception.
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_state(state),
+      OpenDialog1(services.fileDialogs, songFilter)
+{
+    setObjectName(QStringLiteral("Korvel"));
+    setWindowTitle(QStringLiteral("Korvel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/korvel-window.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    createControls();
+    createMenus();
+    createTimers();
+    setTabOrder();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(229, 110);
+    Edit2->setFocus();
+
+    guarded([this] { FormCreate(); });
+}
+
+void TKorvel::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(230, 268);
+    fillWith(client, windowColour);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    client->setFont(font);
+    setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setGeometry(4, 0, 225, 109);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(titleBanner(windowColour));
+
+    Label1 = makeLabel(client, {20, 48}, QStringLiteral("Current Time:"));
+    Label2 = makeLabel(client, {10, 76}, QStringLiteral("Wake up Time:"));
+    Label3 = new QLabel(QStringLiteral("The Wake up Song"), client);
+    QFont bold = font;
+    bold.setBold(true);
+    Label3->setFont(bold);
+    setColour(Label3, QPalette::WindowText, Qt::black);
+    Label3->move(36, 134);
+    Label3->adjustSize();
+
+    Panel2 = makePanel(client, {12, 184, 205, 73}, frameColour);
+    Panel1 = makePanel(client, {88, 44, 77, 21}, panelColour);
+
+    edit1 = makeEdit(client, {12, 152, 205, 21}, songBoxColour);
+    edit1->setReadOnly(true);
+    setColour(edit1, QPalette::Text, Qt::white);
+    edit1->installEventFilter(this);
+
+    Edit2 = makeEdit(client, {88, 72, 77, 21}, panelColour);
+    Edit2->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    Button1 = makeButton(client, {20, 192, 89, 25}, QStringLiteral("Load MP3..."));
+    Button2 = makeButton(client, {120, 192, 91, 25}, startCaption);
+    Button3 = makeButton(client, {20, 224, 89, 25}, QStringLiteral("Set Player Path"));
+    Button4 = makeButton(client, {120, 224, 91, 25}, QStringLiteral("Quit"));
+
+    IsSnooze = new QCheckBox(QStringLiteral("Snooze Mode (Repeat every 5 min.)"), client);
+    IsSnooze->setGeometry(24, 108, 213, 17);
+
+    Button5 = makeButton(client, {154, 136, 41, 13}, QStringLiteral("TEST"));
+    QFont small = font;
+    small.setPixelSize(7);
+    Button5->setFont(small);
+
+    StopSnooze = makeButton(client, {20, 104, 201, 25}, QStringLiteral("Stop The Snooze Mode"));
+    StopSnooze->hide();
+
+    TimeBar = new QProgressBar(client);
+    TimeBar->setGeometry(12, 152, 205, 21);
+    TimeBar->setRange(0, 100);
+    TimeBar->setValue(0);
+    TimeBar->setTextVisible(false);
+    TimeBar->hide();
+
+    TimerShow = new QLabel(client);
+    TimerShow->setGeometry(20, 192, 89, 25);
+    TimerShow->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    TimerShow->setLineWidth(1);
+    TimerShow->setAlignment(Qt::AlignCenter);
+    TimerShow->setFont(bold);
+    fillWith(TimerShow, silver);
+    setColour(TimerShow, QPalette::WindowText, countdownTextColour);
+    TimerShow->hide();
+
+    OnOff = new QFrame(client);
+    OnOff->setGeometry(203, 137, 11, 11);
+    OnOff->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    fillWith(OnOff, disarmedColour);
+
+    connectHandler(Button1, &QPushButton::clicked, &TKorvel::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, &TKorvel::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, &TKorvel::Button3Click);
+    connectHandler(Button4, &QPushButton::clicked, &TKorvel::Button4Click);
+    connectHandler(Button5, &QPushButton::clicked, &TKorvel::Button5Click);
+    connectHandler(StopSnooze, &QPushButton::clicked, &TKorvel::StopSnoozeClick);
+    // toggled, not clicked: a change of the check made from code runs the handler too.
+    connectHandler(IsSnooze, &QCheckBox::toggled, &TKorvel::IsSnoozeClick);
+}
+
+void TKorvel::createMenus()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    ChooseMP31 = File1->addAction(QStringLiteral("&Load MP3..."));
+    Start1 = File1->addAction(startMenuCaption);
+    Test1 = File1->addAction(QStringLiteral("&Test Alarm"));
+    Quit1 = File1->addAction(QStringLiteral("&Quit"));
+
+    Mode1 = menuBar()->addMenu(QStringLiteral("&Mode"));
+    Snooze = Mode1->addAction(QStringLiteral("S&nooze"));
+    Snooze->setCheckable(true);
+    Regular = Mode1->addAction(QStringLiteral("&Regular"));
+    Regular->setCheckable(true);
+    Regular->setChecked(true);
+
+    Setup1 = menuBar()->addMenu(QStringLiteral("&Setup"));
+    SetPlayerPath1 = Setup1->addAction(QStringLiteral("Set &Player Path..."));
+
+    About1 = menuBar()->addAction(QStringLiteral("&About"));
+
+    PopupMenu1 = new QMenu(this);
+    In1Hour1 = PopupMenu1->addAction(QStringLiteral("In 1 Hour"));
+    In2Hours1 = PopupMenu1->addAction(QStringLiteral("In 2 Hours"));
+    connect(Edit2, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { PopupMenu1->exec(Edit2->mapToGlobal(at)); });
+
+    connectHandler(ChooseMP31, &QAction::triggered, &TKorvel::ChooseMP31Click);
+    connectHandler(Start1, &QAction::triggered, &TKorvel::Start1Click);
+    connectHandler(Test1, &QAction::triggered, &TKorvel::Test1Click);
+    connectHandler(Quit1, &QAction::triggered, &TKorvel::Quit1Click);
+    connectHandler(SetPlayerPath1, &QAction::triggered, &TKorvel::SetPlayerPath1Click);
+    connectHandler(About1, &QAction::triggered, &TKorvel::About1Click);
+    connectHandler(In1Hour1, &QAction::triggered, &TKorvel::In1Hour1Click);
+    connectHandler(In2Hours1, &QAction::triggered, &TKorvel::In2Hours1Click);
+    // Qt flips a checkable item before it reports the click; the Mode handlers set both
+    // check marks themselves, so the flip is undone first.
+    for (const auto &[item, handler] : {std::pair{Snooze, &TKorvel::SnoozeClick},
+                                        std::pair{Regular, &TKorvel::RegularClick}}) {
+        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+            item->setChecked(!checked);
+            guarded([this, handler] { (this->*handler)(); });
+        });
+    }
+}
+
+void TKorvel::createTimers()
+{
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    for (QTimer *timer : {Timer1, Timer2}) {
+        // A coarse timer drifts up to 5 %, so the clock could skip or repeat a second.
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(1000);
+    }
+    connectHandler(Timer1, &QTimer::timeout, &TKorvel::Timer1Timer);
+    connectHandler(Timer2, &QTimer::timeout, &TKorvel::Timer2Timer);
+    Timer1->start();
+    Timer2->start();
+}
+
+void TKorvel::setTabOrder()
+{
+    for (QWidget *passive :
+         std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1, Panel2, TimeBar,
+                                          TimerShow, OnOff}) {
+        passive->setFocusPolicy(Qt::NoFocus);
+    }
+    const QList<QWidget *> order{Edit2, edit1, Button2, Button1, Button3,
+                                 Button4, IsSnooze, Button5, StopSnooze};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+    }
+}
+
+template<typename Handler>
+void TKorvel::guarded(Handler handler)
+{
+    runGuarded(m_services.messages, handler);
+}
+
+template<typename Sender, typename Signal>
+void TKorvel::connectHandler(Sender *sender, Signal signal, void (TKorvel::*handler)())
+{
+    connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+bool TKorvel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edit1) {
+        // Queued, so the song dialog opens after the edit has finished taking the focus.
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                QMetaObject::invokeMethod(
+                    this, [this] { guarded([this] { edit1Enter(); }); }, Qt::QueuedConnection);
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && edit1->rect().contains(mouse->position().toPoint())) {
+                QMetaObject::invokeMethod(
+                    this, [this] { guarded([this] { edit1Click(); }); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TKorvel::FormCreate()
+{
+    m_state.FadeActive = false;
+    m_state.SnoozeTicks = 0;
+    m_state.SnoozeRunning = false;
+    clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
+    m_state.ProgramFolder = m_services.programFolder.path();
+    if (const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName)) {
+        m_state.PlayerPath = *path;
+    }
+}
+
+void TKorvel::Quit1Click()
+{
+    QCoreApplication::quit();
+}
+
+QString TKorvel::aboutText()
+{
+    return QStringLiteral("         Korvel\r\r"
+                          "An alarm clock that wakes you with a song of your own.\r"
+                          "Written by the Korvel developers.");
+}
+
+void TKorvel::About1Click()
+{
+    m_services.messages.showMessage(aboutText());
+}
+
+void TKorvel::Timer1Timer()
+{
+    // One reading of the clock serves all three stages, so they agree on the minute.
+    const QString timeText = m_services.clock.timeText(m_services.clock.timeOfDay());
+    const QString clock = clockText(timeText);
+    clockStage(clock);
+    if (Button2->text() == stopCaption) {
+        countdownStage(clock, timeText);
+    }
+    if (!Edit2->isEnabled()) {
+        triggerStage(clock);
+    }
+}
+
+void TKorvel::clockStage(const QString &clock)
+{
+    Panel1->setText(clock);
+}
+
+void TKorvel::countdownStage(const QString &clock, const QString &timeText)
+{
+    const Countdown left = countdown(clock, Edit2->text(), dialOf(timeText));
+    if (!m_state.CountdownReady) {
+        TimeBar->setRange(0, left.total + 1);
+        armFade(m_state, m_services.volume);
+        m_state.CountdownReady = true;
+    }
+    // QProgressBar ignores a value past its maximum; a full bar is what such a value shows.
+    TimeBar->setValue(std::min(left.total + 1, TimeBar->maximum()));
+    TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
+}
+
+void TKorvel::triggerStage(const QString &clock)
+{
+    if (m_startStopDepth > 0 || m_firedThisArming) {
+        return;
+    }
+    if (clock.left(5) != Edit2->text().left(5)) {
+        return;
+    }
+    m_firedThisArming = true;
+    m_state.FadeActive = true;
+    m_state.SnoozeRunning = true;
+    Button2Click();
+    if (IsSnooze->isChecked()) {
+        StopSnooze->show();
+    }
+    launchPlayer();
+}
+
+void TKorvel::launchPlayer()
+{
+    m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath);
+}
+
+void TKorvel::Timer2Timer()
+{
+    fadeStage(m_state, m_services.volume);
+    if (snoozeStage(m_state, IsSnooze->isChecked())) {
+        Button5Click();
+        snoozePlayed(m_state);
+    }
+}
+
+void TKorvel::setQuickTime(double offset)
+{
+    const double now = m_services.clock.timeOfDay();
+    Edit2->setText(clockText(m_services.clock.timeText(now + offset)));
+}
+
+void TKorvel::In1Hour1Click()
+{
+    setQuickTime(inOneHourOffset);
+}
+
+void TKorvel::In2Hours1Click()
+{
+    setQuickTime(inTwoHoursOffset);
+}
+
+void TKorvel::Button1Click()
+{
+    OpenDialog1.execute();
+    if (OpenDialog1.fileName().isEmpty()) {
+        OpenDialog1.setFileName(noSongFileName);
+    }
+    m_state.SongPath = OpenDialog1.fileName();
+    edit1->setText(songTitle(m_state.SongPath));
+}
+
+void TKorvel::ChooseMP31Click()
+{
+    Button1Click();
+}
+
+void TKorvel::edit1Click()
+{
+    Button1Click();
+}
+
+void TKorvel::edit1Enter()
+{
+    Button1Click();
+}
+
+void TKorvel::Button2Click()
+{
+    const DepthGuard running(m_startStopDepth);
+    const QString warning = QStringLiteral("       WARNING!!!\r\r");
+    if (m_state.SongPath.isEmpty()) {
+        m_services.messages.showMessage(warning + QStringLiteral("NO MP3 WAS CHOSEN"));
+        edit1->setText(QStringLiteral("Choose MP3 to play!"));
+    }
+    if (m_state.PlayerPath.isEmpty()) {
+        Button3Click();
+    }
+    if (Edit2->text().isEmpty()) {
+        m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
+    }
+    if (Button2->text() == startCaption && !m_state.PlayerPath.isEmpty()
+        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty()) {
+        arm();
+    } else {
+        disarm();
+    }
+}
+
+void TKorvel::arm()
+{
+    Button2->setText(stopCaption);
+    setIndicator(armedColour);
+    if (Edit2->text().size() == 4) {
+        Edit2->setText(QLatin1Char('0') + Edit2->text());
+    }
+    // The song box first: disabling the focused wake-time box moves the focus on, and it
+    // must not land in the song box, whose focus opens the song dialog.
+    edit1->setEnabled(false);
+    Edit2->setEnabled(false);
+    TimerShow->show();
+    TimeBar->show();
+    m_state.CountdownReady = false;
+    m_firedThisArming = false;
+}
+
+void TKorvel::disarm()
+{
+    Button2->setText(startCaption);
+    setIndicator(disarmedColour);
+    edit1->setEnabled(true);
+    Edit2->setEnabled(true);
+    m_state.CountdownReady = true;
+    TimerShow->hide();
+    TimeBar->hide();
+}
+
+void TKorvel::setIndicator(const QColor &colour)
+{
+    setColour(OnOff, QPalette::Window, colour);
+}
+
+void TKorvel::Start1Click()
+{
+    Button2Click();
+    Start1->setText(Start1->text() == startMenuCaption ? stopMenuCaption : startMenuCaption);
+}
+
+void TKorvel::Button3Click()
+{
+    if (m_form2) {
+        m_services.modal.showModal(*m_form2);
+    }
+}
+
+void TKorvel::SetPlayerPath1Click()
+{
+    Button3Click();
+}
+
+void TKorvel::Button4Click()
+{
+    setEveryDevice(m_services.volume, fullVolume);
+    QCoreApplication::quit();
+}
+
+void TKorvel::Button5Click()
+{
+    if (!m_state.SongPath.isEmpty()) {
+        launchPlayer();
+        m_state.SnoozeRunning = true;
+    } else {
+        m_state.SongPath = QStringLiteral("No Song was chosen!");
+    }
+}
+
+void TKorvel::Test1Click()
+{
+    Button5Click();
+}
+
+void TKorvel::StopSnoozeClick()
+{
+    StopSnooze->hide();
+    m_state.SnoozeRunning = false;
+    IsSnooze->setChecked(false);
+}
+
+void TKorvel::IsSnoozeClick()
+{
+    Snooze->setChecked(IsSnooze->isChecked());
+    Regular->setChecked(!IsSnooze->isChecked());
+}
+
+void TKorvel::SnoozeClick()
+{
+    if (!IsSnooze->isChecked()) {
+        IsSnooze->setChecked(true);
+        Regular->setChecked(false);
+        Snooze->setChecked(true);
+    }
+}
+
+void TKorvel::RegularClick()
+{
+    if (IsSnooze->isChecked()) {
+        IsSnooze->setChecked(false);
+        Regular->setChecked(true);
+        Snooze->setChecked(false);
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "alarm/programstate.h"
+#include "platform/filedialogs.h"
+#include "platform/services.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class TForm2;
+
+// The main window: the clock, the wake-up time, the song, and the alarm's controls.
+class TKorvel : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TKorvel(const Services &services, ProgramState &state, QWidget *parent = nullptr);
+
+    // The player path dialog, created after this window.
+    void setPlayerPathDialog(TForm2 *dialog) { m_form2 = dialog; }
+
+    ProgramState &state() { return m_state; }
+    OpenDialog &songDialog() { return OpenDialog1; }
+
+    void FormCreate();
+    void Quit1Click();
+    void About1Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void In1Hour1Click();
+    void In2Hours1Click();
+    void Button1Click();
+    void ChooseMP31Click();
+    void edit1Click();
+    void edit1Enter();
+    void Button2Click();
+    void Start1Click();
+    void Button3Click();
+    void SetPlayerPath1Click();
+    void Button4Click();
+    void Button5Click();
+    void Test1Click();
+    void StopSnoozeClick();
+    void IsSnoozeClick();
+    void SnoozeClick();
+    void RegularClick();
+
+    // The About box text: nine blanks and the name, an empty line, then the credits.
+    static QString aboutText();
+
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Panel1 = nullptr;
+    QLineEdit *edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QCheckBox *IsSnooze = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *StopSnooze = nullptr;
+    QProgressBar *TimeBar = nullptr;
+    QLabel *TimerShow = nullptr;
+    QFrame *OnOff = nullptr;
+
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    QMenu *File1 = nullptr;
+    QAction *ChooseMP31 = nullptr;
+    QAction *Start1 = nullptr;
+    QAction *Test1 = nullptr;
+    QAction *Quit1 = nullptr;
+    QMenu *Mode1 = nullptr;
+    QAction *Snooze = nullptr;
+    QAction *Regular = nullptr;
+    QMenu *Setup1 = nullptr;
+    QAction *SetPlayerPath1 = nullptr;
+    QAction *About1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *In1Hour1 = nullptr;
+    QAction *In2Hours1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createTimers();
+    void setTabOrder();
+
+    void clockStage(const QString &clock);
+    void countdownStage(const QString &clock, const QString &timeText);
+    void triggerStage(const QString &clock);
+    void launchPlayer();
+    void setQuickTime(double offset);
+    void arm();
+    void disarm();
+    void setIndicator(const QColor &colour);
+
+    // Runs a handler so that an exception ends only that handler and reaches the error box.
+    template<typename Handler>
+    void guarded(Handler handler);
+    template<typename Sender, typename Signal>
+    void connectHandler(Sender *sender, Signal signal, void (TKorvel::*handler)());
+
+    Services m_services;
+    ProgramState &m_state;
+    TForm2 *m_form2 = nullptr;
+    OpenDialog OpenDialog1;
+    // Set while Button2Click waits in a dialog, and once the trigger has fired for the
+    // current arming: later ticks must neither fire again nor open the dialog again.
+    int m_startStopDepth = 0;
+    bool m_firedThisArming = false;
+};

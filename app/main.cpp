@@ -1,0 +1,35 @@
+#include "Unit1.h"
+
+#include "platform/messageboxes.h"
+#include "platform/modal.h"
+#include "platform/processlauncher.h"
+#include "platform/programfolder.h"
+#include "platform/pulsevolume.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/qtmodal.h"
+#include "platform/systemclock.h"
+#include "settings/Unit2.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
+
+    SystemClock clock;
+    MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
+    QtFileDialogs fileDialogs;
+    QtModal modal;
+    ProcessLauncher launcher;
+    PulseVolume volume;
+    ExecutableFolder programFolder;
+    const Services services{clock, messages, fileDialogs, modal, launcher, volume, programFolder};
+
+    ProgramState state;
+    TKorvel Korvel(services, state);
+    TForm2 Form2(services, state);
+    Korvel.setPlayerPathDialog(&Form2);
+    Korvel.show();
+    return application.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The local clock and the user's regional time text.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+
+    // Time of day as a fraction of a day since midnight, to the millisecond.
+    virtual double timeOfDay() const = 0;
+
+    // The regional time text of a time of day; values of 1 or more wrap to the next day.
+    virtual QString timeText(double timeOfDay) const = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Modal message boxes. A carriage return in a text starts a new line.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+
+    // A box with the text and one "OK" button, no icon.
+    virtual void showMessage(const QString &text) = 0;
+
+    // The application's standard error box: stop icon and an "OK" button.
+    virtual void showError(const QString &text) = 0;
+};
+
+#include <exception>
+
+// Runs a handler so that an exception ends only that handler: its message and a full stop
+// reach the standard error box, and the program goes on with its next event.
+template<typename Handler>
+void runGuarded(Messages &messages, Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+    } catch (...) {
+        messages.showError(QStringLiteral("Unknown error."));
+    }
+}

@@ -1,0 +1,8 @@
+#include "programfolder.h"
+
+#include <QCoreApplication>
+
+QString ExecutableFolder::path() const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}

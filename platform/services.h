@@ -1,0 +1,21 @@
+#pragma once
+
+class Clock;
+class DeviceVolume;
+class FileDialogs;
+class Launcher;
+class Messages;
+class Modal;
+class ProgramFolder;
+
+// Everything the windows need from the system, handed in at construction.
+struct Services
+{
+    Clock &clock;
+    Messages &messages;
+    FileDialogs &fileDialogs;
+    Modal &modal;
+    Launcher &launcher;
+    DeviceVolume &volume;
+    ProgramFolder &programFolder;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "clock.h"
+#include "timetext.h"
+
+// The machine's local clock, with the time text in the format of the system locale.
+class SystemClock : public Clock
+{
+public:
+    SystemClock();
+
+    double timeOfDay() const override;
+    QString timeText(double timeOfDay) const override;
+
+private:
+    TimeFormat m_format;
+};

@@ -1,0 +1,84 @@
+#include "timetext.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
+
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+TimeFormat timeFormatFromLocale(const QLocale &locale)
+{
+    TimeFormat format;
+    if (locale.language() == QLocale::C) {
+        return format;
+    }
+
+    const QString pattern = locale.timeFormat(QLocale::LongFormat);
+    // Quoted literals may hold letters such as 'h' that are not fields.
+    QString fields;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted) {
+            fields += c;
+        }
+    }
+
+    const qsizetype hourAt = fields.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    const qsizetype designatorAt = fields.indexOf(QRegularExpression(QStringLiteral("[aA]")));
+    if (hourAt < 0) {
+        return format;
+    }
+
+    const bool hasDesignator = designatorAt >= 0;
+    const QChar hourLetter = fields.at(hourAt);
+    format.twelveHour = hasDesignator && hourLetter == QLatin1Char('h');
+    format.leadingZero = fields.mid(hourAt, 2) == QString(2, hourLetter);
+    if (format.twelveHour) {
+        format.designatorFirst = designatorAt < hourAt;
+        format.amText = locale.amText();
+        format.pmText = locale.pmText();
+    }
+    return format;
+}
+
+QString formatTimeText(double timeOfDay, const TimeFormat &format)
+{
+    qint64 msecs = std::llround(timeOfDay * msecsPerDay) % msecsPerDay;
+    if (msecs < 0) {
+        msecs += msecsPerDay;
+    }
+    const int seconds = int(msecs / 1000);
+    const int hour = seconds / 3600;
+    const int minute = seconds / 60 % 60;
+    const int second = seconds % 60;
+
+    int shownHour = hour;
+    if (format.twelveHour) {
+        shownHour = hour % 12 == 0 ? 12 : hour % 12;
+    }
+    const QString hourText =
+        format.leadingZero ? twoDigits(shownHour) : QString::number(shownHour);
+    const QString time = hourText + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':')
+                         + twoDigits(second);
+    if (!format.twelveHour) {
+        return time;
+    }
+    const QString &designator = hour < 12 ? format.amText : format.pmText;
+    if (designator.isEmpty()) {
+        return time;
+    }
+    return format.designatorFirst ? designator + QLatin1Char(' ') + time
+                                  : time + QLatin1Char(' ') + designator;
+}

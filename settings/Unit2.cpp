@@ -1,0 +1,104 @@
+#include "Unit2.h"
+
+#include "playerpathfile.h"
+
+#include "platform/messages.h"
+#include "platform/programfolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
+    : QDialog(parent), m_services(services), m_state(state),
+      OpenDialog1(services.fileDialogs, QStringLiteral("MP3 Player execute file|*.exe"))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("MP3 Player path..."));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(35, 113, 190));
+    setPalette(palette);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    // An outer size of 318 x 126 with a classic frame leaves this client area.
+    resize(310, 92);
+    move(192, 189);
+
+    createControls();
+    guarded([this] { FormCreate(); });
+}
+
+void TForm2::createControls()
+{
+    Label1 = new QLabel(QStringLiteral("Path of your MP3 Player"), this);
+    Label1->move(92, 12);
+    Label1->adjustSize();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(8, 28, 293, 19);
+    Edit1->setReadOnly(true);
+    Edit1->setFrame(false);
+    QPalette palette = Edit1->palette();
+    palette.setColor(QPalette::Base, QColor(128, 180, 232));
+    Edit1->setPalette(palette);
+
+    Button1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Button1->setGeometry(224, 56, 75, 25);
+    Button2 = new QPushButton(QStringLiteral("&OK"), this);
+    Button2->setGeometry(116, 56, 75, 25);
+    Button3 = new QPushButton(QStringLiteral("&Browse..."), this);
+    Button3->setGeometry(8, 56, 75, 25);
+    for (QPushButton *button : {Button1, Button2, Button3}) {
+        button->setAutoDefault(false);
+    }
+
+    Label1->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+
+    connectHandler(Button1, &TForm2::Button1Click);
+    connectHandler(Button2, &TForm2::Button2Click);
+    connectHandler(Button3, &TForm2::Button3Click);
+}
+
+void TForm2::connectHandler(QPushButton *button, void (TForm2::*handler)())
+{
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+template<typename Handler>
+void TForm2::guarded(Handler handler)
+{
+    runGuarded(m_services.messages, handler);
+}
+
+void TForm2::FormCreate()
+{
+    m_state.ProgramFolder = m_services.programFolder.path();
+    const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
+    Edit1->setText(path ? *path : playerPathPlaceholder);
+}
+
+void TForm2::Button3Click()
+{
+    OpenDialog1.execute();
+    if (!OpenDialog1.fileName().isEmpty()) {
+        Edit1->setText(OpenDialog1.fileName());
+    }
+}
+
+void TForm2::Button2Click()
+{
+    savePlayerPath(m_state.ProgramFolder + playerPathFileName, Edit1->text());
+    m_state.PlayerPath = Edit1->text();
+    accept();
+}
+
+void TForm2::Button1Click()
+{
+    reject();
+}

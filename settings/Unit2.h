@@ -1,0 +1,45 @@
+#pragma once
+
+#include "alarm/programstate.h"
+#include "platform/filedialogs.h"
+#include "platform/services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The small dialog in which the user picks the player program and confirms it.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm2(const Services &services, ProgramState &state, QWidget *parent = nullptr);
+
+    OpenDialog &playerDialog() { return OpenDialog1; }
+
+    void FormCreate();
+    void Button3Click();
+    void Button2Click();
+    void Button1Click();
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+
+private:
+    void createControls();
+    void connectHandler(QPushButton *button, void (TForm2::*handler)());
+    template<typename Handler>
+    void guarded(Handler handler);
+
+    Services m_services;
+    ProgramState &m_state;
+    OpenDialog OpenDialog1;
+};
+
+inline const QString playerPathPlaceholder = QStringLiteral("Enter your MP3 Player path");

@@ -1,0 +1,70 @@
+#include "playerpathfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+QByteArray firstLine(const QByteArray &content)
+{
+    qsizetype end = 0;
+    while (end < content.size() && content.at(end) != '\r' && content.at(end) != '\x1a') {
+        ++end;
+    }
+    return content.left(end);
+}
+
+QByteArray playerPathFileContent(const QString &playerPath)
+{
+    return QFile::encodeName(playerPath) + "\r\n";
+}
+
+std::optional<QString> loadPlayerPath(const QString &fileName)
+{
+    // Plain open(2): unlike QFile it opens a folder, whose read then fails as a read error.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    QByteArray content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FileError(std::strerror(error));
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(buffer, got);
+        // Only the first line counts, so stop reading once it has ended.
+        const QByteArrayView chunk(buffer, got);
+        if (chunk.contains('\r') || chunk.contains('\x1a')) {
+            break;
+        }
+    }
+    ::close(fd);
+    return QFile::decodeName(firstLine(content));
+}
+
+void savePlayerPath(const QString &fileName, const QString &playerPath)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw FileError(file.errorString().toStdString());
+    }
+    const QByteArray content = playerPathFileContent(playerPath);
+    if (file.write(content) != content.size() || !file.commit()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        throw FileError(error.toStdString());
+    }
+}
