@@ -1,4 +1,887 @@
+#include "fakes/fakes.h"
+
+#include "alarm/songtitle.h"
+#include "app/Unit1.h"
+#include "settings/Unit2.h"
+#include "settings/playerpathfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(tst_X)
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString startMessage = QStringLiteral("       WARNING!!!\r\rNO MP3 WAS CHOSEN");
+const QString timeMessage = QStringLiteral("       WARNING!!!\r\rNO TIME WAS SET");
+
+QColor fillOf(QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void windowIsFixed();
+    void controlGeometry_data();
+    void controlGeometry();
+    void captionsFit();
+    void tabOrderStartsInWakeTime();
+    void menus_data();
+    void menus();
+    void timersArePrecise();
+    void clockStageEverySecond();
+    void quickSettings_data();
+    void quickSettings();
+    void aboutBox();
+    void handlerExceptionReachesErrorBox();
+    void creationErrorSkipsRestOfCreation();
+
+    void startWarnings_data();
+    void startWarnings();
+    void armingPadsAndDisarms();
+    void startMenuToggles();
+    void firstTickMutesAndCountsDown_data();
+    void firstTickMutesAndCountsDown();
+    void negativeTotalKeepsBarValid();
+    void triggerFiresOnceAtWakeMinute();
+    void triggerComparesFirstFiveCharacters();
+    void startDuringWakeMinuteFiresNextTick();
+    void triggerHeldWhileStartStopWaits();
+    void stopWithEmptyPlayerOpensDialogOnce();
+
+    void fadeAfterTrigger();
+    void rearmMidFadeRestartsFromSilence();
+    void quitButtonRestoresFullVolume();
+    void quitMenuLeavesVolume();
+    void snoozeCycle();
+    void modeMenuFollowsBox();
+    void testWithoutSong();
+
+    void songChoice();
+    void songBoxClickAndTabOpenDialog();
+    void songMenuWorksWhileArmed();
+
+private:
+    void makeWindow();
+    void chooseSong(const QString &fileName);
+    void arm(const QString &wakeTime);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<TKorvel> m_window;
+    std::unique_ptr<TForm2> m_dialog;
+};
+
+void tst_MainWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_fakes = std::make_unique<FakeServices>();
+    m_fakes->folder.folder = m_folder->path() + QLatin1Char('/');
+    m_fakes->clock.set(7, 10, 15);
+    makeWindow();
+}
+
+void tst_MainWindow::makeWindow()
+{
+    m_dialog.reset();
+    m_window.reset();
+    m_state = std::make_unique<ProgramState>();
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_state);
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
+    m_window->setPlayerPathDialog(m_dialog.get());
+    // The tests drive the ticks themselves.
+    m_window->Timer1->stop();
+    m_window->Timer2->stop();
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_dialog.reset();
+    m_window.reset();
+    m_state.reset();
+    m_fakes.reset();
+    m_folder.reset();
+}
+
+void tst_MainWindow::chooseSong(const QString &fileName)
+{
+    m_fakes->fileDialogs.answers << fileName;
+    m_window->Button1Click();
+}
+
+void tst_MainWindow::arm(const QString &wakeTime)
+{
+    chooseSong(QStringLiteral("/music/Morning Song.mp3"));
+    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_window->Edit2->setText(wakeTime);
+    m_window->Button2->click();
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+void tst_MainWindow::startUpState()
+{
+    TKorvel &w = *m_window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Korvel"));
+    QCOMPARE(w.Edit2->text(), QString());
+    QCOMPARE(w.focusWidget(), w.Edit2);
+    QCOMPARE(w.edit1->text(), QString());
+    QVERIFY(w.edit1->isReadOnly());
+    QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(w.Regular->isChecked());
+    QVERIFY(!w.Snooze->isChecked());
+    QVERIFY(!w.IsSnooze->isChecked());
+    QVERIFY(w.TimeBar->isHidden());
+    QVERIFY(w.TimerShow->isHidden());
+    QVERIFY(w.StopSnooze->isHidden());
+    QCOMPARE(w.TimeBar->minimum(), 0);
+    QCOMPARE(w.TimeBar->maximum(), 100);
+    QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
+    QCOMPARE(m_state->PlayerPath, QString());
+    QCOMPARE(m_state->ProgramFolder, m_fakes->folder.folder);
+    QCOMPARE(m_state->SnoozeTicks, 0);
+    QVERIFY(!m_state->SnoozeRunning);
+    QVERIFY(!m_state->FadeActive);
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+}
+
+void tst_MainWindow::windowIsFixed()
+{
+    TKorvel &w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.centralWidget()->size(), QSize(230, 268));
+    QCOMPARE(w.centralWidget()->y(), w.menuBar()->height());
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.size(), QSize(230, 268 + w.menuBar()->height()));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(w.pos(), QPoint(229, 110));
+    QCOMPARE(fillOf(w.centralWidget()), QColor(162, 211, 225));
+    QCOMPARE(w.centralWidget()->font().pixelSize(), 11);
+}
+
+void tst_MainWindow::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor none;
+    QTest::newRow("Image1") << "Image1" << QRect(4, 0, 225, 109) << none;
+    QTest::newRow("Panel2") << "Panel2" << QRect(12, 184, 205, 73) << QColor(60, 133, 187);
+    QTest::newRow("Panel1") << "Panel1" << QRect(88, 44, 77, 21) << QColor(149, 180, 210);
+    QTest::newRow("edit1") << "edit1" << QRect(12, 152, 205, 21) << QColor(85, 151, 223);
+    QTest::newRow("Edit2") << "Edit2" << QRect(88, 72, 77, 21) << QColor(149, 180, 210);
+    QTest::newRow("Button1") << "Button1" << QRect(20, 192, 89, 25) << none;
+    QTest::newRow("Button2") << "Button2" << QRect(120, 192, 91, 25) << none;
+    QTest::newRow("Button3") << "Button3" << QRect(20, 224, 89, 25) << none;
+    QTest::newRow("Button4") << "Button4" << QRect(120, 224, 91, 25) << none;
+    QTest::newRow("IsSnooze") << "IsSnooze" << QRect(24, 108, 213, 17) << none;
+    QTest::newRow("Button5") << "Button5" << QRect(154, 136, 41, 13) << none;
+    QTest::newRow("StopSnooze") << "StopSnooze" << QRect(20, 104, 201, 25) << none;
+    QTest::newRow("TimeBar") << "TimeBar" << QRect(12, 152, 205, 21) << none;
+    QTest::newRow("TimerShow") << "TimerShow" << QRect(20, 192, 89, 25) << QColor(192, 192, 192);
+    QTest::newRow("OnOff") << "OnOff" << QRect(203, 137, 11, 11) << QColor(255, 0, 0);
+}
+
+void tst_MainWindow::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QColor, colour);
+
+    TKorvel &w = *m_window;
+    const QMap<QString, QWidget *> controls{
+        {"Image1", w.Image1},       {"Panel2", w.Panel2},   {"Panel1", w.Panel1},
+        {"edit1", w.edit1},         {"Edit2", w.Edit2},     {"Button1", w.Button1},
+        {"Button2", w.Button2},     {"Button3", w.Button3}, {"Button4", w.Button4},
+        {"IsSnooze", w.IsSnooze},   {"Button5", w.Button5}, {"StopSnooze", w.StopSnooze},
+        {"TimeBar", w.TimeBar},     {"TimerShow", w.TimerShow}, {"OnOff", w.OnOff}};
+    QWidget *control = controls.value(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (colour.isValid()) {
+        const QPalette::ColorRole role =
+            qobject_cast<QLineEdit *>(control) ? QPalette::Base : QPalette::Window;
+        QCOMPARE(control->palette().color(role), colour);
+    }
+}
+
+// Later controls lie on top, so the countdown covers the load button and the bar the song box.
+void tst_MainWindow::captionsFit()
+{
+    TKorvel &w = *m_window;
+    for (QLabel *label : {w.Label1, w.Label2, w.Label3}) {
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->text()));
+    }
+    QCOMPARE(w.Label1->pos(), QPoint(20, 48));
+    QCOMPARE(w.Label2->pos(), QPoint(10, 76));
+    QCOMPARE(w.Label3->pos(), QPoint(36, 134));
+    QVERIFY(w.Label3->font().bold());
+    QCOMPARE(w.Button5->font().pixelSize(), 7);
+    const QObjectList children = w.centralWidget()->children();
+    QVERIFY(children.indexOf(w.TimerShow) > children.indexOf(w.Button1));
+    QVERIFY(children.indexOf(w.TimeBar) > children.indexOf(w.edit1));
+    QVERIFY(children.indexOf(w.StopSnooze) > children.indexOf(w.IsSnooze));
+    QVERIFY(children.indexOf(w.Panel1) > children.indexOf(w.Panel2));
+}
+
+void tst_MainWindow::tabOrderStartsInWakeTime()
+{
+    TKorvel &w = *m_window;
+    const QList<QWidget *> expected{w.Edit2,   w.edit1,    w.Button2, w.Button1,   w.Button3,
+                                    w.Button4, w.IsSnooze, w.Button5, w.StopSnooze};
+    QList<QWidget *> order;
+    QWidget *widget = w.Edit2;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && expected.contains(widget)) {
+            order << widget;
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != w.Edit2);
+    QCOMPARE(order, expected);
+}
+
+void tst_MainWindow::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("File") << "&File"
+                          << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm", "&Quit"};
+    QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular"};
+    QTest::newRow("Setup") << "&Setup" << QStringList{"Set &Player Path..."};
+    QTest::newRow("About") << "&About" << QStringList{};
+    QTest::newRow("wake-time context menu") << "" << QStringList{"In 1 Hour", "In 2 Hours"};
+}
+
+void tst_MainWindow::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+
+    TKorvel &w = *m_window;
+    QList<QAction *> actions;
+    if (menu.isEmpty()) {
+        QCOMPARE(w.Edit2->contextMenuPolicy(), Qt::CustomContextMenu);
+        actions = w.PopupMenu1->actions();
+    } else {
+        QAction *top = nullptr;
+        for (QAction *action : w.menuBar()->actions()) {
+            if (action->text() == menu) {
+                top = action;
+            }
+        }
+        QVERIFY2(top, qPrintable(menu));
+        QCOMPARE(top->menu() == nullptr, items.isEmpty());
+        if (top->menu()) {
+            actions = top->menu()->actions();
+        }
+    }
+    QStringList captions;
+    for (QAction *action : actions) {
+        captions << action->text();
+    }
+    QCOMPARE(captions, items);
+}
+
+void tst_MainWindow::timersArePrecise()
+{
+    TKorvel w(m_fakes->services(), *m_state);
+    for (QTimer *timer : {w.Timer1, w.Timer2}) {
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    }
+}
+
+void tst_MainWindow::clockStageEverySecond()
+{
+    TKorvel &w = *m_window;
+    m_fakes->clock.set(7, 10, 59);
+    w.Timer1Timer();
+    QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
+    m_fakes->clock.advanceSeconds(1);
+    w.Timer1Timer();
+    QCOMPARE(w.Panel1->text(), QStringLiteral("07:11"));
+
+    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    m_fakes->clock.set(19, 5, 33);
+    w.Timer1Timer();
+    QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
+
+    // The real timer drives the same stage.
+    m_fakes->clock.set(8, 0, 0);
+    w.Timer1->setInterval(10);
+    w.Timer1->start();
+    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("08:00"));
+}
+
+void tst_MainWindow::quickSettings_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<bool>("twoHours");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("1 hour at 10:59:50") << QTime(10, 59, 50) << false << "12:00";
+    QTest::newRow("1 hour at 10:59:40") << QTime(10, 59, 40) << false << "11:59";
+    QTest::newRow("2 hours at 23:30:00") << QTime(23, 30, 0) << true << "01:30";
+}
+
+void tst_MainWindow::quickSettings()
+{
+    QFETCH(QTime, now);
+    QFETCH(bool, twoHours);
+    QFETCH(QString, expected);
+
+    m_fakes->clock.set(now.hour(), now.minute(), now.second());
+    (twoHours ? m_window->In2Hours1 : m_window->In1Hour1)->trigger();
+    QCOMPARE(m_window->Edit2->text(), expected);
+}
+
+void tst_MainWindow::aboutBox()
+{
+    m_window->About1->trigger();
+    QCOMPARE(m_fakes->messages.messages.size(), 1);
+    const QString text = m_fakes->messages.messages.constFirst();
+    QVERIFY2(text.startsWith(QStringLiteral("         Korvel\r\r")), qPrintable(text));
+    QVERIFY(text.size() > 20);
+}
+
+void tst_MainWindow::handlerExceptionReachesErrorBox()
+{
+    TKorvel &w = *m_window;
+    m_fakes->clock.failNextReadings(1);
+    m_fakes->clock.set(9, 15, 0);
+    w.Timer1->setInterval(10);
+    w.Timer1->start();
+    QTRY_COMPARE(m_fakes->messages.errors, QStringList{"The clock cannot be read."});
+    // The program goes on: the next tick shows the time.
+    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("09:15"));
+}
+
+void tst_MainWindow::creationErrorSkipsRestOfCreation()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir(playerPathFileName));
+    FakeServices fakes;
+    fakes.folder.folder = m_folder->path() + QLatin1Char('/');
+    fakes.clock.set(6, 45, 0);
+    ProgramState state;
+    TKorvel w(fakes.services(), state);
+    TForm2 dialog(fakes.services(), state);
+    QCOMPARE(fakes.messages.errors,
+             (QStringList{"Is a directory.", "Is a directory."}));
+    QCOMPARE(w.Panel1->text(), QStringLiteral("06:45"));
+    QCOMPARE(state.PlayerPath, QString());
+}
+
+void tst_MainWindow::startWarnings_data()
+{
+    QTest::addColumn<bool>("song");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("armed");
+
+    const QString dialog = QStringLiteral("player path dialog");
+    QTest::newRow("nothing given")
+        << false << false << "" << QStringList{startMessage, dialog, timeMessage} << false;
+    QTest::newRow("no song") << false << true << "07:30" << QStringList{startMessage} << false;
+    QTest::newRow("no player") << true << false << "07:30" << QStringList{dialog} << false;
+    QTest::newRow("no time") << true << true << "" << QStringList{timeMessage} << false;
+    QTest::newRow("all given") << true << true << "07:30" << QStringList{} << true;
+}
+
+void tst_MainWindow::startWarnings()
+{
+    QFETCH(bool, song);
+    QFETCH(bool, player);
+    QFETCH(QString, wakeTime);
+    QFETCH(QStringList, events);
+    QFETCH(bool, armed);
+
+    TKorvel &w = *m_window;
+    if (song) {
+        chooseSong(QStringLiteral("/music/a.mp3"));
+    }
+    if (player) {
+        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    }
+    w.Edit2->setText(wakeTime);
+    QStringList seen;
+    m_fakes->messages.whileOpen = [&](const QString &text) { seen << text; };
+    m_fakes->modal.script = [&](QDialog &) { seen << QStringLiteral("player path dialog"); };
+
+    w.Button2->click();
+    QCOMPARE(seen, events);
+    QCOMPARE(w.Button2->text(), armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
+    QCOMPARE(!w.Edit2->isEnabled(), armed);
+    QCOMPARE(m_state->CountdownReady, !armed);
+    if (!song) {
+        QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
+    }
+}
+
+void tst_MainWindow::armingPadsAndDisarms()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("7:30"));
+    QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
+    QCOMPARE(fillOf(w.OnOff), QColor(0, 255, 0));
+    QVERIFY(!w.edit1->isEnabled());
+    QVERIFY(!w.Edit2->isEnabled());
+    QVERIFY(!w.TimerShow->isHidden());
+    QVERIFY(!w.TimeBar->isHidden());
+    QVERIFY(!m_state->CountdownReady);
+
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
+    QVERIFY(w.edit1->isEnabled());
+    QVERIFY(w.Edit2->isEnabled());
+    QVERIFY(w.TimerShow->isHidden());
+    QVERIFY(w.TimeBar->isHidden());
+    QVERIFY(m_state->CountdownReady);
+    QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
+}
+
+void tst_MainWindow::startMenuToggles()
+{
+    TKorvel &w = *m_window;
+    // A refused start toggles the caption all the same.
+    w.Start1->trigger();
+    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    w.Start1->trigger();
+    QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
+
+    chooseSong(QStringLiteral("/music/a.mp3"));
+    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    w.Edit2->setText(QStringLiteral("07:30"));
+    w.Start1->trigger();
+    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+
+    // The trigger disarms through the button, so the menu still reads Stop.
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
+    w.Start1->trigger();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
+}
+
+void tst_MainWindow::firstTickMutesAndCountsDown_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("barMaximum");
+
+    QTest::newRow("12-hour, twenty minutes") << QTime(7, 10, 15) << "07:30" << true
+                                            << "00:19:45" << 20;
+    QTest::newRow("12-hour, dial wraps") << QTime(10, 0, 30) << "09:30" << true << "11:29:30"
+                                         << 11 * 60 + 29 + 1;
+    QTest::newRow("24-hour, evening for the morning")
+        << QTime(17, 5, 0) << "07:30" << false << "14:24:60" << 14 * 60 + 24 + 1;
+    QTest::newRow("24-hour, minute borrows") << QTime(20, 0, 0) << "07:00" << false
+                                             << "10:59:60" << 10 * 60 + 59 + 1;
+}
+
+void tst_MainWindow::firstTickMutesAndCountsDown()
+{
+    QFETCH(QTime, now);
+    QFETCH(QString, wakeTime);
+    QFETCH(bool, twelveHour);
+    QFETCH(QString, shown);
+    QFETCH(int, barMaximum);
+
+    TKorvel &w = *m_window;
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    }
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+    arm(wakeTime);
+    m_fakes->clock.set(now.hour(), now.minute(), now.second());
+    w.Timer1Timer();
+
+    QCOMPARE(w.TimerShow->text(), shown);
+    QCOMPARE(w.TimeBar->minimum(), 0);
+    QCOMPARE(w.TimeBar->maximum(), barMaximum);
+    QCOMPARE(w.TimeBar->value(), barMaximum);
+    QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    QVERIFY(m_state->FadeArmed);
+    QVERIFY(m_state->CountdownReady);
+
+    // Later ticks count down without muting again.
+    m_fakes->volume.history.clear();
+    m_fakes->clock.advanceSeconds(60);
+    w.Timer1Timer();
+    QVERIFY(m_fakes->volume.history.isEmpty());
+    QCOMPARE(w.TimeBar->value(), barMaximum - 1);
+
+    // A new arming mutes again at its first tick.
+    w.Button2->click();
+    w.Button2->click();
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->volume.history.size(), 2);
+}
+
+void tst_MainWindow::negativeTotalKeepsBarValid()
+{
+    TKorvel &w = *m_window;
+    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    arm(QStringLiteral("00:30"));
+    m_fakes->clock.set(12, 40, 0);
+    w.Timer1Timer();
+    QVERIFY(w.TimeBar->minimum() <= w.TimeBar->maximum());
+    QVERIFY(w.TimeBar->value() >= w.TimeBar->minimum());
+    QVERIFY2(!w.TimerShow->text().contains(QLatin1Char('-')), qPrintable(w.TimerShow->text()));
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+}
+
+void tst_MainWindow::triggerFiresOnceAtWakeMinute()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("7:30"));
+    m_fakes->clock.set(7, 29, 58);
+    w.Timer1Timer();
+    m_fakes->clock.advanceSeconds(1);
+    w.Timer1Timer();
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+
+    m_fakes->clock.advanceSeconds(1);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches,
+             (QList<QStringList>{{"/usr/bin/player", "/music/Morning Song.mp3"}}));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(w.Edit2->isEnabled());
+    QVERIFY(m_state->FadeActive);
+    QVERIFY(m_state->SnoozeRunning);
+    QVERIFY(w.StopSnooze->isHidden());
+
+    for (int i = 0; i < 30; ++i) {
+        m_fakes->clock.advanceSeconds(1);
+        w.Timer1Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
+
+void tst_MainWindow::triggerComparesFirstFiveCharacters()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30:00"));
+    m_fakes->clock.set(7, 30, 41);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+
+    // An entry that never equals a clock text keeps the alarm armed, doing nothing.
+    arm(QStringLiteral("730"));
+    for (int minute = 0; minute < 60; ++minute) {
+        m_fakes->clock.set(7, minute, 0);
+        w.Timer1Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
+{
+    TKorvel &w = *m_window;
+    m_fakes->clock.set(7, 30, 20);
+    arm(QStringLiteral("07:30"));
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    // The countdown stage ran first in the same tick: muted and armed for the fade.
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    QVERIFY(m_state->FadeArmed);
+    QVERIFY(m_state->FadeActive);
+}
+
+void tst_MainWindow::triggerHeldWhileStartStopWaits()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    m_state->PlayerPath.clear();
+    m_fakes->clock.set(7, 30, 0);
+    m_fakes->modal.script = [&](QDialog &) {
+        // Ticks go on inside the dialog; none may fire again or reopen it.
+        for (int i = 0; i < 5; ++i) {
+            m_fakes->clock.advanceSeconds(1);
+            w.Timer1Timer();
+        }
+        m_state->PlayerPath = QStringLiteral("/usr/bin/other");
+    };
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->modal.shown, 1);
+    QCOMPARE(m_fakes->launcher.launches,
+             (QList<QStringList>{{"/usr/bin/other", "/music/Morning Song.mp3"}}));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+}
+
+void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    m_state->PlayerPath.clear();
+    m_fakes->clock.set(7, 29, 59);
+    m_fakes->modal.script = [&](QDialog &) {
+        for (int i = 0; i < 3; ++i) {
+            m_fakes->clock.advanceSeconds(1);
+            w.Timer1Timer();
+        }
+    };
+    w.Button2->click();
+    QCOMPARE(m_fakes->modal.shown, 1);
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+}
+
+void tst_MainWindow::fadeAfterTrigger()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    m_fakes->volume.history.clear();
+    for (int tick = 1; tick <= 130; ++tick) {
+        w.Timer2Timer();
+    }
+    // Two devices, 127 levels each, then idle.
+    QCOMPARE(m_fakes->volume.history.size(), 2 * 127);
+    QCOMPARE(m_fakes->volume.history.first().second, 0u);
+    QCOMPARE(m_fakes->volume.history.at(2).second, 0x02020202u);
+    QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
+    QVERIFY(!m_state->FadeActive);
+    QVERIFY(!m_state->FadeArmed);
+    QCOMPARE(m_state->FadeLevel, 0u);
+}
+
+void tst_MainWindow::rearmMidFadeRestartsFromSilence()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    for (int tick = 0; tick < 50; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->volume.levels.value(0), 49 * 0x02020202u);
+
+    // Stopping an alarm does not end a fade; arming again restarts it from silence.
+    w.Button2->click();
+    QVERIFY(m_state->FadeActive);
+    m_fakes->clock.set(7, 31, 0);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    w.Timer2Timer();
+    w.Timer2Timer();
+    QCOMPARE(m_fakes->volume.levels.value(0), 0x02020202u);
+}
+
+void tst_MainWindow::quitButtonRestoresFullVolume()
+{
+    TKorvel &w = *m_window;
+    m_fakes->volume.count = 3;
+    QTimer::singleShot(0, &w, [&] { w.Button4->click(); });
+    QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(m_fakes->volume.levels,
+             (QMap<int, quint32>{{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}, {2, 0xFFFFFFFF}}));
+}
+
+void tst_MainWindow::quitMenuLeavesVolume()
+{
+    TKorvel &w = *m_window;
+    QTimer::singleShot(0, &w, [&] { w.Quit1->trigger(); });
+    QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(m_fakes->volume.history.isEmpty());
+}
+
+void tst_MainWindow::snoozeCycle()
+{
+    TKorvel &w = *m_window;
+    w.IsSnooze->click();
+    QVERIFY(w.Snooze->isChecked());
+    QVERIFY(!w.Regular->isChecked());
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QVERIFY(!w.StopSnooze->isHidden());
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+
+    for (int tick = 1; tick < 300; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    w.Timer2Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_state->SnoozeTicks, 0);
+    for (int tick = 0; tick < 300; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+
+    for (int tick = 0; tick < 120; ++tick) {
+        w.Timer2Timer();
+    }
+    w.StopSnooze->click();
+    QVERIFY(w.StopSnooze->isHidden());
+    QVERIFY(!w.IsSnooze->isChecked());
+    QVERIFY(w.Regular->isChecked());
+    QVERIFY(!w.Snooze->isChecked());
+    for (int tick = 0; tick < 600; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    QCOMPARE(m_state->SnoozeTicks, 120);
+
+    // TEST starts the same cycle; the count resumes where it stood.
+    w.IsSnooze->click();
+    w.Button5->click();
+    QCOMPARE(m_fakes->launcher.launches.size(), 4);
+    QVERIFY(w.StopSnooze->isHidden());
+    for (int tick = 0; tick < 179; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 4);
+    w.Timer2Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 5);
+}
+
+void tst_MainWindow::modeMenuFollowsBox()
+{
+    TKorvel &w = *m_window;
+    w.Snooze->trigger();
+    QVERIFY(w.IsSnooze->isChecked());
+    QVERIFY(w.Snooze->isChecked());
+    QVERIFY(!w.Regular->isChecked());
+    // Choosing the item that is already checked changes nothing.
+    w.Snooze->trigger();
+    QVERIFY(w.IsSnooze->isChecked());
+    QVERIFY(w.Snooze->isChecked());
+    QVERIFY(!w.Regular->isChecked());
+
+    w.Regular->trigger();
+    QVERIFY(!w.IsSnooze->isChecked());
+    QVERIFY(!w.Snooze->isChecked());
+    QVERIFY(w.Regular->isChecked());
+    w.Regular->trigger();
+    QVERIFY(w.Regular->isChecked());
+    QVERIFY(!w.Snooze->isChecked());
+
+    // Unchecking through Regular ends a cycle at the next tick; Stop Snooze stays shown.
+    w.IsSnooze->click();
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    w.Regular->trigger();
+    w.Timer2Timer();
+    QVERIFY(!m_state->SnoozeRunning);
+    QVERIFY(!w.StopSnooze->isHidden());
+}
+
+void tst_MainWindow::testWithoutSong()
+{
+    TKorvel &w = *m_window;
+    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    w.Test1->trigger();
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QCOMPARE(m_state->SongPath, QStringLiteral("No Song was chosen!"));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+    w.Button5->click();
+    QCOMPARE(m_fakes->launcher.launches,
+             (QList<QStringList>{{"/usr/bin/player", "No Song was chosen!"}}));
+    QVERIFY(m_state->SnoozeRunning);
+}
+
+void tst_MainWindow::songChoice()
+{
+    TKorvel &w = *m_window;
+    // A cancelled first dialog stands in the fixed no-song name.
+    w.Button1->click();
+    QCOMPARE(m_state->SongPath, noSongFileName);
+    QCOMPARE(w.edit1->text(), QStringLiteral("No song was choosen "));
+
+    chooseSong(QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, noSongFileName);
+    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
+
+    // A cancel after a pick keeps the song.
+    w.ChooseMP31->trigger();
+    QCOMPARE(m_fakes->fileDialogs.calls.at(2).fileName, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_fakes->fileDialogs.calls.at(2).filter,
+             QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3"));
+    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
+}
+
+void tst_MainWindow::songBoxClickAndTabOpenDialog()
+{
+    TKorvel &w = *m_window;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Edit2->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Edit2);
+
+    m_fakes->fileDialogs.answers << QStringLiteral("/music/by tab.mp3");
+    QTest::keyClick(w.Edit2, Qt::Key_Tab);
+    QTRY_COMPARE(m_fakes->fileDialogs.calls.size(), 1);
+    QCOMPARE(w.edit1->text(), QStringLiteral("by tab"));
+
+    // One dialog per click, although the click also gives the box the focus.
+    w.Edit2->setFocus();
+    m_fakes->fileDialogs.answers << QStringLiteral("/music/by click.mp3");
+    QTest::mouseClick(w.edit1, Qt::LeftButton);
+    QTRY_COMPARE(m_fakes->fileDialogs.calls.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(m_fakes->fileDialogs.calls.size(), 2);
+    QCOMPARE(w.edit1->text(), QStringLiteral("by click"));
+}
+
+void tst_MainWindow::songMenuWorksWhileArmed()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    m_fakes->fileDialogs.answers << QStringLiteral("/music/other.mp3");
+    w.ChooseMP31->trigger();
+    QCOMPARE(m_state->SongPath, QStringLiteral("/music/other.mp3"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), QStringLiteral("/music/other.mp3"));
+}
+
+QTEST_MAIN(tst_MainWindow)
 #include "tst_mainwindow.moc"
