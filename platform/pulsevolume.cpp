@@ -1,10 +1,277 @@
 #include "pulsevolume.h"
 
-struct PulseVolume::Connection
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+#include <pulse/volume.h>
+
+#include <chrono>
+#include <vector>
+
+namespace
 {
+
+using SteadyClock = std::chrono::steady_clock;
+
+enum class Side { Left, Right, Middle };
+
+Side sideOf(pa_channel_position_t position)
+{
+    switch (position) {
+    case PA_CHANNEL_POSITION_FRONT_LEFT:
+    case PA_CHANNEL_POSITION_REAR_LEFT:
+    case PA_CHANNEL_POSITION_FRONT_LEFT_OF_CENTER:
+    case PA_CHANNEL_POSITION_SIDE_LEFT:
+    case PA_CHANNEL_POSITION_TOP_FRONT_LEFT:
+    case PA_CHANNEL_POSITION_TOP_REAR_LEFT:
+        return Side::Left;
+    case PA_CHANNEL_POSITION_FRONT_RIGHT:
+    case PA_CHANNEL_POSITION_REAR_RIGHT:
+    case PA_CHANNEL_POSITION_FRONT_RIGHT_OF_CENTER:
+    case PA_CHANNEL_POSITION_SIDE_RIGHT:
+    case PA_CHANNEL_POSITION_TOP_FRONT_RIGHT:
+    case PA_CHANNEL_POSITION_TOP_REAR_RIGHT:
+        return Side::Right;
+    default:
+        return Side::Middle;
+    }
+}
+
+// value / full of the server's 100 %, rounded to the nearest step. With full = 0xFFFF or
+// 2 * 0xFFFF the quotient never ends in exactly one half, so no tie rule is needed.
+pa_volume_t scaled(quint32 value, quint32 full)
+{
+    return static_cast<pa_volume_t>((quint64(value) * PA_VOLUME_NORM + full / 2) / full);
+}
+
+// The middle channels take the mean of the two halves, mapped as a whole, so that
+// 0x8000 beside 0 gives a quarter of 100 % and not the mean of two rounded values.
+pa_cvolume channelVolumes(const pa_channel_map &map, quint32 level)
+{
+    const quint32 left = level & 0xFFFF;
+    const quint32 right = level >> 16;
+    const pa_volume_t leftVolume = scaled(left, 0xFFFF);
+    const pa_volume_t rightVolume = scaled(right, 0xFFFF);
+    const pa_volume_t middleVolume = scaled(left + right, 2 * 0xFFFF);
+
+    pa_cvolume volumes;
+    pa_cvolume_init(&volumes);
+    volumes.channels = map.channels;
+    for (unsigned channel = 0; channel < map.channels; ++channel) {
+        switch (sideOf(map.map[channel])) {
+        case Side::Left:
+            volumes.values[channel] = leftVolume;
+            break;
+        case Side::Right:
+            volumes.values[channel] = rightVolume;
+            break;
+        case Side::Middle:
+            volumes.values[channel] = middleVolume;
+            break;
+        }
+    }
+    return volumes;
+}
+
+} // namespace
+
+// libpulse runs its callbacks only inside the waits below, so no callback ever meets a
+// context that drop() has already freed.
+struct PulseVolume::Connection {
+    explicit Connection(int deadlineMsecs);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    int deviceCount();
+    void setVolume(int device, quint32 level);
+
+private:
+    struct Sink {
+        quint32 index;
+        pa_channel_map map;
+    };
+
+    bool connect(SteadyClock::time_point until);
+    template <typename Done> bool waitFor(Done done, SteadyClock::time_point until);
+    void pump();
+    void drop();
+
+    static void onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata);
+    static void onSet(pa_context *, int, void *userdata);
+
+    const std::chrono::milliseconds m_deadline;
+    pa_mainloop *m_mainloop = nullptr;
+    pa_context *m_context = nullptr;
+    std::vector<Sink> m_sinks;
+    std::vector<Sink> m_listing;
+    bool m_listed = false;
+    bool m_listFailed = false;
+    int m_unacknowledged = 0;
 };
 
-PulseVolume::PulseVolume(int) : m_connection(std::make_unique<Connection>()) {}
+PulseVolume::Connection::Connection(int deadlineMsecs)
+    : m_deadline(deadlineMsecs), m_mainloop(pa_mainloop_new())
+{
+}
+
+PulseVolume::Connection::~Connection()
+{
+    drop();
+    if (m_mainloop) {
+        pa_mainloop_free(m_mainloop);
+    }
+}
+
+int PulseVolume::Connection::deviceCount()
+{
+    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
+    // Notices a connection that the server closed since the last call, so this very call
+    // connects again.
+    pump();
+    if (!connect(until)) {
+        return 0;
+    }
+    m_listing.clear();
+    m_listed = false;
+    m_listFailed = false;
+    pa_operation *listing = pa_context_get_sink_info_list(m_context, onSink, this);
+    if (!listing) {
+        drop();
+        return 0;
+    }
+    pa_operation_unref(listing);
+    if (!waitFor([this] { return m_listed; }, until)) {
+        drop();
+        return 0;
+    }
+    m_sinks.clear();
+    if (!m_listFailed) {
+        m_sinks.swap(m_listing);
+    }
+    return static_cast<int>(m_sinks.size());
+}
+
+void PulseVolume::Connection::setVolume(int device, quint32 level)
+{
+    if (!m_context || device < 0 || device >= static_cast<int>(m_sinks.size())) {
+        return;
+    }
+    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
+    const Sink &sink = m_sinks[device];
+    const pa_cvolume volumes = channelVolumes(sink.map, level);
+    pa_operation *setting =
+        pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet, this);
+    if (!setting) {
+        drop();
+        return;
+    }
+    pa_operation_unref(setting);
+    ++m_unacknowledged;
+    // The sets are pipelined: all but the last device only send, and the last waits once
+    // for every answer, so the levels are applied when a round over the devices returns.
+    if (device + 1 < static_cast<int>(m_sinks.size())) {
+        pump();
+        return;
+    }
+    if (!waitFor([this] { return m_unacknowledged == 0; }, until)) {
+        drop();
+    }
+}
+
+bool PulseVolume::Connection::connect(SteadyClock::time_point until)
+{
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
+        return true;
+    }
+    drop();
+    if (!m_mainloop) {
+        return false;
+    }
+    m_context = pa_context_new(pa_mainloop_get_api(m_mainloop), "Korvel");
+    if (!m_context) {
+        return false;
+    }
+    // The default server honours PULSE_SERVER; a server that is not running stays so.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        !waitFor([this] { return pa_context_get_state(m_context) == PA_CONTEXT_READY; }, until)) {
+        drop();
+        return false;
+    }
+    return true;
+}
+
+// libpulse itself never gives up on a silent server, so every wait polls against a
+// deadline of its own.
+template <typename Done>
+bool PulseVolume::Connection::waitFor(Done done, SteadyClock::time_point until)
+{
+    while (!done()) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+            return false;
+        }
+        const auto left = std::chrono::ceil<std::chrono::microseconds>(until - SteadyClock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        if (pa_mainloop_prepare(m_mainloop, static_cast<int>(left.count())) < 0 ||
+            pa_mainloop_poll(m_mainloop) < 0 || pa_mainloop_dispatch(m_mainloop) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PulseVolume::Connection::pump()
+{
+    if (m_context) {
+        pa_mainloop_iterate(m_mainloop, 0, nullptr);
+    }
+}
+
+// Disconnecting cancels the requests still in flight, and their callbacks with them.
+void PulseVolume::Connection::drop()
+{
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    m_sinks.clear();
+    m_listing.clear();
+    m_unacknowledged = 0;
+}
+
+void PulseVolume::Connection::onSink(pa_context *, const pa_sink_info *info, int eol,
+                                     void *userdata)
+{
+    auto *connection = static_cast<Connection *>(userdata);
+    if (eol != 0) {
+        connection->m_listFailed = eol < 0;
+        connection->m_listed = true;
+        return;
+    }
+    connection->m_listing.push_back(Sink{info->index, info->channel_map});
+}
+
+void PulseVolume::Connection::onSet(pa_context *, int, void *userdata)
+{
+    --static_cast<Connection *>(userdata)->m_unacknowledged;
+}
+
+PulseVolume::PulseVolume(int deadlineMsecs)
+    : m_connection(std::make_unique<Connection>(deadlineMsecs))
+{
+}
+
 PulseVolume::~PulseVolume() = default;
-int PulseVolume::deviceCount() { return 0; }
-void PulseVolume::setVolume(int, quint32) {}
+
+int PulseVolume::deviceCount()
+{
+    return m_connection->deviceCount();
+}
+
+void PulseVolume::setVolume(int device, quint32 level)
+{
+    m_connection->setVolume(device, level);
+}

@@ -1,0 +1,144 @@
+// bench_volume volume [ROUNDS]: setEveryDevice on the sinks of the server PULSE_SERVER names,
+//                                on a kept connection and, for comparison, a fresh one each time.
+// bench_volume ticks [ROUNDS]:  one Timer1 tick of an armed alarm and one Timer2 tick of a fade,
+//                                with fake devices.
+#include "fakes/fakes.h"
+
+#include "alarm/fade.h"
+#include "app/Unit1.h"
+#include "platform/pulsevolume.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+using SteadyClock = std::chrono::steady_clock;
+
+template <typename Call> double microsecondsFor(Call call)
+{
+    const SteadyClock::time_point start = SteadyClock::now();
+    call();
+    return std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count();
+}
+
+void report(const char *what, std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double fraction) {
+        return samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
+    };
+    std::printf(
+        "%-52s %5zu runs: median %8.1f us   p10 %8.1f   p90 %8.1f   min %8.1f   max %8.1f\n", what,
+        samples.size(), at(0.5), at(0.1), at(0.9), samples.front(), samples.back());
+}
+
+int benchVolume(int rounds)
+{
+    PulseVolume pulse;
+    const int sinks = pulse.deviceCount();
+    if (sinks == 0) {
+        std::fprintf(stderr, "bench_volume: no sinks; is PULSE_SERVER set to a running server?\n");
+        return 1;
+    }
+    // Levels that change every round, so the server really has work to do.
+    const auto level = [](int round) { return fadeStep * static_cast<quint32>(round % 127); };
+    for (int round = 0; round < 20; ++round) {
+        setEveryDevice(pulse, level(round));
+    }
+
+    std::vector<double> kept;
+    for (int round = 0; round < rounds; ++round) {
+        kept.push_back(microsecondsFor([&] { setEveryDevice(pulse, level(round)); }));
+    }
+    char what[80];
+    std::snprintf(what, sizeof what, "setEveryDevice, %d sinks, kept connection", sinks);
+    report(what, kept);
+
+    std::vector<double> counting;
+    for (int round = 0; round < rounds; ++round) {
+        counting.push_back(microsecondsFor([&] { pulse.deviceCount(); }));
+    }
+    std::snprintf(what, sizeof what, "deviceCount alone, %d sinks, kept connection", sinks);
+    report(what, counting);
+
+    std::vector<double> fresh;
+    for (int round = 0; round < std::max(rounds / 5, 1); ++round) {
+        fresh.push_back(microsecondsFor([&] {
+            PulseVolume once;
+            setEveryDevice(once, level(round));
+        }));
+    }
+    std::snprintf(what, sizeof what, "setEveryDevice, %d sinks, fresh connection", sinks);
+    report(what, fresh);
+    return 0;
+}
+
+int benchTicks(int rounds)
+{
+    FakeServices fakes;
+    fakes.volume.count = 3;
+    ProgramState state;
+    TKorvel korvel(fakes.services(), state);
+    korvel.Timer1->stop();
+    korvel.Timer2->stop();
+
+    state.SongPath = QStringLiteral("/music/morning.mp3");
+    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    fakes.clock.set(7, 10, 15);
+    korvel.Edit2->setText(QStringLiteral("07:30"));
+    korvel.Button2->click();
+    korvel.Timer1Timer();
+    if (!state.CountdownReady || korvel.Button2->text() != QStringLiteral("Stop Alarm")) {
+        std::fprintf(stderr, "bench_volume: the alarm did not arm\n");
+        return 1;
+    }
+
+    std::vector<double> countdown;
+    for (int round = 0; round < rounds; ++round) {
+        // Never reaches the wake-up minute, so every tick counts down.
+        fakes.clock.set(7, 10 + (round / 60) % 15, round % 60);
+        countdown.push_back(microsecondsFor([&] { korvel.Timer1Timer(); }));
+    }
+    report("Timer1 tick, alarm armed, countdown running", countdown);
+
+    std::vector<double> fade;
+    for (int round = 0; round < rounds; ++round) {
+        state.FadeActive = true;
+        state.FadeArmed = true;
+        state.FadeLevel = fadeStep * static_cast<quint32>(round % 126);
+        fakes.volume.history.clear();
+        fade.push_back(microsecondsFor([&] { korvel.Timer2Timer(); }));
+    }
+    report("Timer2 tick, fading, 3 fake devices", fade);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    const int rounds = std::max(arguments.value(2, QStringLiteral("500")).toInt(), 1);
+    if (mode == QLatin1String("volume")) {
+        return benchVolume(rounds);
+    }
+    if (mode == QLatin1String("ticks")) {
+        return benchTicks(rounds);
+    }
+    std::fprintf(stderr, "usage: bench_volume volume|ticks [ROUNDS]\n");
+    return 2;
+}

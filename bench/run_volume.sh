@@ -1,0 +1,27 @@
+#!/bin/bash
+# Runs bench_volume against a private PulseAudio server with 3 and then 16 null sinks
+# (stereo, 5.1 and mono in turn), then the tick benchmark.
+#   run_volume.sh BENCH_VOLUME [DIR] [ROUNDS]
+set -u
+bench=${1:?usage: run_volume.sh BENCH_VOLUME [DIR] [ROUNDS]}
+dir=${2:-/tmp/korvel-bench-volume}
+rounds=${3:-500}
+server="$(cd "$(dirname "$0")" && pwd)/../tests/pulse/server.sh"
+
+export PULSE_SERVER="unix:$dir/socket" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime"
+export PULSE_RUNTIME_PATH="$dir/runtime" QT_QPA_PLATFORM=offscreen
+trap 'bash "$server" stop "$dir"' EXIT
+
+kinds=("channels=2 channel_map=front-left,front-right"
+       "channels=6 channel_map=front-left,front-right,rear-left,rear-right,front-center,lfe"
+       "channels=1 channel_map=mono")
+for count in 3 16; do
+    sinks=()
+    for ((i = 0; i < count; ++i)); do
+        sinks+=("sink_name=bench$i ${kinds[i % 3]}")
+    done
+    bash "$server" start "$dir" "${sinks[@]}" || exit 1
+    "$bench" volume "$rounds" || exit 1
+    bash "$server" stop "$dir"
+done
+"$bench" ticks "$rounds"

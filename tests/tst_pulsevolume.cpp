@@ -1,0 +1,509 @@
+#include "fakes/fakes.h"
+
+#include "alarm/fade.h"
+#include "app/Unit1.h"
+#include "platform/pulsevolume.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+
+namespace
+{
+
+// The server's 100 %, written out so that a wrong constant in the code cannot hide here.
+constexpr double serverFull = 65536;
+
+// A call that waits longer than this has surely not kept to its deadline; the real figure
+// is printed, never asserted.
+constexpr qint64 callLimitMsecs = 2000;
+
+QString serverDir()
+{
+    return qEnvironmentVariable("KORVEL_PULSE_DIR");
+}
+
+qint64 serverPid()
+{
+    QFile file(serverDir() + QStringLiteral("/pid"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    return file.readAll().trimmed().toLongLong();
+}
+
+bool serverAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The state follows the parenthesised command name; a zombie has ended.
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.size() > close + 2 && text.at(close + 2) != 'Z';
+}
+
+bool startServer()
+{
+    return QProcess::execute(QStringLiteral("bash"), {qEnvironmentVariable("KORVEL_PULSE_SCRIPT"),
+                                                      QStringLiteral("start"), serverDir()}) == 0;
+}
+
+bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(QLatin1Char(' '))
+                             << "failed:" << process.readAllStandardError();
+        return false;
+    }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
+    return true;
+}
+
+struct SinkReading {
+    QString name;
+    QStringList channels;
+    QList<qint64> volumes;
+};
+
+// Read through pactl, a client of its own, so the code under test cannot vouch for itself.
+bool readSinks(QList<SinkReading> &sinks)
+{
+    QByteArray json;
+    if (!run(QStringLiteral("pactl"),
+             {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sinks")},
+             &json)) {
+        return false;
+    }
+    sinks.clear();
+    const QJsonArray list = QJsonDocument::fromJson(json).array();
+    for (const QJsonValue &sink : list) {
+        SinkReading reading;
+        reading.name = sink[QStringLiteral("name")].toString();
+        reading.channels = sink[QStringLiteral("channel_map")].toString().split(QLatin1Char(','));
+        const QJsonObject volume = sink[QStringLiteral("volume")].toObject();
+        for (const QString &channel : reading.channels) {
+            reading.volumes << volume[channel][QStringLiteral("value")].toInteger(-1);
+        }
+        sinks << reading;
+    }
+    return !sinks.isEmpty();
+}
+
+enum class Side { Left, Right, Middle };
+
+Side sideOf(const QString &channel)
+{
+    if (channel.contains(QStringLiteral("left"))) {
+        return Side::Left;
+    }
+    if (channel.contains(QStringLiteral("right"))) {
+        return Side::Right;
+    }
+    return Side::Middle;
+}
+
+// Every channel that does not read what `expected` says, or why the sinks could not be read.
+QString mismatches(const std::function<qint64(Side)> &expected)
+{
+    QList<SinkReading> sinks;
+    if (!readSinks(sinks)) {
+        return QStringLiteral("the sinks cannot be read");
+    }
+    QStringList wrong;
+    for (const SinkReading &sink : sinks) {
+        for (qsizetype i = 0; i < sink.channels.size(); ++i) {
+            const qint64 want = expected(sideOf(sink.channels.at(i)));
+            if (sink.volumes.at(i) != want) {
+                wrong << QStringLiteral("%1 %2 reads %3, expected %4")
+                             .arg(sink.name, sink.channels.at(i))
+                             .arg(sink.volumes.at(i))
+                             .arg(want);
+            }
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The 16-bit halves scale linearly, 0xFFFF being 100 %; the middle takes their mean.
+QString mismatchesForLevel(quint32 level)
+{
+    const double left = level & 0xFFFF;
+    const double right = level >> 16;
+    return mismatches([&](Side side) {
+        const double half = side == Side::Left    ? left
+                            : side == Side::Right ? right
+                                                  : (left + right) / 2;
+        return std::llround(half * serverFull / 0xFFFF);
+    });
+}
+
+Services withVolume(FakeServices &fakes, DeviceVolume &volume)
+{
+    return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
+                    fakes.launcher, volume,         fakes.folder};
+}
+
+template <typename Call> qint64 msecsFor(Call call)
+{
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return timer.elapsed();
+}
+
+// After an outage the first calls may still meet the old connection or a server busy with
+// its backlog; a few tries are allowed, the number is printed.
+int countOnceBack(PulseVolume &volume, int expected)
+{
+    int count = 0;
+    for (int attempt = 1; attempt <= 50; ++attempt) {
+        count = volume.deviceCount();
+        if (count == expected) {
+            qInfo("devices found again at attempt %d", attempt);
+            break;
+        }
+        QThread::msleep(100);
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_PulseVolume : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void fadeOnEveryChannel();
+    void levelsByChannel_data();
+    void levelsByChannel();
+    void sinksComeAndGo();
+    void sinkVanishesMidRound();
+
+    void killedServer();
+    void stoppedServer();
+    void ticksWhileServerStopped();
+
+private:
+    bool loadSink(const QString &name);
+    bool unloadSink(const QString &name);
+    void arm(TKorvel &korvel, FakeServices &fakes);
+    void trigger(TKorvel &korvel, FakeServices &fakes);
+
+    QMap<QString, QString> m_loadedModules;
+};
+
+void tst_PulseVolume::initTestCase()
+{
+    if (serverDir().isEmpty()) {
+        QSKIP("PulseAudio is not installed: install pulseaudio and pulseaudio-utils and "
+              "configure again to run the device volume tests");
+    }
+    QVERIFY2(serverAlive(serverPid()), "the test fixture's PulseAudio server is not running");
+}
+
+void tst_PulseVolume::cleanup()
+{
+    const qint64 pid = serverPid();
+    if (serverAlive(pid)) {
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+    } else {
+        QVERIFY2(startServer(), "the PulseAudio server cannot be started again");
+    }
+    for (const QString &name : m_loadedModules.keys()) {
+        unloadSink(name);
+    }
+    QVERIFY(run(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("for s in $(pactl list short sinks | cut -f2); do "
+                                "pactl set-sink-volume \"$s\" 65536 || exit 1; done")}));
+}
+
+bool tst_PulseVolume::loadSink(const QString &name)
+{
+    QByteArray module;
+    if (!run(QStringLiteral("pactl"),
+             {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+              QStringLiteral("sink_name=") + name},
+             &module)) {
+        return false;
+    }
+    m_loadedModules.insert(name, QString::fromLatin1(module.trimmed()));
+    return true;
+}
+
+bool tst_PulseVolume::unloadSink(const QString &name)
+{
+    const QString module = m_loadedModules.take(name);
+    return run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+}
+
+void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
+{
+    korvel.state().SongPath = QStringLiteral("/music/morning.mp3");
+    korvel.state().PlayerPath = QStringLiteral("/usr/bin/player");
+    fakes.clock.set(7, 10, 15);
+    korvel.Edit2->setText(QStringLiteral("07:30"));
+    korvel.Button2->click();
+    QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
+    korvel.Timer1Timer();
+    QVERIFY(korvel.state().FadeArmed);
+}
+
+void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
+{
+    fakes.clock.set(7, 30, 0);
+    korvel.Timer1Timer();
+    QVERIFY(korvel.state().FadeActive);
+    QCOMPARE(fakes.launcher.launches.size(), 1);
+}
+
+void tst_PulseVolume::fadeOnEveryChannel()
+{
+    FakeServices fakes;
+    PulseVolume pulse;
+    ProgramState state;
+    TKorvel korvel(withVolume(fakes, pulse), state);
+    // The ticks come from the test alone.
+    korvel.Timer1->stop();
+    korvel.Timer2->stop();
+
+    QString wrong = mismatchesForLevel(fullVolume);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    wrong = mismatchesForLevel(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("armed: ") + wrong));
+
+    trigger(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    for (quint32 tick = 1; tick <= 127; ++tick) {
+        korvel.Timer2Timer();
+        wrong = mismatchesForLevel(fadeStep * (tick - 1));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(wrong)));
+    }
+    QVERIFY(!state.FadeActive);
+    korvel.Timer2Timer();
+    wrong = mismatchesForLevel(0xFCFCFCFC);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after the fade: ") + wrong));
+
+    korvel.Button4Click();
+    wrong = mismatchesForLevel(fullVolume);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after Quit: ") + wrong));
+}
+
+void tst_PulseVolume::levelsByChannel_data()
+{
+    QTest::addColumn<quint32>("level");
+    QTest::addColumn<qint64>("left");
+    QTest::addColumn<qint64>("right");
+    QTest::addColumn<qint64>("middle");
+
+    QTest::newRow("silent") << 0u << 0ll << 0ll << 0ll;
+    QTest::newRow("full") << 0xFFFFFFFFu << 65536ll << 65536ll << 65536ll;
+    QTest::newRow("fade's last level 0xFCFC rounds up")
+        << 0xFCFCFCFCu << 64765ll << 64765ll << 64765ll;
+    QTest::newRow("left 0x8000, right 0x4000") << 0x40008000u << 32769ll << 16384ll << 24576ll;
+    QTest::newRow("left only") << 0x0000FFFFu << 65536ll << 0ll << 32768ll;
+    QTest::newRow("right only") << 0xFFFF0000u << 0ll << 65536ll << 32768ll;
+    QTest::newRow("mean mapped as a whole, not the mean of rounded halves")
+        << 0x00008000u << 32769ll << 0ll << 16384ll;
+    QTest::newRow("one step on the left gives the middle a step too")
+        << 0x00000001u << 1ll << 0ll << 1ll;
+}
+
+void tst_PulseVolume::levelsByChannel()
+{
+    QFETCH(quint32, level);
+    QFETCH(qint64, left);
+    QFETCH(qint64, right);
+    QFETCH(qint64, middle);
+
+    QList<SinkReading> sinks;
+    QVERIFY(readSinks(sinks));
+    QStringList channels;
+    for (const SinkReading &sink : sinks) {
+        channels << sink.channels;
+    }
+    for (const char *needed : {"mono", "lfe", "front-center", "rear-left", "rear-right"}) {
+        QVERIFY2(channels.contains(QLatin1String(needed)), needed);
+    }
+
+    PulseVolume pulse;
+    QCOMPARE(pulse.deviceCount(), sinks.size());
+    setEveryDevice(pulse, level);
+    const QString wrong = mismatches([&](Side side) {
+        return side == Side::Left ? left : side == Side::Right ? right : middle;
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_PulseVolume::sinksComeAndGo()
+{
+    PulseVolume pulse;
+    const int before = pulse.deviceCount();
+    QVERIFY(before > 0);
+
+    QVERIFY(loadSink(QStringLiteral("korvel_headset")));
+    QVERIFY(loadSink(QStringLiteral("korvel_dock")));
+    QCOMPARE(pulse.deviceCount(), before + 2);
+
+    // The sinks after the one that goes move up a place in the list.
+    QVERIFY(unloadSink(QStringLiteral("korvel_headset")));
+    QCOMPARE(pulse.deviceCount(), before + 1);
+    setEveryDevice(pulse, 0x30003000);
+    const QString wrong = mismatchesForLevel(0x30003000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_PulseVolume::sinkVanishesMidRound()
+{
+    PulseVolume pulse;
+    QVERIFY(loadSink(QStringLiteral("korvel_headset")));
+    QVERIFY(loadSink(QStringLiteral("korvel_dock")));
+    const int count = pulse.deviceCount();
+    QVERIFY(unloadSink(QStringLiteral("korvel_headset")));
+
+    // The server refuses the sink that went; the others, the one after it too, are set.
+    for (int device = 0; device < count; ++device) {
+        pulse.setVolume(device, 0x11112222);
+    }
+    const QString wrong = mismatchesForLevel(0x11112222);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(pulse.deviceCount(), count - 1);
+}
+
+void tst_PulseVolume::killedServer()
+{
+    PulseVolume pulse;
+    const int count = pulse.deviceCount();
+    QVERIFY(count > 0);
+
+    const qint64 pid = serverPid();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!serverAlive(pid), 10000);
+
+    const qint64 onKeptConnection = msecsFor([&] {
+        for (int device = 0; device < count; ++device) {
+            pulse.setVolume(device, 0x40004000);
+        }
+    });
+    int found = -1;
+    const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
+    PulseVolume fresh;
+    int foundFresh = -1;
+    const qint64 connecting = msecsFor([&] { foundFresh = fresh.deviceCount(); });
+    qInfo("server killed: setting %lld ms, counting %lld ms, a first connection %lld ms",
+          onKeptConnection, counting, connecting);
+    QCOMPARE(found, 0);
+    QCOMPARE(foundFresh, 0);
+    QVERIFY(onKeptConnection < callLimitMsecs);
+    QVERIFY(counting < callLimitMsecs);
+    QVERIFY(connecting < callLimitMsecs);
+
+    QVERIFY(startServer());
+    QCOMPARE(countOnceBack(pulse, count), count);
+    setEveryDevice(pulse, 0x20002000);
+    const QString wrong = mismatchesForLevel(0x20002000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_PulseVolume::stoppedServer()
+{
+    PulseVolume pulse;
+    const int count = pulse.deviceCount();
+    QVERIFY(count > 0);
+
+    const qint64 pid = serverPid();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+
+    const qint64 onKeptConnection = msecsFor([&] {
+        for (int device = 0; device < count; ++device) {
+            pulse.setVolume(device, 0x40004000);
+        }
+    });
+    int found = -1;
+    const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
+    int foundAgain = -1;
+    const qint64 countingAgain = msecsFor([&] { foundAgain = pulse.deviceCount(); });
+    PulseVolume fresh;
+    int foundFresh = -1;
+    const qint64 connecting = msecsFor([&] { foundFresh = fresh.deviceCount(); });
+    qInfo("server stopped: setting %lld ms, counting %lld ms and %lld ms, a first connection "
+          "%lld ms",
+          onKeptConnection, counting, countingAgain, connecting);
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
+
+    QCOMPARE(found, 0);
+    QCOMPARE(foundAgain, 0);
+    QCOMPARE(foundFresh, 0);
+    QVERIFY(onKeptConnection < callLimitMsecs);
+    QVERIFY(counting < callLimitMsecs);
+    QVERIFY(countingAgain < callLimitMsecs);
+    QVERIFY(connecting < callLimitMsecs);
+
+    QCOMPARE(countOnceBack(pulse, count), count);
+    setEveryDevice(pulse, 0x20002000);
+    const QString wrong = mismatchesForLevel(0x20002000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_PulseVolume::ticksWhileServerStopped()
+{
+    FakeServices fakes;
+    PulseVolume pulse;
+    ProgramState state;
+    TKorvel korvel(withVolume(fakes, pulse), state);
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    trigger(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    // Every Timer2 tick of the fade now meets the frozen server.
+    QSignalSpy clockTicks(korvel.Timer1, &QTimer::timeout);
+    QSignalSpy fadeTicks(korvel.Timer2, &QTimer::timeout);
+    const qint64 pid = serverPid();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    QTest::qWait(3500);
+    ::kill(static_cast<pid_t>(pid), SIGCONT);
+
+    qInfo("in 3.5 s with the server stopped: %lld Timer1 and %lld Timer2 ticks",
+          static_cast<long long>(clockTicks.count()), static_cast<long long>(fadeTicks.count()));
+    QVERIFY(clockTicks.count() >= 2);
+    QVERIFY(fadeTicks.count() >= 2);
+    QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
+}
+
+QTEST_MAIN(tst_PulseVolume)
+#include "tst_pulsevolume.moc"
