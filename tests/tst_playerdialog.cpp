@@ -1,4 +1,310 @@
+#include "fakes/fakes.h"
+
+#include "app/Unit1.h"
+#include "settings/Unit2.h"
+#include "settings/playerpathfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(tst_X)
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+
+class tst_PlayerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void placeholderIsStoredOnOk();
+    void browseThenCancelKeepsOnlyTheBox_data();
+    void browseThenCancelKeepsOnlyTheBox();
+    void cancelledBrowseKeepsTheEarlierPick();
+    void okThenRestartLoadsThePath_data();
+    void okThenRestartLoadsThePath();
+    void failedSaveKeepsTheDialogOpen_data();
+    void failedSaveKeepsTheDialogOpen();
+    void folderInTheFilesPlaceAtStartUp();
+
+private:
+    QString fileName() const { return m_dir->filePath(playerPathFileName); }
+    std::unique_ptr<TForm2> createForm(ProgramState &state)
+    {
+        return std::make_unique<TForm2>(m_fakes->services(), state);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+    ProgramState m_state;
+};
+
+namespace {
+
+const QString playerFilter = QStringLiteral("MP3 Player execute file|*.exe");
+
+void writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// The file's bytes, or a note that there is no file to read.
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return "(no file)";
+    }
+    return file.readAll();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+QString errorBoxText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}
+
+// Lowers the file size limit for one scope, so a save fails half-way as on a full disk;
+// the root user is bound by it too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+} // namespace
+
+void tst_PlayerDialog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_fakes = std::make_unique<FakeServices>();
+    m_fakes->folder.folder = m_dir->path() + QLatin1Char('/');
+    m_state = ProgramState{};
+}
+
+void tst_PlayerDialog::cleanup()
+{
+    m_fakes.reset();
+    m_dir.reset();
+}
+
+void tst_PlayerDialog::placeholderIsStoredOnOk()
+{
+    const auto form = createForm(m_state);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("Enter your MP3 Player path"));
+
+    form->Button2->click();
+    QCOMPARE(m_fakes->messages.errors, QStringList());
+    QCOMPARE(m_state.PlayerPath, QStringLiteral("Enter your MP3 Player path"));
+    QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("Enter your MP3 Player path\r\n"));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+}
+
+void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox_data()
+{
+    QTest::addColumn<QByteArray>("oldFile");
+    QTest::addColumn<QString>("oldPath");
+
+    QTest::newRow("no file yet") << QByteArray() << QString();
+    QTest::newRow("a path stored before")
+        << QByteArrayLiteral("/usr/bin/old-player\r\n") << "/usr/bin/old-player";
+}
+
+void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
+{
+    QFETCH(QByteArray, oldFile);
+    QFETCH(QString, oldPath);
+
+    if (!oldFile.isEmpty()) {
+        writeFile(fileName(), oldFile);
+    }
+    const QByteArray before = fileBytes(fileName());
+    m_state.PlayerPath = oldPath;
+    const auto form = createForm(m_state);
+
+    form->show();
+    m_fakes->fileDialogs.answers << QStringLiteral("/opt/tools/play.exe");
+    form->Button3->click();
+    QCOMPARE(form->Edit1->text(), QStringLiteral("/opt/tools/play.exe"));
+    form->Button1->click();
+
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(m_state.PlayerPath, oldPath);
+    QCOMPARE(fileBytes(fileName()), before);
+
+    // Shown again, the box reads what it read when the dialog closed.
+    form->show();
+    QCOMPARE(form->Edit1->text(), QStringLiteral("/opt/tools/play.exe"));
+    QCOMPARE(m_fakes->messages.errors, QStringList());
+}
+
+void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
+{
+    writeFile(fileName(), "/usr/bin/old-player\r\n");
+    const auto form = createForm(m_state);
+    FakeFileDialogs &dialogs = m_fakes->fileDialogs;
+    dialogs.answers = QStringList{QString(), "/opt/a/play.exe", QString(), "/opt/b/play.exe"};
+
+    const QStringList boxAfterEach{"/usr/bin/old-player", "/opt/a/play.exe", "/opt/a/play.exe",
+                                   "/opt/b/play.exe"};
+    const QStringList openedWith{"", "", "/opt/a/play.exe", "/opt/a/play.exe"};
+    for (int browse = 0; browse < boxAfterEach.size(); ++browse) {
+        form->Button3->click();
+        QCOMPARE(dialogs.calls.size(), browse + 1);
+        QCOMPARE(dialogs.calls.at(browse).filter, playerFilter);
+        QCOMPARE(dialogs.calls.at(browse).fileName, openedWith.at(browse));
+        QCOMPARE(form->Edit1->text(), boxAfterEach.at(browse));
+    }
+    // Browsing stores nothing.
+    QCOMPARE(m_state.PlayerPath, QString());
+    QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("/usr/bin/old-player\r\n"));
+}
+
+void tst_PlayerDialog::okThenRestartLoadsThePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain") << "/usr/bin/mpv" << QByteArrayLiteral("/usr/bin/mpv\r\n");
+    QTest::newRow("blanks, quotes and non-ASCII letters")
+        << "/opt/Mein \"Spieler\"/it's spieler ß.exe"
+        << QByteArrayLiteral("/opt/Mein \"Spieler\"/it's spieler \xc3\x9f.exe\r\n");
+    QTest::newRow("Windows name") << "C:\\Program Files\\Player\\player.exe"
+                                  << QByteArrayLiteral("C:\\Program Files\\Player\\player.exe\r\n");
+}
+
+void tst_PlayerDialog::okThenRestartLoadsThePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+
+    {
+        const auto form = createForm(m_state);
+        m_fakes->fileDialogs.answers << path;
+        form->Button3->click();
+        form->Button2->click();
+        QCOMPARE(form->result(), int(QDialog::Accepted));
+        QCOMPARE(m_state.PlayerPath, path);
+        QCOMPARE(fileBytes(fileName()), bytes);
+    }
+
+    // A restart: new state and new windows, in start-up order, on the same folder.
+    FakeServices fakes;
+    fakes.folder.folder = m_fakes->folder.folder;
+    ProgramState state;
+    TKorvel korvel(fakes.services(), state);
+    TForm2 form(fakes.services(), state);
+    QCOMPARE(korvel.state().PlayerPath, path);
+    QCOMPARE(form.Edit1->text(), path);
+    QCOMPARE(fakes.messages.errors, QStringList());
+}
+
+void tst_PlayerDialog::failedSaveKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("folder in the file's place") << "folder" << EISDIR;
+    QTest::newRow("program folder missing") << "missing folder" << ENOENT;
+    QTest::newRow("disk full half-way") << "full" << EFBIG;
+}
+
+void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, error);
+
+    if (failure == QLatin1String("missing folder")) {
+        m_fakes->folder.folder = m_dir->filePath(QStringLiteral("gone")) + QLatin1Char('/');
+    } else if (failure == QLatin1String("full")) {
+        writeFile(fileName(), "/usr/bin/old-player\r\n");
+    }
+    m_state.PlayerPath = QStringLiteral("/usr/bin/old-player");
+    const auto form = createForm(m_state);
+    if (failure == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
+    }
+    const QByteArray before = fileBytes(fileName());
+    const QStringList entriesBefore = entries(m_dir->path());
+
+    form->show();
+    m_fakes->fileDialogs.answers << QStringLiteral("/opt/a new player with a long name/play.exe");
+    form->Button3->click();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (failure == QLatin1String("full")) {
+            limit.emplace(8);
+            QVERIFY(limit->active());
+        }
+        form->Button2->click();
+    }
+
+    QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(error)});
+    QCOMPARE(m_state.PlayerPath, QStringLiteral("/usr/bin/old-player"));
+    QCOMPARE(fileBytes(fileName()), before);
+    QCOMPARE(entries(m_dir->path()), entriesBefore);
+    QVERIFY(form->isVisible());
+    QVERIFY(form->result() != QDialog::Accepted);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("/opt/a new player with a long name/play.exe"));
+}
+
+void tst_PlayerDialog::folderInTheFilesPlaceAtStartUp()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
+
+    TKorvel korvel(m_fakes->services(), m_state);
+    QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
+    QCOMPARE(korvel.state().PlayerPath, QString());
+
+    TForm2 form(m_fakes->services(), m_state);
+    QCOMPARE(m_fakes->messages.errors, QStringList(2, errorBoxText(EISDIR)));
+
+    // Start-up goes on: both windows work.
+    korvel.show();
+    QVERIFY(korvel.isVisible());
+    m_fakes->fileDialogs.answers << QStringLiteral("/usr/bin/mpv");
+    form.Button3->click();
+    QCOMPARE(form.Edit1->text(), QStringLiteral("/usr/bin/mpv"));
+}
+
+QTEST_MAIN(tst_PlayerDialog)
 #include "tst_playerdialog.moc"

@@ -1,4 +1,279 @@
+#include "settings/playerpathfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(tst_X)
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+
+class tst_PlayerPathFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadReadsTheFirstLine_data();
+    void loadReadsTheFirstLine();
+    void noFileIsNoSetting_data();
+    void noFileIsNoSetting();
+    void folderInTheFilesPlaceIsAReadError();
+    void saveWritesThePathAndCrLf();
+    void saveReplacesTheOldContentWhole();
+    void saveThenLoadGivesThePathBack_data();
+    void saveThenLoadGivesThePathBack();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+
+private:
+    QString fileName() const { return m_dir->filePath(playerPathFileName); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+
+void writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "(cannot be read: " + file.errorString().toUtf8() + ")";
+    }
+    return file.readAll();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Lowers the process's file size limit for one scope: writes past it fail with EFBIG, as
+// they would on a full disk, and the root user is bound by it as well.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+} // namespace
+
+void tst_PlayerPathFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_PlayerPathFile::cleanup()
+{
+    m_dir.reset();
+}
+
+void tst_PlayerPathFile::loadReadsTheFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("CR LF") << QByteArrayLiteral("C:\\Program Files\\Player\\player.exe\r\n")
+                           << "C:\\Program Files\\Player\\player.exe";
+    QTest::newRow("line feeds only stay in the path")
+        << QByteArrayLiteral("/usr/bin/mpv\n/usr/bin/vlc\n") << "/usr/bin/mpv\n/usr/bin/vlc\n";
+    QTest::newRow("line feed before the CR LF")
+        << QByteArrayLiteral("/usr/bin/mpv\n\r\n") << "/usr/bin/mpv\n";
+    QTest::newRow("carriage return alone")
+        << QByteArrayLiteral("/usr/bin/mpv\r/usr/bin/vlc") << "/usr/bin/mpv";
+    QTest::newRow("character 26 ends the line")
+        << QByteArrayLiteral("/usr/bin/mpv\x1a/usr/bin/vlc\r\n") << "/usr/bin/mpv";
+    QTest::newRow("no line end") << QByteArrayLiteral("/usr/bin/mpv") << "/usr/bin/mpv";
+    QTest::newRow("empty first line") << QByteArrayLiteral("\r\n/usr/bin/mpv\r\n") << "";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("bytes after the first line are ignored")
+        << QByteArrayLiteral("/usr/bin/mpv\r\n\xff\xfe\x00junk\r\n\x1amore") << "/usr/bin/mpv";
+    QTest::newRow("non-ASCII letters and blanks")
+        << QByteArrayLiteral("/home/j\xc3\xbcrgen/Mein Spieler/spieler \xc3\x9f.exe\r\n")
+        << "/home/jürgen/Mein Spieler/spieler ß.exe";
+    QTest::newRow("path longer than one read")
+        << QByteArray(5000, 'a') + "\r\n" + QByteArray(5000, 'z')
+        << QString(5000, QLatin1Char('a'));
+    QTest::newRow("line end right after a read's worth") << QByteArray(4096, 'a') + "\r\n"
+                                                         << QString(4096, QLatin1Char('a'));
+    QTest::newRow("no line end, longer than one read")
+        << QByteArray(10000, 'b') << QString(10000, QLatin1Char('b'));
+}
+
+void tst_PlayerPathFile::loadReadsTheFirstLine()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, path);
+
+    writeFile(fileName(), content);
+    const std::optional<QString> loaded = loadPlayerPath(fileName());
+    QVERIFY(loaded.has_value());
+    QCOMPARE(*loaded, path);
+}
+
+void tst_PlayerPathFile::noFileIsNoSetting_data()
+{
+    QTest::addColumn<QString>("relativeName");
+
+    QTest::newRow("no file") << playerPathFileName;
+    QTest::newRow("no folder") << "gone/" + playerPathFileName;
+}
+
+void tst_PlayerPathFile::noFileIsNoSetting()
+{
+    QFETCH(QString, relativeName);
+    QCOMPARE(loadPlayerPath(m_dir->filePath(relativeName)), std::nullopt);
+}
+
+void tst_PlayerPathFile::folderInTheFilesPlaceIsAReadError()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
+    try {
+        loadPlayerPath(fileName());
+        QFAIL("a folder in the file's place was read as a setting");
+    } catch (const FileError &error) {
+        QCOMPARE(QString::fromLocal8Bit(error.what()), systemText(EISDIR));
+    }
+}
+
+void tst_PlayerPathFile::saveWritesThePathAndCrLf()
+{
+    const QString path = QStringLiteral("C:\\Program Files\\Player\\player.exe");
+    QCOMPARE(path.size(), 34);
+
+    savePlayerPath(fileName(), path);
+    const QByteArray written = readFile(fileName());
+    QCOMPARE(written.size(), 36);
+    QCOMPARE(written, QByteArrayLiteral("C:\\Program Files\\Player\\player.exe\r\n"));
+    QCOMPARE(entries(m_dir->path()), QStringList{playerPathFileName});
+}
+
+void tst_PlayerPathFile::saveReplacesTheOldContentWhole()
+{
+    writeFile(fileName(), "/opt/a/much/longer/old/player/path\r\nsecond line\r\n");
+    savePlayerPath(fileName(), QStringLiteral("/usr/bin/mpv"));
+    QCOMPARE(readFile(fileName()), QByteArrayLiteral("/usr/bin/mpv\r\n"));
+    QCOMPARE(entries(m_dir->path()), QStringList{playerPathFileName});
+}
+
+void tst_PlayerPathFile::saveThenLoadGivesThePathBack_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("non-ASCII letters and blanks")
+        << "/home/jürgen/Mein Spieler/spieler ß.exe"
+        << QByteArrayLiteral("/home/j\xc3\xbcrgen/Mein Spieler/spieler \xc3\x9f.exe\r\n");
+    QTest::newRow("quotes and a line feed")
+        << "/opt/it's \"my\"\nplayer" << QByteArrayLiteral("/opt/it's \"my\"\nplayer\r\n");
+    QTest::newRow("the placeholder")
+        << "Enter your MP3 Player path" << QByteArrayLiteral("Enter your MP3 Player path\r\n");
+    QTest::newRow("longer than one read")
+        << "/" + QString(9000, QLatin1Char('p')) << "/" + QByteArray(9000, 'p') + "\r\n";
+}
+
+void tst_PlayerPathFile::saveThenLoadGivesThePathBack()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+
+    savePlayerPath(fileName(), path);
+    QCOMPARE(readFile(fileName()), bytes);
+    QCOMPARE(loadPlayerPath(fileName()), std::optional<QString>(path));
+}
+
+void tst_PlayerPathFile::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("program folder missing") << "missing folder" << ENOENT;
+    QTest::newRow("folder in the file's place") << "folder" << EISDIR;
+    QTest::newRow("disk full half-way") << "full" << EFBIG;
+}
+
+void tst_PlayerPathFile::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, error);
+
+    const QByteArray old = QByteArrayLiteral("/usr/bin/old-player\r\nwith a second line");
+    QString target = fileName();
+    if (failure == QLatin1String("missing folder")) {
+        target = m_dir->filePath(QStringLiteral("gone/") + playerPathFileName);
+    } else if (failure == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkpath(playerPathFileName + QStringLiteral("/inside")));
+    } else {
+        writeFile(target, old);
+    }
+    const QStringList before = entries(m_dir->path());
+
+    const QString newPath = QStringLiteral("/opt/a new player with a longer name/player");
+    QString thrown = QStringLiteral("(nothing thrown)");
+    {
+        std::optional<FileSizeLimit> limit;
+        if (failure == QLatin1String("full")) {
+            limit.emplace(8);
+            QVERIFY(limit->active());
+        }
+        try {
+            savePlayerPath(target, newPath);
+        } catch (const FileError &fileError) {
+            thrown = QString::fromLocal8Bit(fileError.what());
+        }
+    }
+    QCOMPARE(thrown, systemText(error));
+
+    // Nothing left behind: no temporary file, no new folder, the old file as it was.
+    QCOMPARE(entries(m_dir->path()), before);
+    if (failure == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(fileName()).isDir());
+        QCOMPARE(entries(fileName()), QStringList{"inside"});
+    } else if (failure == QLatin1String("full")) {
+        QCOMPARE(readFile(fileName()), old);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PlayerPathFile)
 #include "tst_playerpathfile.moc"

@@ -1,0 +1,409 @@
+#include "platform/processlauncher.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class tst_Launcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void namesArriveUnchanged_data();
+    void namesArriveUnchanged();
+    void standardStreamsGoToDevNull();
+    void neverWaitsAndLeavesNoZombie();
+    void missingPlayerIsHarmless_data();
+    void missingPlayerIsHarmless();
+
+private:
+    QString installRecorder(const QString &folderName, const QString &fileName);
+    void expectNothingElseRan();
+
+    QString m_startFolder;
+    std::unique_ptr<QTemporaryDir> m_work;    // the current folder while a test runs
+    std::unique_ptr<QTemporaryDir> m_players; // where the stand-in players live
+    std::unique_ptr<QTemporaryDir> m_records; // where they report
+};
+
+namespace {
+
+constexpr int waitMs = 30000;
+
+struct Record
+{
+    qint64 pid = 0;
+    QByteArray executable;
+    QList<QByteArray> streams;
+    QList<QByteArray> arguments;
+};
+
+bool waitForFile(const QString &name)
+{
+    const QDeadlineTimer deadline(waitMs);
+    while (!QFile::exists(name)) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+std::optional<Record> readRecord(const QString &folder)
+{
+    if (!waitForFile(folder + QStringLiteral("/record"))) {
+        return std::nullopt;
+    }
+    QFile file(folder + QStringLiteral("/record"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QList<QByteArray> fields = file.readAll().split('\0');
+    fields.removeLast(); // after the last field's NUL
+    if (fields.size() < 5) {
+        return std::nullopt;
+    }
+    Record record;
+    record.pid = fields.at(0).toLongLong();
+    record.executable = fields.at(1);
+    record.streams = fields.mid(2, 3);
+    record.arguments = fields.mid(5);
+    return record;
+}
+
+// The state letter of a process in /proc, or nothing once it is gone.
+std::optional<char> processState(qint64 pid, qint64 *parent = nullptr)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray text = stat.readAll();
+    // The command name in parentheses may hold anything, blanks and ")" included.
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (rest.size() < 2 || rest.at(0).isEmpty()) {
+        return std::nullopt;
+    }
+    if (parent) {
+        *parent = rest.at(1).toLongLong();
+    }
+    return rest.at(0).at(0);
+}
+
+bool waitUntilExited(qint64 pid)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        const std::optional<char> state = processState(pid);
+        if (!state || *state == 'Z' || *state == 'X') {
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(10);
+    }
+}
+
+// Every process whose parent is this test, with its state.
+QStringList childrenOfThisProcess()
+{
+    QStringList children;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &name : pids) {
+        bool isPid = false;
+        const qint64 pid = name.toLongLong(&isPid);
+        qint64 parent = 0;
+        if (!isPid) {
+            continue;
+        }
+        const std::optional<char> state = processState(pid, &parent);
+        if (state && parent == getpid()) {
+            children << QStringLiteral("%1 (%2)").arg(pid).arg(QLatin1Char(*state));
+        }
+    }
+    return children;
+}
+
+void expectNoChildren()
+{
+    QCOMPARE(childrenOfThisProcess(), QStringList());
+    int status = 0;
+    errno = 0;
+    const pid_t reaped = waitpid(-1, &status, WNOHANG);
+    const int error = errno;
+    QCOMPARE(reaped, pid_t(-1));
+    QCOMPARE(error, ECHILD);
+}
+
+QStringList allEntries(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << QDir(folder).relativeFilePath(it.next());
+    }
+    found.sort();
+    return found;
+}
+
+// Puts another file on this process's standard input, output and error for one scope, so
+// a child that merely inherited them would not see /dev/null.
+class OwnStreams
+{
+public:
+    explicit OwnStreams(const QString &fileName)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int fd =
+            ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        for (int stream = 0; stream <= 2; ++stream) {
+            m_saved[stream] = ::fcntl(stream, F_DUPFD_CLOEXEC, 3);
+            ::dup2(fd, stream);
+        }
+        ::close(fd);
+    }
+    ~OwnStreams()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (int stream = 0; stream <= 2; ++stream) {
+            ::dup2(m_saved[stream], stream);
+            ::close(m_saved[stream]);
+        }
+    }
+    OwnStreams(const OwnStreams &) = delete;
+    OwnStreams &operator=(const OwnStreams &) = delete;
+
+private:
+    int m_saved[3] = {-1, -1, -1};
+};
+
+} // namespace
+
+void tst_Launcher::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(KORVEL_RECORDER)), KORVEL_RECORDER);
+    m_startFolder = QDir::currentPath();
+}
+
+void tst_Launcher::cleanupTestCase()
+{
+    QDir::setCurrent(m_startFolder);
+}
+
+void tst_Launcher::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    m_players = std::make_unique<QTemporaryDir>();
+    m_records = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid() && m_players->isValid() && m_records->isValid());
+    QVERIFY(QDir::setCurrent(m_work->path()));
+    qputenv("KORVEL_RECORDER_DIR", QFile::encodeName(m_records->path()));
+    qunsetenv("KORVEL_RECORDER_WAIT");
+}
+
+void tst_Launcher::cleanup()
+{
+    // Let a waiting recorder go, whatever happened in the test.
+    if (m_records) {
+        QFile release(m_records->filePath(QStringLiteral("release")));
+        release.open(QIODevice::WriteOnly);
+    }
+    QDir::setCurrent(m_startFolder);
+    qunsetenv("KORVEL_RECORDER_WAIT");
+    m_work.reset();
+    m_players.reset();
+    m_records.reset();
+}
+
+QString tst_Launcher::installRecorder(const QString &folderName, const QString &fileName)
+{
+    const QString folder = m_players->filePath(folderName);
+    const QString program = folder + QLatin1Char('/') + fileName;
+    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(KORVEL_RECORDER), program)
+        || !QFile::setPermissions(program,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        return QString();
+    }
+    return program;
+}
+
+// A shell would have made a file somewhere, or expanded a name into others.
+void tst_Launcher::expectNothingElseRan()
+{
+    QCOMPARE(allEntries(m_work->path()), QStringList());
+    const QStringList records = allEntries(m_records->path());
+    QVERIFY2(!records.contains(QStringLiteral("pwned")), qPrintable(records.join(", ")));
+}
+
+void tst_Launcher::namesArriveUnchanged_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("song");
+
+    QTest::newRow("plain") << "players"
+                           << "recorder"
+                           << "/music/song.mp3";
+    QTest::newRow("blanks") << "My Players"
+                            << " re corder "
+                            << " /music/Morning  Song.mp3 ";
+    QTest::newRow("quotes") << "it's \"mine\""
+                            << "rec'or\"der"
+                            << "/music/Don't \"Stop\" 'me'.mp3";
+    QTest::newRow("command substitution") << "$(touch pwned)"
+                                          << "$(touch pwned)"
+                                          << "$(touch pwned)";
+    QTest::newRow("back quotes") << "`touch pwned`"
+                                 << "`touch pwned`"
+                                 << "`touch pwned`.mp3";
+    QTest::newRow("semicolon and star") << "; touch pwned; *"
+                                        << "*"
+                                        << "*; touch pwned";
+    QTest::newRow("leading dash") << "-players"
+                                  << "-recorder"
+                                  << "--version";
+    QTest::newRow("pipes, redirections and ampersands") << "a | touch pwned"
+                                                        << "> pwned"
+                                                        << "&& touch pwned & < /dev/null > pwned";
+    QTest::newRow("dollars and backslashes") << "$HOME"
+                                             << "C:\\Program Files\\$PATH"
+                                             << "C:\\Music\\$HOME\\${PWD}.mp3";
+    QTest::newRow("glob characters") << "[a-z]?"
+                                     << "*.exe"
+                                     << "[!x]* ?.mp3 ~";
+    QTest::newRow("line feed and tab") << "new\nline"
+                                       << "tab\there"
+                                       << "one\ntwo\tthree";
+    QTest::newRow("empty song name") << "players"
+                                     << "recorder"
+                                     << "";
+    QTest::newRow("non-ASCII letters") << "Spieler für Grüße"
+                                       << "ßpieler"
+                                       << "/Musik/Grüße an Zoë.mp3";
+}
+
+void tst_Launcher::namesArriveUnchanged()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, fileName);
+    QFETCH(QString, song);
+
+    const QString program = installRecorder(folderName, fileName);
+    QVERIFY(!program.isEmpty());
+
+    ProcessLauncher().launch(program, song);
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+
+    QCOMPARE(record->arguments, QList<QByteArray>{QFile::encodeName(song)});
+    QCOMPARE(record->executable, QFile::encodeName(QFileInfo(program).canonicalFilePath()));
+    QVERIFY(waitUntilExited(record->pid));
+    expectNothingElseRan();
+    QCOMPARE(allEntries(m_players->filePath(folderName)), QStringList{fileName});
+}
+
+void tst_Launcher::standardStreamsGoToDevNull()
+{
+    const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!program.isEmpty());
+    {
+        const OwnStreams streams(m_players->filePath(QStringLiteral("terminal")));
+        ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+    }
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+    QCOMPARE(record->streams, QList<QByteArray>(3, "/dev/null"));
+    QVERIFY(waitUntilExited(record->pid));
+}
+
+void tst_Launcher::neverWaitsAndLeavesNoZombie()
+{
+    const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!program.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    const QString finished = m_records->filePath(QStringLiteral("finished"));
+
+    // The recorder runs until it is released, so a launch that waited for it would not
+    // come back before its own 60-second bound, and "finished" would be there.
+    ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+    QVERIFY(!QFile::exists(finished));
+
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+    const std::optional<char> running = processState(record->pid);
+    QVERIFY2(running && *running != 'Z', "the player is not running");
+    QVERIFY(!QFile::exists(finished));
+
+    QFile release(m_records->filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QVERIFY(waitForFile(finished));
+    QVERIFY(waitUntilExited(record->pid));
+
+    expectNoChildren();
+}
+
+void tst_Launcher::missingPlayerIsHarmless_data()
+{
+    QTest::addColumn<QString>("player");
+
+    QTest::newRow("no such file") << "players/no player here";
+    QTest::newRow("no such folder") << "gone/player";
+    QTest::newRow("a file that is not a program") << "players/notes.txt";
+    QTest::newRow("a folder") << "players";
+    QTest::newRow("empty name") << "";
+}
+
+void tst_Launcher::missingPlayerIsHarmless()
+{
+    QFETCH(QString, player);
+
+    QVERIFY(QDir(m_players->path()).mkdir(QStringLiteral("players")));
+    QFile notes(m_players->filePath(QStringLiteral("players/notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a program\n");
+    notes.close();
+    const QString program = player.isEmpty() ? player : m_players->filePath(player);
+
+    try {
+        ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+    } catch (...) {
+        QFAIL("the launch threw");
+    }
+    expectNoChildren();
+    QCOMPARE(allEntries(m_work->path()), QStringList());
+
+    // Korvel goes on, and the next launch of a real player works.
+    const QString recorder = installRecorder(QStringLiteral("real"), QStringLiteral("recorder"));
+    ProcessLauncher().launch(recorder, QStringLiteral("/music/next.mp3"));
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the next player was not started");
+    QCOMPARE(record->arguments, QList<QByteArray>{"/music/next.mp3"});
+    QVERIFY(waitUntilExited(record->pid));
+}
+
+QTEST_GUILESS_MAIN(tst_Launcher)
+#include "tst_launcher.moc"
