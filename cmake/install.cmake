@@ -1,0 +1,51 @@
+# cmake --install puts Korvel under a prefix, by default the user's own ~/.local.
+# Korvel keeps PlayerPath.cfg beside its program, so the program gets a folder of its own that
+# its user can write, and bin/ holds only a link to it.
+
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND NOT "$ENV{HOME}" STREQUAL "")
+    set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local"
+        CACHE PATH "Install path prefix, prepended onto install directories." FORCE)
+endif()
+
+set(KORVEL_PROGRAM_DIR "lib/korvel"
+    CACHE STRING "Folder of the Korvel program and its PlayerPath.cfg, relative to the prefix")
+if(IS_ABSOLUTE "${KORVEL_PROGRAM_DIR}")
+    message(FATAL_ERROR "KORVEL_PROGRAM_DIR must be relative to the prefix, not ${KORVEL_PROGRAM_DIR}")
+endif()
+
+install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
+
+# A relative link, so the installed tree still works when moved or installed with DESTDIR.
+set(korvel_link "${CMAKE_CURRENT_BINARY_DIR}/install/bin/korvel")
+file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/install/bin")
+file(CREATE_LINK "../${KORVEL_PROGRAM_DIR}/korvel" "${korvel_link}" SYMBOLIC)
+install(FILES "${korvel_link}" DESTINATION bin)
+
+install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/data/icons/korvel.svg"
+        DESTINATION share/icons/hicolor/scalable/apps)
+
+# The desktop entry names the link by its full path, which is known only once the prefix of
+# this very installation is: cmake --install --prefix may differ from the configured one.
+install(CODE "set(korvel_desktop_source \"${CMAKE_CURRENT_SOURCE_DIR}/data/korvel.desktop\")
+              set(korvel_desktop_built \"${CMAKE_CURRENT_BINARY_DIR}/install/korvel.desktop\")")
+install(CODE [[
+    set(korvel_command "${CMAKE_INSTALL_PREFIX}/bin/korvel")
+    # The entry's quoting rules: reserved characters call for double quotes, inside which
+    # " ` $ and \ take a backslash; then the file's own escapes double every backslash.
+    if(korvel_command MATCHES "[] \t\n\"'\\><~|&;$*?#()`[]")
+        string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" korvel_command "${korvel_command}")
+        set(korvel_command "\"${korvel_command}\"")
+    endif()
+    string(REPLACE "\\" "\\\\" korvel_command "${korvel_command}")
+    string(REPLACE "%" "%%" korvel_command "${korvel_command}")
+    file(READ "${korvel_desktop_source}" korvel_entry)
+    # A plain replacement: a regular expression's would undo the doubled backslashes.
+    string(FIND "${korvel_entry}" "\nExec=korvel\n" korvel_at)
+    if(korvel_at LESS 0)
+        message(FATAL_ERROR "${korvel_desktop_source} has no line Exec=korvel")
+    endif()
+    string(REPLACE "\nExec=korvel\n" "\nExec=${korvel_command}\n" korvel_entry "${korvel_entry}")
+    file(WRITE "${korvel_desktop_built}" "${korvel_entry}")
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
+         FILES "${korvel_desktop_built}")
+]])

@@ -1,0 +1,455 @@
+"""Korvel as a user meets it: a real X server, a real sound server with null sinks and a real
+mpg123, the window driven with the pointer and the keyboard only, and a clock that libfaketime
+runs ten times faster, so that the wake-up minute, the fade and the snooze come in seconds.
+
+Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
+UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players."""
+
+import calendar
+import math
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+# The harness beside this script, without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
+                     Screen, Session, WAIT, check, choose_in_file_dialog, command_line,
+                     faketime_library, log, main, missing_tools, save_player_path, start_ticks,
+                     start_xvfb, wait_until)
+
+RATE = int(os.environ.get("KORVEL_E2E_RATE", "10"))
+FAKE_START = "2026-12-21 07:28:00"
+FULL = 0x10000  # PulseAudio's 100 %
+STEP = 0x0202
+FADE_LEVELS = [FULL * STEP * k / 0xFFFF for k in range(127)]  # 0 to 0xFCFC of 0xFFFF
+SNOOZE_TICKS = 300
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "pulseaudio", "pactl", "parec", "mpg123",
+         "sox", "lame"]
+
+WINDOW_COLOUR = (162, 211, 225)
+PANEL_COLOUR = (149, 180, 210)
+FRAME_COLOUR = (60, 133, 187)
+SONG_BOX_COLOUR = (85, 151, 223)
+SILVER = (192, 192, 192)
+LIME = (0, 255, 0)
+RED = (255, 0, 0)
+DIALOG_COLOUR = (35, 113, 190)
+PATH_BOX_COLOUR = (128, 180, 232)
+
+
+class Korvel(MainWindow):
+    """The main window of a Korvel whose clock starts at FAKE_START and runs RATE times fast."""
+
+    def __init__(self, screen, process, started):
+        super().__init__(screen, process)
+        self.started = started
+        self.fake_start = calendar.timegm(time.strptime(FAKE_START, "%Y-%m-%d %H:%M:%S"))
+
+    def fake_now(self):
+        """What Korvel's clock reads now, as seconds since the epoch."""
+        return self.fake_start + RATE * (time.time() - self.started)
+
+    def real_time_of(self, fake):
+        return self.started + (fake - self.fake_start) / RATE
+
+
+def expect_colours(image, what, expectations):
+    """expectations: (description, x, y, colour) with colour an RGB tuple or a test."""
+    wrong = []
+    for description, x, y, colour in expectations:
+        found = image.pixel(x, y)
+        good = colour(found) if callable(colour) else found == colour
+        if not good:
+            wanted = getattr(colour, "text", colour)
+            wrong.append(f"{description} at {x},{y} is {found}, not {wanted}")
+    check(not wrong, f"{what}: " + "; ".join(wrong))
+
+
+def dark(colour):
+    return max(colour) < 90
+
+
+dark.text = "a dark border"
+
+
+def not_colour(colour):
+    def test(found):
+        return found != colour
+    test.text = f"anything but {colour}"
+    return test
+
+
+def make_song(session):
+    """A constant tone: any rise on the monitor comes from the sinks' volume, not the song."""
+    folder = session.path("music")
+    os.makedirs(folder)
+    wave = os.path.join(folder, "tone.wav")
+    song = os.path.join(folder, "wake up tone.mp3")
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", wave,
+                    "synth", "50", "sine", "440", "vol", "0.5"], check=True)
+    subprocess.run(["lame", "--quiet", "-b", "96", wave, song], check=True)
+    os.remove(wave)
+    return song
+
+
+def inspect_player_dialog(screen, dialog, shots):
+    left, top, width, height = screen.geometry(dialog)
+    log(f"player path dialog at {left},{top}, client area {width} x {height}")
+    check((left, top) == (192, 189), f"player path dialog at {left},{top}, not 192,189")
+    hints = screen.run("xprop", "-id", str(dialog), "WM_NORMAL_HINTS")
+    check("maximum size" not in hints, f"the player path dialog cannot be resized: {hints}")
+    image = screen.screenshot(dialog)
+    image.save_png(os.path.join(shots, "player-path-dialog.png"))
+    expect_colours(image, "player path dialog", [
+        ("background", 4, 4, DIALOG_COLOUR),
+        ("background left of Edit1", 7, 37, DIALOG_COLOUR),
+        ("Edit1's left end", 8, 37, PATH_BOX_COLOUR),
+        ("Edit1's right end", 300, 37, PATH_BOX_COLOUR),
+        ("background right of Edit1", 301, 37, DIALOG_COLOUR),
+        ("background above Edit1", 290, 27, DIALOG_COLOUR),
+        ("Edit1's top", 290, 28, PATH_BOX_COLOUR),
+        ("Edit1's bottom", 290, 46, PATH_BOX_COLOUR),
+        ("background below Edit1", 290, 47, DIALOG_COLOUR),
+        ("Button3 (Browse)", 12, 68, not_colour(DIALOG_COLOUR)),
+        ("between Browse and OK", 100, 68, DIALOG_COLOUR),
+        ("Button2 (OK)", 120, 68, not_colour(DIALOG_COLOUR)),
+        ("between OK and Cancel", 207, 68, DIALOG_COLOUR),
+        ("Button1 (Cancel)", 295, 68, not_colour(DIALOG_COLOUR)),
+        ("background below the buttons", 150, 84, DIALOG_COLOUR),
+    ])
+
+
+def set_player_path(korvel, player, shots):
+    save_player_path(korvel, player,
+                     lambda dialog: inspect_player_dialog(korvel.screen, dialog, shots))
+    stored = os.path.join(os.path.dirname(korvel.process.args[0]), "PlayerPath.cfg")
+    with open(stored, "rb") as file:
+        content = file.read()
+    check(content == player.encode() + b"\r\n",
+          f"PlayerPath.cfg holds {content!r}, not the player's path and CR LF")
+    log(f"the dialog saved {content!r} beside the program")
+
+
+def load_song(korvel, song, shots):
+    known = set(korvel.windows())
+    korvel.click_control(*BUTTON1)
+    choose_in_file_dialog(korvel, known, song)
+    image = korvel.client_pixels()
+    image.save_png(os.path.join(shots, "main-window-song.png"))
+    # The song box shows the song's title in white.
+    white = [(x, y) for x in range(14, 215) for y in range(154, 171)
+             if min(image.pixel(x, y)) >= 230]
+    check(white, "the song box shows no white text after the song was chosen")
+
+
+def sinks_at(volumes, predicate):
+    return all(predicate(value, muted) for values, muted in volumes.values() for value in values)
+
+
+def on_fade_level(value):
+    return any(abs(value - level) <= 1 for level in FADE_LEVELS)
+
+
+def wait_for_mute(pulse):
+    """Polls until every sink is silent, noting whether a player was already there."""
+    def probe():
+        volumes = pulse.sink_volumes()
+        if sinks_at(volumes, lambda value, muted: value == 0 or muted):
+            return volumes, pulse.players()
+        return None
+    return wait_until("every sink muted after arming", probe, interval=0.02)
+
+
+def follow_fade(pulse, end_level, timeout):
+    """The successive distinct volumes of each sink, once they have held end_level a while,
+    or once they have not moved for a hundred fake seconds, so check_fade can tell why."""
+    history = {}
+    changed = time.monotonic()
+    deadline = changed + timeout
+    while True:
+        volumes = pulse.sink_volumes()
+        for name, (values, _muted) in volumes.items():
+            seen = history.setdefault(name, [])
+            if not seen or seen[-1] != values:
+                seen.append(values)
+                changed = time.monotonic()
+        still = time.monotonic() - changed
+        # Two seconds hold twenty fake ticks: a fade still running would show in them.
+        if still > 2.0 and sinks_at(volumes, lambda value, _m: abs(value - end_level) <= 1):
+            return history
+        if still > 100 / RATE or time.monotonic() > deadline:
+            return history
+        time.sleep(0.01)
+
+
+def check_fade(history, end_level):
+    for name, seen in history.items():
+        levels = [values[0] for values in seen]
+        check(all(len(set(values)) == 1 for values in seen),
+              f"sink {name}: channels differ during the fade: {seen}")
+        check(all(on_fade_level(level) for level in levels),
+              f"sink {name}: volumes off the fade's steps of 0x0202: "
+              f"{[level for level in levels if not on_fade_level(level)]}")
+        check(all(b > a for a, b in zip(levels, levels[1:])),
+              f"sink {name}: the volume does not rise monotonically: {levels}")
+        # At ten ticks a second and a poll every few milliseconds most steps are seen.
+        check(len(levels) >= 20, f"sink {name}: only {len(levels)} distinct volumes: {levels}")
+        check(abs(levels[-1] - end_level) <= 1,
+              f"sink {name}: the fade ends at {levels[-1]}, not {end_level:.0f}")
+        log(f"sink {name}: {len(levels)} distinct volumes, {levels[:4]} ... {levels[-3:]}")
+
+
+def loudness_by_second(recording):
+    """RMS amplitude of each whole second of a raw 44.1 kHz s16le stereo recording."""
+    size = os.path.getsize(recording)
+    seconds = size // (44100 * 4)
+    values = []
+    for second in range(seconds):
+        result = subprocess.run(["sox", "-t", "raw", "-r", "44100", "-e", "signed", "-b", "16",
+                                 "-c", "2", recording, "-n", "trim", str(second), "1", "stat"],
+                                capture_output=True, text=True, check=True)
+        for line in result.stderr.splitlines():
+            if line.startswith("RMS     amplitude:"):
+                values.append(float(line.split(":")[1]))
+    return values
+
+
+def check_louder(recording):
+    rms = loudness_by_second(recording)
+    log("monitor of the sink, RMS amplitude second by second: "
+        + " ".join(f"{value:.4f}" for value in rms))
+    check(len(rms) >= 6, f"only {len(rms)} s recorded while the song faded in")
+    first = sum(rms[:2]) / 2
+    last = sum(rms[-2:]) / 2
+    # Full volume gives about 0.35 for this tone; the last seconds are near it.
+    check(last > 0.1, f"the song never gets loud: {last:.4f} RMS at the end")
+    check(first < last / 4, f"no clear rise: {first:.4f} RMS at first, {last:.4f} at the end")
+
+
+def check_layout(korvel, shots):
+    image = korvel.client_pixels()
+    image.save_png(os.path.join(shots, "main-window-armed.png"))
+    expect_colours(image, "armed main window", [
+        ("background", 2, 140, WINDOW_COLOUR),
+        ("background below the frame", 5, 265, WINDOW_COLOUR),
+        ("background right of the frame", 225, 200, WINDOW_COLOUR),
+        ("Panel1", 92, 54, PANEL_COLOUR),
+        ("Panel1's left border", 88, 54, dark),
+        ("background left of Panel1", 87, 54, WINDOW_COLOUR),
+        ("Panel1's right border", 164, 54, dark),
+        ("background right of Panel1", 165, 54, WINDOW_COLOUR),
+        ("Panel1's bottom border", 92, 64, dark),
+        ("Edit2 (disabled)", 160, 82, PANEL_COLOUR),
+        ("Panel2", 16, 220, FRAME_COLOUR),
+        ("Panel2 between the buttons", 114, 220, FRAME_COLOUR),
+        ("Panel2's left border", 12, 220, dark),
+        ("background left of Panel2", 11, 220, WINDOW_COLOUR),
+        ("Panel2's right border", 216, 220, dark),
+        ("background right of Panel2", 217, 220, WINDOW_COLOUR),
+        ("Panel2's top border", 114, 184, dark),
+        ("background above Panel2", 114, 183, WINDOW_COLOUR),
+        ("Panel2's bottom border", 114, 256, dark),
+        ("background below Panel2", 114, 257, WINDOW_COLOUR),
+        ("OnOff (armed)", 208, 142, LIME),
+        ("background right of OnOff", 215, 142, WINDOW_COLOUR),
+        ("TimerShow", 24, 196, SILVER),
+        ("TimerShow", 105, 213, SILVER),
+        ("TimeBar over the song box", 200, 162, not_colour(SONG_BOX_COLOUR)),
+    ])
+
+
+def check_disarmed(korvel):
+    expect_colours(korvel.client_pixels(), "main window at start", [
+        ("OnOff (disarmed)", 208, 142, RED),
+        ("edit1", 200, 162, SONG_BOX_COLOUR),
+        ("Edit2", 160, 82, PANEL_COLOUR),
+    ])
+
+
+def start_korvel(session, screen, pulse, program, unpreload):
+    env = session.environment(
+        DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
+        LC_ALL="C.UTF-8", PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
+        HOME=session.path("home"),
+        # Only Korvel runs on the fast clock: the second library takes the preload out of the
+        # environment that the players inherit (libpulse in a player that merely carries
+        # libfaketime, even switched off for it, times out connecting).
+        LD_PRELOAD=f"{faketime_library()} {unpreload}", FAKETIME=f"@{FAKE_START} x{RATE}",
+        # A sanitizer build wants its runtime first of all libraries; preloading puts
+        # libfaketime before it, which is harmless.
+        ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                            "verify_asan_link_order=0"])))
+    os.makedirs(session.path("runtime"), mode=0o700)
+    os.makedirs(session.path("home"))
+    started = time.time()
+    process = session.start("korvel", [program], env=env)
+    session.korvel_pid = process.pid
+    return Korvel(screen, process, started)
+
+
+def forget_fake_clock(session):
+    """libfaketime keeps its clock in two shared memory objects named after Korvel's process;
+    they stay behind when Korvel is killed rather than quits."""
+    pid = getattr(session, "korvel_pid", None)
+    for name in (f"faketime_shm_{pid}", f"sem.faketime_sem_{pid}"):
+        if pid and os.path.exists(f"/dev/shm/{name}"):
+            os.remove(f"/dev/shm/{name}")
+
+
+def check_real_clock(pid):
+    with open(f"/proc/{pid}/environ", "rb") as environ:
+        check(b"LD_PRELOAD=" not in environ.read(), f"player {pid} inherited LD_PRELOAD")
+    with open(f"/proc/{pid}/maps") as maps:
+        check("libfaketime" not in maps.read(), f"player {pid} runs with libfaketime")
+
+
+def arm(korvel, snooze):
+    """Ticks the snooze box if asked, types a wake-up time a little ahead and starts the alarm.
+    Returns the wake-up minute on Korvel's clock."""
+    if snooze:
+        korvel.click(IS_SNOOZE[0] + 60, IS_SNOOZE[1] + 8)  # on the caption
+    # Some real seconds to type the time and press the button before the minute begins.
+    wake = math.ceil((korvel.fake_now() + 4 * RATE) / 60) * 60
+    # Without its leading zero: Korvel must add it, or the alarm never fires.
+    typed = time.strftime("%H:%M", time.gmtime(wake)).lstrip("0")
+    korvel.click_control(*EDIT2)
+    korvel.screen.key("ctrl+a")
+    korvel.screen.type(typed)
+    korvel.click_control(*BUTTON2)
+    log(f"armed for {typed}; Korvel's clock reads about "
+        f"{time.strftime('%H:%M:%S', time.gmtime(korvel.fake_now()))}")
+    return wake
+
+
+def wait_for_player(korvel, pulse, wake, song):
+    players = wait_until("the player's stream on the sound server", pulse.players,
+                         timeout=WAIT + max(0.0, korvel.real_time_of(wake) - time.time()),
+                         interval=0.02)
+    seen_at = korvel.fake_now()
+    check(len(players) == 1, f"more than one player: {players}")
+    (pid, stream), = players.items()
+    check(not stream["corked"], f"the player's stream is paused: {stream}")
+    check(seen_at >= wake - 1, f"the player started {wake - seen_at:.0f} fake s early")
+    check(command_line(pid)[1:] == [song],
+          f"the player runs as {command_line(pid)}, not with the song")
+    check_real_clock(pid)
+    log(f"player {pid} ({stream['properties'].get('application.process.binary')}) plays "
+        f"{command_line(pid)[1:]} at {time.strftime('%H:%M:%S', time.gmtime(seen_at))} "
+        "on Korvel's clock")
+    return pid
+
+
+def record_monitor(session, pulse):
+    with open(session.path("monitor.raw"), "wb") as recording:
+        return session.start(
+            "parec", ["parec", "-d", "alpha.monitor", "--raw", "--format=s16le",
+                      "--rate=44100", "--channels=2", "--latency-msec=50"],
+            env=pulse.env, stdout=recording)
+
+
+def wait_for_snooze(pulse, first, song, end_level):
+    second = wait_until("the snooze's second playback",
+                        lambda: [pid for pid in pulse.players() if pid != first],
+                        timeout=WAIT + SNOOZE_TICKS / RATE * 3, interval=0.1)[0]
+    # Process start times come from the kernel's clock, which libfaketime does not touch.
+    gap = (start_ticks(second) - start_ticks(first)) / os.sysconf("SC_CLK_TCK") * RATE
+    log(f"second player {second} started {gap:.0f} fake s after the first")
+    check(gap >= SNOOZE_TICKS - 10, f"the snooze played again after {gap:.0f} s, not 300")
+    check(command_line(second)[1:] == [song],
+          f"the snooze's player runs as {command_line(second)}")
+    check(sinks_at(pulse.sink_volumes(), lambda value, _muted: abs(value - end_level) <= 1),
+          "the snooze's playback changed the volume")
+    return second
+
+
+def quit_korvel(korvel, pulse):
+    korvel.click_control(*BUTTON4)
+    status = korvel.process.wait(timeout=WAIT)
+    check(status == 0, f"Korvel exited with status {status}")
+    volumes = pulse.sink_volumes()
+    check(sinks_at(volumes, lambda value, muted: value == FULL and not muted),
+          f"after Quit the sinks are not at 100 %: {volumes}")
+    log("Quit left every sink at 100 %")
+
+
+def run(korvel_build, unpreload, shots):
+    missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
+    if missing:
+        log(f"SKIP: missing {' '.join(missing)}")
+        sys.exit(77)
+    os.makedirs(shots, exist_ok=True)
+    session = Session("alarm")
+    keep = False
+    korvel = None
+    try:
+        song = make_song(session)
+        # The sound server before anything that might start a player: mpg123 with no server
+        # spins at full speed.
+        pulse = Pulse(session, ["sink_name=alpha", "sink_name=beta channels=1 channel_map=mono"])
+        pulse.pactl("set-default-sink", "alpha")
+        for sink in ("alpha", "beta"):
+            pulse.pactl("set-sink-volume", sink, "70%")
+        screen = Screen(session, start_xvfb(session))
+
+        # A copy of its own, so PlayerPath.cfg is written beside the copy, not the build.
+        os.makedirs(session.path("program"))
+        program = session.path("program", "korvel")
+        shutil.copy2(korvel_build, program)
+        korvel = start_korvel(session, screen, pulse, program, unpreload)
+        check((korvel.left, korvel.top) == (229, 110),
+              f"main window at {korvel.left},{korvel.top}, not 229,110")
+        screen.focus(korvel.window)
+        check_disarmed(korvel)
+
+        set_player_path(korvel, shutil.which("mpg123"), shots)
+        load_song(korvel, song, shots)
+        wake = arm(korvel, snooze=True)
+
+        volumes, players = wait_for_mute(pulse)
+        check(not players, f"a player started before the sinks were muted: {players}")
+        log(f"every sink muted before the player started: {volumes}, "
+            f"{wake - korvel.fake_now():.0f} fake s before the wake-up minute")
+        check_layout(korvel, shots)
+
+        first = wait_for_player(korvel, pulse, wake, song)
+        recorder = record_monitor(session, pulse)
+        end_level = FULL * 0xFCFC / 0xFFFF
+        history = follow_fade(pulse, end_level, timeout=WAIT + 127 / RATE * 3)
+        recorder.terminate()
+        recorder.wait(timeout=10)
+        check_fade(history, end_level)
+        check_louder(session.path("monitor.raw"))
+
+        image = korvel.client_pixels()
+        image.save_png(os.path.join(shots, "main-window-fired.png"))
+        expect_colours(image, "main window after the alarm", [
+            ("OnOff (disarmed again)", 208, 142, RED),
+            ("StopSnooze over the snooze box", 28, 116, not_colour(WINDOW_COLOUR)),
+        ])
+
+        second = wait_for_snooze(pulse, first, song, end_level)
+        quit_korvel(korvel, pulse)
+        others = [pid for pid in session.marked_pids()
+                  if pid not in (first, second) and "mpg123" in " ".join(command_line(pid))]
+        check(not others, f"players beyond the alarm's and the snooze's: {others}")
+        log("PASS")
+    except Failure:
+        keep = os.environ.get("KORVEL_E2E_KEEP") == "1"
+        log(f"--- Korvel's output:\n{session.log_text('korvel')}")
+        for pid in session.marked_pids():
+            log(f"--- running: {pid} {command_line(pid)}")
+        if korvel and korvel.process.poll() is None:
+            korvel.client_pixels().save_png(os.path.join(shots, "main-window-failure.png"))
+        raise
+    finally:
+        session.close(keep=keep)
+        forget_fake_clock(session)
+
+
+if __name__ == "__main__":
+    main(run)

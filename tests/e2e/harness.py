@@ -1,0 +1,481 @@
+"""What the end-to-end tests share: a private X server and sound server, Korvel's window driven
+with xdotool, screenshots read pixel by pixel, and the end of every process a test started."""
+
+import ctypes
+import glob
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+# Generous: CI machines are shared and slow; none of these is a timing requirement.
+WAIT = 60.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def log(message):
+    print(message, flush=True)
+
+
+def wait_until(what, probe, timeout=WAIT, interval=0.05):
+    """Returns probe()'s first true result, or fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {timeout:.0f} s")
+        time.sleep(interval)
+
+
+def missing_tools(tools):
+    return [tool for tool in tools if shutil.which(tool) is None]
+
+
+def alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The state follows the command name, which may itself hold blanks and parentheses.
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+def command_line(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return [part.decode() for part in cmdline.read().split(b"\0")[:-1]]
+    except OSError:
+        return []
+
+
+def start_ticks(pid):
+    """When the process started, in clock ticks since boot: the real clock, never a faked one."""
+    with open(f"/proc/{pid}/stat") as stat:
+        return int(stat.read().rsplit(")", 1)[1].split()[19])
+
+
+class Session:
+    """A temporary folder and every process started from it. Processes that Korvel starts
+    detached are found by a marker in their environment, and become our children once their
+    parent has gone, so they can be reaped too."""
+
+    def __init__(self, name):
+        self.folder = tempfile.mkdtemp(prefix=f"korvel-{name}-")
+        self.marker = f"KORVEL_E2E_SESSION={self.folder}"
+        self.processes = []
+        self._closed = False
+        PR_SET_CHILD_SUBREAPER = 36
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(number, self._on_signal)
+
+    def _on_signal(self, number, _frame):
+        raise Failure(f"interrupted by signal {number}")
+
+    def path(self, *parts):
+        return os.path.join(self.folder, *parts)
+
+    def environment(self, **extra):
+        env = dict(os.environ)
+        env.update(extra)
+        key, value = self.marker.split("=", 1)
+        env[key] = value
+        return env
+
+    def start(self, name, argv, env=None, server=False, **options):
+        """Starts a process whose output goes to NAME.log. Servers are ended last."""
+        output = open(self.path(f"{name}.log"), "ab")
+        process = subprocess.Popen(argv, env=env or self.environment(), stdin=subprocess.DEVNULL,
+                                   stdout=options.pop("stdout", output), stderr=output,
+                                   **options)
+        output.close()
+        self.processes.append((server, process))
+        return process
+
+    def marked_pids(self):
+        """Every living process that carries this session's marker, whoever started it."""
+        found = []
+        needle = self.marker.encode() + b"\0"
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if needle in environ.read():
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    def log_text(self, name):
+        try:
+            with open(self.path(f"{name}.log"), errors="replace") as text:
+                return text.read()
+        except OSError:
+            return ""
+
+    def end(self, pid, grace=2.0):
+        """SIGTERM, then SIGKILL after a short grace: mpg123 without a server ignores SIGTERM."""
+        for number in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.kill(pid, number)
+            except ProcessLookupError:
+                return
+            deadline = time.monotonic() + grace
+            while time.monotonic() < deadline:
+                self._reap()
+                if not alive(pid):
+                    return
+                time.sleep(0.02)
+        log(f"process {pid} ({' '.join(command_line(pid))}) does not end")
+
+    def _reap(self):
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                return
+            if pid == 0:
+                return
+
+    def close(self, keep=False):
+        if self._closed:
+            return
+        self._closed = True
+        # Korvel first, so it starts no more players; then the players, which would spin
+        # without their sound server; the servers last.
+        for server, process in reversed(self.processes):
+            if not server and process.poll() is None:
+                self.end(process.pid)
+        ours = {process.pid for _server, process in self.processes}
+        for pid in self.marked_pids():
+            if pid not in ours:
+                self.end(pid)
+        for server, process in reversed(self.processes):
+            if server and process.poll() is None:
+                self.end(process.pid)
+        self._reap()
+        if keep:
+            log(f"kept {self.folder}")
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def start_xvfb(session):
+    """An X server of our own; -displayfd picks a free display and reports it once it is ready."""
+    read_end, write_end = os.pipe()
+    session.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                           "-dpi", "96", "-nolisten", "tcp"],
+                  pass_fds=(write_end,), server=True)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + WAIT
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    check(number.strip().isdigit(), f"Xvfb gave no display: {session.log_text('xvfb')}")
+    return ":" + number.decode().strip()
+
+
+class Pulse:
+    """A private PulseAudio server with null sinks, reached only through its own socket."""
+
+    def __init__(self, session, sinks):
+        self.session = session
+        home = session.path("pulse-home")
+        runtime = session.path("pulse-runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.server = "unix:" + session.path("pulse-socket")
+        self.env = session.environment(HOME=home, XDG_RUNTIME_DIR=runtime,
+                                       PULSE_RUNTIME_PATH=runtime, PULSE_SERVER=self.server)
+        argv = ["pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                "--disallow-exit", "--realtime=no", "--high-priority=no", "--no-cpu-limit",
+                "--log-target=stderr",
+                "-L", f"module-native-protocol-unix socket={session.path('pulse-socket')} "
+                      "auth-anonymous=1"]
+        for sink in sinks:
+            argv += ["-L", f"module-null-sink {sink}"]
+        process = session.start("pulseaudio", argv, env=self.env, server=True)
+        wait_until("the sound server answers",
+                   lambda: process.poll() is not None or self.answers(), interval=0.1)
+        check(process.poll() is None,
+              f"pulseaudio ended at start: {session.log_text('pulseaudio')}")
+
+    def answers(self):
+        return subprocess.run(["pactl", "info"], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=10).returncode == 0
+
+    def pactl(self, *arguments):
+        result = subprocess.run(["pactl", *arguments], env=self.env, capture_output=True,
+                                text=True, timeout=30)
+        check(result.returncode == 0, f"pactl {' '.join(arguments)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def listing(self, kind):
+        return json.loads(self.pactl("--format=json", "list", kind) or "[]")
+
+    def sink_volumes(self):
+        """{sink name: ([raw volume of each channel], muted)}"""
+        return {sink["name"]: ([channel["value"] for channel in sink["volume"].values()],
+                               sink["mute"])
+                for sink in self.listing("sinks")}
+
+    def players(self):
+        """{process id: sink input} for every stream an mpg123 plays."""
+        found = {}
+        for stream in self.listing("sink-inputs"):
+            properties = stream.get("properties", {})
+            binary = properties.get("application.process.binary", "")
+            if binary.startswith("mpg123") or properties.get("application.name") == "mpg123":
+                found[int(properties.get("application.process.id", "0"))] = stream
+        return found
+
+
+class Screen:
+    """The X display, driven like a user would with the pointer and the keyboard."""
+
+    def __init__(self, session, display):
+        self.session = session
+        self.display = display
+        self.env = session.environment(DISPLAY=display)
+
+    def run(self, *argv, check_result=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
+        if check_result:
+            check(result.returncode == 0, f"{' '.join(argv)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self, pid):
+        """{window id: title} of the visible top-level windows of a process."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check_result=False)
+        found = {}
+        for line in out.split():
+            title = self.run("xdotool", "getwindowname", line, check_result=False).strip()
+            found[int(line)] = title
+        return found
+
+    def wait_window(self, pid, title, timeout=WAIT):
+        def probe():
+            check(alive(pid), f"process {pid} ended before a window titled {title!r} showed")
+            for window, name in self.windows(pid).items():
+                if name == title:
+                    return window
+            return None
+        return wait_until(f"a window titled {title!r}", probe, timeout, interval=0.1)
+
+    def wait_gone(self, pid, window, timeout=WAIT):
+        wait_until(f"window {window} closes", lambda: window not in self.windows(pid), timeout,
+                   interval=0.1)
+
+    def geometry(self, window):
+        """(left, top, width, height) of a window on the screen."""
+        info = self.run("xwininfo", "-id", str(window))
+        fields = {}
+        for line in info.splitlines():
+            if ":" in line:
+                key, _, value = line.strip().partition(":")
+                fields[key] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def focus(self, window):
+        """Points at the window and gives it the keyboard, as a window manager would."""
+        left, top, width, height = self.geometry(window)
+        self.run("xdotool", "mousemove", str(left + width // 2), str(top + height // 2))
+        self.run("xdotool", "windowfocus", "--sync", str(window))
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.run("xdotool", "click", "1")
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def screenshot(self, window):
+        data = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env,
+                              capture_output=True, timeout=30)
+        check(data.returncode == 0, f"xwd: {data.stderr.decode(errors='replace').strip()}")
+        return Image.from_xwd(data.stdout)
+
+
+class Image:
+    """An RGB picture: a screenshot read from xwd's format, saved as PNG to be looked at."""
+
+    def __init__(self, width, height, rows):
+        self.width = width
+        self.height = height
+        self.rows = rows  # bytes: width * 3 per row, red, green, blue
+
+    @staticmethod
+    def from_xwd(data):
+        header = struct.unpack(">25I", data[:100])
+        (header_size, _version, _format, depth, width, height, _xoffset, byte_order, _unit,
+         _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask,
+         blue_mask, _bits_per_rgb, _entries, colours) = header[:20]
+        check(depth == 24 and bits_per_pixel == 32, f"XWD of depth {depth}, {bits_per_pixel} bpp")
+        start = header_size + colours * 12
+        order = "<" if byte_order == 0 else ">"
+
+        def shift(mask):
+            return (mask & -mask).bit_length() - 1
+
+        shifts = [shift(red_mask), shift(green_mask), shift(blue_mask)]
+        rows = []
+        for y in range(height):
+            line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
+            pixels = struct.unpack(f"{order}{width}I", line)
+            rows.append(bytes(channel for pixel in pixels
+                              for channel in ((pixel >> shifts[0]) & 255,
+                                              (pixel >> shifts[1]) & 255,
+                                              (pixel >> shifts[2]) & 255)))
+        return Image(width, height, rows)
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return tuple(row[x * 3:x * 3 + 3])
+
+    def save_png(self, path):
+        raw = b"".join(b"\0" + row for row in self.rows)
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        with open(path, "wb") as png:
+            png.write(b"\x89PNG\r\n\x1a\n")
+            header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+            png.write(chunk(b"IHDR", header))
+            png.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+            png.write(chunk(b"IEND", b""))
+
+
+CLIENT = (230, 268)
+
+
+class MainWindow:
+    """Korvel's main window as the X server shows it. With no window manager the X window is
+    the client area: the menu bar above the 230 x 268 pixels that the controls are laid on."""
+
+    def __init__(self, screen, process):
+        self.screen = screen
+        self.process = process
+        self.window = screen.wait_window(process.pid, "Korvel")
+        self.left, self.top, width, height = screen.geometry(self.window)
+        check(width == CLIENT[0], f"main window {width} wide, not {CLIENT[0]}")
+        self.menu_bar = height - CLIENT[1]
+        check(10 <= self.menu_bar <= 40,
+              f"main window {height} high leaves {self.menu_bar} px for the menu bar")
+        log(f"main window at {self.left},{self.top}, {width} x {height}: "
+            f"menu bar {self.menu_bar} px above the 230 x 268 client area")
+
+    def at(self, x, y):
+        """A point of the client area on the screen."""
+        return self.left + x, self.top + self.menu_bar + y
+
+    def click(self, x, y):
+        self.screen.click(*self.at(x, y))
+
+    def click_control(self, left, top, width, height):
+        self.click(left + width // 2, top + height // 2)
+
+    def client_pixels(self):
+        return ClientImage(self.screen.screenshot(self.window), self.menu_bar)
+
+    def windows(self):
+        return self.screen.windows(self.process.pid)
+
+
+class ClientImage:
+    def __init__(self, image, offset):
+        self.image = image
+        self.offset = offset
+
+    def pixel(self, x, y):
+        return self.image.pixel(x, y + self.offset)
+
+    def save_png(self, path):
+        self.image.save_png(path)
+
+
+def choose_in_file_dialog(korvel, known, path):
+    """Types a full file name into the Qt file dialog that has just opened, and confirms it."""
+    screen = korvel.screen
+
+    def opened():
+        new = [window for window in korvel.windows() if window not in known]
+        return new[0] if new else None
+
+    dialog = wait_until("a file dialog", opened, interval=0.1)
+    screen.focus(dialog)
+    screen.key("ctrl+a")
+    screen.type(path)
+    screen.key("Return")
+    screen.wait_gone(korvel.process.pid, dialog)
+
+
+# Controls of the main window: left, top, width, height in its client area.
+BUTTON1 = (20, 192, 89, 25)
+BUTTON2 = (120, 192, 91, 25)
+BUTTON3 = (20, 224, 89, 25)
+BUTTON4 = (120, 224, 91, 25)
+EDIT2 = (88, 72, 77, 21)
+IS_SNOOZE = (24, 108, 213, 17)
+# and of the player path dialog
+DIALOG_BROWSE = (8, 56, 75, 25)
+DIALOG_OK = (116, 56, 75, 25)
+
+
+def save_player_path(korvel, player, inspect=None):
+    """Set Player Path, Browse, the player's full name typed into the file dialog, then OK.
+    inspect(dialog window) runs once the player path dialog is open."""
+    screen = korvel.screen
+    korvel.click_control(*BUTTON3)
+    dialog = screen.wait_window(korvel.process.pid, "MP3 Player path...")
+    if inspect:
+        inspect(dialog)
+    left, top, _width, _height = screen.geometry(dialog)
+    known = set(korvel.windows())
+    x, y, width, height = DIALOG_BROWSE
+    screen.click(left + x + width // 2, top + y + height // 2)
+    choose_in_file_dialog(korvel, known, player)
+    x, y, width, height = DIALOG_OK
+    screen.click(left + x + width // 2, top + y + height // 2)
+    screen.wait_gone(korvel.process.pid, dialog)
+
+
+def faketime_library():
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+                   + glob.glob("/usr/lib/faketime/libfaketime.so.1"))
+    return found[0] if found else None
+
+
+def main(run):
+    """Runs the test: a Failure ends it with status 1."""
+    try:
+        run(*sys.argv[1:])
+    except Failure as failure:
+        log(f"FAIL: {failure}")
+        sys.exit(1)
