@@ -84,11 +84,18 @@ QPushButton *makeButton(QWidget *parent, const QRect &geometry, const QString &c
     return button;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour)
+QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour,
+                    const QColor &text = Qt::black)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     setColour(edit, QPalette::Base, colour);
+    setColour(edit, QPalette::Text, text);
+    // The classic sunken two-pixel edge; Fusion's own frame is flat and rounded. A style
+    // sheet border replaces the palette's fill, so the colours are named here too.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px inset rgb(160, 160, 160); "
+                                       "padding-left: 1px; background-color: %1; color: %2; }")
+                            .arg(colour.name(), text.name()));
     return edit;
 }
 
@@ -157,9 +164,8 @@ void TKorvel::createControls()
     Panel2 = makePanel(client, {12, 184, 205, 73}, frameColour);
     Panel1 = makePanel(client, {88, 44, 77, 21}, panelColour);
 
-    edit1 = makeEdit(client, {12, 152, 205, 21}, songBoxColour);
+    edit1 = makeEdit(client, {12, 152, 205, 21}, songBoxColour, Qt::white);
     edit1->setReadOnly(true);
-    setColour(edit1, QPalette::Text, Qt::white);
     edit1->installEventFilter(this);
 
     Edit2 = makeEdit(client, {88, 72, 77, 21}, panelColour);
