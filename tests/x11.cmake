@@ -1,0 +1,9 @@
+# The real program on a real X server that the test starts itself. It must reach X through xcb,
+# so the offscreen platform of the other tests is left out.
+set(KORVEL_X11_ENVIRONMENT ${KORVEL_TEST_ENVIRONMENT})
+list(FILTER KORVEL_X11_ENVIRONMENT EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+
+add_test(NAME x11_mainwindow
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/window_test.sh $<TARGET_FILE:korvel>
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+set_tests_properties(x11_mainwindow PROPERTIES ENVIRONMENT "${KORVEL_X11_ENVIRONMENT}" TIMEOUT 180)

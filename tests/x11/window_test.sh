@@ -1,0 +1,145 @@
+#!/bin/bash
+# Starts the real Korvel on an X server of its own, checks the main window as the X server sees
+# it, and quits through the File menu with the keyboard.
+# Usage: window_test.sh KORVEL_EXECUTABLE SCREENSHOT_FOLDER
+set -u
+
+korvel=$1
+shots=$2
+
+work=$(mktemp -d)
+xvfbPid=
+korvelPid=
+
+cleanup() {
+    if [ -n "$korvelPid" ]; then
+        kill -KILL "$korvelPid" 2>/dev/null
+        wait "$korvelPid" 2>/dev/null
+    fi
+    if [ -n "$xvfbPid" ]; then
+        kill "$xvfbPid" 2>/dev/null
+        wait "$xvfbPid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/korvel.log" ]; then
+        echo "--- Korvel's output:" >&2
+        cat "$work/korvel.log" >&2
+    fi
+    exit 1
+}
+
+korvelRunning() { [ -n "$korvelPid" ] && kill -0 "$korvelPid" 2>/dev/null; }
+
+for tool in Xvfb xdotool xwininfo xprop import; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/test installs it)"
+done
+[ -x "$korvel" ] || fail "no Korvel program at $korvel"
+
+# -displayfd lets Xvfb pick a free display and tells us which once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfbPid=$!
+for _ in $(seq 300); do
+    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfbPid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number within 30 s"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# A copy in a folder of its own, so Korvel reads no player path file left beside the build
+# and anything it writes beside itself is seen and removed.
+mkdir "$work/program" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$korvel" "$work/program/korvel"
+
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    PULSE_SERVER="unix:$work/no-sound-server" \
+    "$work/program/korvel" >"$work/korvel.log" 2>&1 &
+korvelPid=$!
+
+window=
+for _ in $(seq 600); do
+    korvelRunning || fail "Korvel ended before its window appeared"
+    window=$(xdotool search --onlyvisible --name '^Korvel$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no visible window named Korvel within 60 s"
+
+info=$(xwininfo -id "$window")
+field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
+left=$(field 'Absolute upper-left X')
+top=$(field 'Absolute upper-left Y')
+width=$(field 'Width')
+height=$(field 'Height')
+echo "window $window: ${width}x${height} at $left,$top"
+
+# With no window manager the X window is the client area: the menu bar above 230 x 268.
+[ "$width" = 230 ] || fail "client width is $width, not 230"
+menuBar=$((height - 268))
+[ "$menuBar" -ge 15 ] && [ "$menuBar" -le 40 ] ||
+    fail "client height $height leaves $menuBar px for the menu bar, not 15 to 40 (client 230 x 268 below it)"
+[ "$left,$top" = "229,110" ] || fail "window at $left,$top, not 229,110"
+
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: $width by $height" <<<"$hints" &&
+    grep -q "maximum size: $width by $height" <<<"$hints" ||
+    fail "window is resizable: $hints"
+
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+    fail "the window has no icon"
+
+mkdir -p "$shots"
+import -window "$window" "$shots/korvel-window.png" || fail "could not take a screenshot"
+
+# With no window manager nobody hands out the keyboard, and Qt's own request for it may lose
+# to the server's pointer-root default, so the test gives the window the focus.
+focused=
+for _ in $(seq 50); do
+    xdotool windowfocus "$window" 2>/dev/null
+    sleep 0.2
+    if [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
+        focused=yes
+        break
+    fi
+done
+[ -n "$focused" ] || fail "the Korvel window did not take the keyboard focus"
+
+xdotool key alt+f
+menu=
+for _ in $(seq 200); do
+    korvelRunning || fail "Korvel ended on Alt+F"
+    menu=$(xdotool search --onlyvisible --classname '^korvel$' 2>/dev/null | grep -vx "$window" | head -n 1)
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+[ -n "$menu" ] || fail "Alt+F opened no File menu within 20 s"
+import -window root -crop "${width}x${height}+${left}+${top}" +repage "$shots/korvel-file-menu.png" ||
+    fail "could not take a screenshot"
+
+xdotool key q
+for _ in $(seq 300); do
+    korvelRunning || break
+    sleep 0.1
+done
+korvelRunning && fail "Korvel still runs 30 s after File > Quit"
+wait "$korvelPid"
+status=$?
+korvelPid=
+[ "$status" = 0 ] || fail "Korvel exited with status $status"
+
+left=$(ls -A "$work/program" | grep -vx korvel)
+[ -z "$left" ] || fail "Korvel left files beside itself: $left"
+
+if [ -s "$work/korvel.log" ]; then
+    echo "--- Korvel's output:"
+    cat "$work/korvel.log"
+fi
+echo "Korvel opened its window, quit through File > Quit and exited with 0"
