@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include "banner.h"
-
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
 #include "alarm/fade.h"
@@ -114,13 +112,22 @@ private:
 
 } // namespace
 
+QIcon pngIcon(const QString &name)
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/art/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_state(state),
       OpenDialog1(services.fileDialogs, songFilter)
 {
     setObjectName(QStringLiteral("Korvel"));
     setWindowTitle(QStringLiteral("Korvel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/korvel-window.svg")));
+    setWindowIcon(pngIcon(QStringLiteral("korvel-window")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -149,7 +156,7 @@ void TKorvel::createControls()
     Image1 = new QLabel(client);
     Image1->setGeometry(4, 0, 225, 109);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(titleBanner(windowColour));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/art/banner.png")));
 
     Label1 = makeLabel(client, {20, 48}, QStringLiteral("Current Time:"));
     Label2 = makeLabel(client, {10, 76}, QStringLiteral("Wake up Time:"));

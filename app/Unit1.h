@@ -4,6 +4,7 @@
 #include "platform/filedialogs.h"
 #include "platform/services.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 class QAction;
@@ -16,6 +17,9 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class TForm2;
+
+// An icon of the PNG sizes rendered at build time, by base name.
+QIcon pngIcon(const QString &name);
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls.
 class TKorvel : public QMainWindow

@@ -15,7 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
+    application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
 
     SystemClock clock;
     MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));

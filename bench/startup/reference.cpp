@@ -1,5 +1,6 @@
 // The smallest Qt Widgets program of Korvel's kind: a window, a label that a one-second timer
-// updates, a progress bar and four buttons. The start-up benchmark measures Korvel against it.
+// repaints with the seconds, a progress bar and four buttons. The start-up and idle benchmarks
+// measure Korvel against it.
 
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     const auto showTime = [clock] {
-        clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     };
     showTime();
     QObject::connect(&timer, &QTimer::timeout, clock, showTime);
