@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
+#include "fakes/filefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 
 class tst_PlayerDialog : public QObject
 {
@@ -70,44 +70,10 @@ QByteArray fileBytes(const QString &name)
     return file.readAll();
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                  | QDir::NoDotAndDotDot);
-}
-
 QString errorBoxText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
 }
-
-// Lowers the file size limit for one scope, so a save fails half-way as on a full disk;
-// the root user is bound by it too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -264,7 +230,7 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
         QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
     }
     const QByteArray before = fileBytes(fileName());
-    const QStringList entriesBefore = entries(m_dir->path());
+    const QStringList entriesBefore = folderEntries(m_dir->path());
 
     form->show();
     m_fakes->fileDialogs.answers << QStringLiteral("/opt/a new player with a long name/play.exe");
@@ -281,7 +247,7 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(error)});
     QCOMPARE(m_state.PlayerPath, QStringLiteral("/usr/bin/old-player"));
     QCOMPARE(fileBytes(fileName()), before);
-    QCOMPARE(entries(m_dir->path()), entriesBefore);
+    QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     QVERIFY(form->isVisible());
     QVERIFY(form->result() != QDialog::Accepted);
     QCOMPARE(form->Edit1->text(), QStringLiteral("/opt/a new player with a long name/play.exe"));

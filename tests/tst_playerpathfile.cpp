@@ -1,4 +1,5 @@
 #include "settings/playerpathfile.h"
+#include "fakes/filefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 
 class tst_PlayerPathFile : public QObject
 {
@@ -57,44 +57,10 @@ QByteArray readFile(const QString &name)
     return file.readAll();
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                  | QDir::NoDotAndDotDot);
-}
-
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-// Lowers the process's file size limit for one scope: writes past it fail with EFBIG, as
-// they would on a full disk, and the root user is bound by it as well.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -186,7 +152,7 @@ void tst_PlayerPathFile::saveWritesThePathAndCrLf()
     const QByteArray written = readFile(fileName());
     QCOMPARE(written.size(), 36);
     QCOMPARE(written, QByteArrayLiteral("C:\\Program Files\\Player\\player.exe\r\n"));
-    QCOMPARE(entries(m_dir->path()), QStringList{playerPathFileName});
+    QCOMPARE(folderEntries(m_dir->path()), QStringList{playerPathFileName});
 }
 
 void tst_PlayerPathFile::saveReplacesTheOldContentWhole()
@@ -194,7 +160,7 @@ void tst_PlayerPathFile::saveReplacesTheOldContentWhole()
     writeFile(fileName(), "/opt/a/much/longer/old/player/path\r\nsecond line\r\n");
     savePlayerPath(fileName(), QStringLiteral("/usr/bin/mpv"));
     QCOMPARE(readFile(fileName()), QByteArrayLiteral("/usr/bin/mpv\r\n"));
-    QCOMPARE(entries(m_dir->path()), QStringList{playerPathFileName});
+    QCOMPARE(folderEntries(m_dir->path()), QStringList{playerPathFileName});
 }
 
 void tst_PlayerPathFile::saveThenLoadGivesThePathBack_data()
@@ -247,7 +213,7 @@ void tst_PlayerPathFile::failedSaveKeepsTheOldFile()
     } else {
         writeFile(target, old);
     }
-    const QStringList before = entries(m_dir->path());
+    const QStringList before = folderEntries(m_dir->path());
 
     const QString newPath = QStringLiteral("/opt/a new player with a longer name/player");
     QString thrown = QStringLiteral("(nothing thrown)");
@@ -266,10 +232,10 @@ void tst_PlayerPathFile::failedSaveKeepsTheOldFile()
     QCOMPARE(thrown, systemText(error));
 
     // Nothing left behind: no temporary file, no new folder, the old file as it was.
-    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(folderEntries(m_dir->path()), before);
     if (failure == QLatin1String("folder")) {
         QVERIFY(QFileInfo(fileName()).isDir());
-        QCOMPARE(entries(fileName()), QStringList{"inside"});
+        QCOMPARE(folderEntries(fileName()), QStringList{"inside"});
     } else if (failure == QLatin1String("full")) {
         QCOMPARE(readFile(fileName()), old);
     }
