@@ -5,13 +5,79 @@
 #include <pulse/mainloop.h>
 #include <pulse/volume.h>
 
+#include <QtDebug>
+
+#include <dlfcn.h>
+
 #include <chrono>
+#include <optional>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// The exported functions Korvel calls, typed by the headers. The helpers that they define inline
+// (PA_CONTEXT_IS_GOOD, PA_VOLUME_NORM) need no entry.
+#define KORVEL_PULSE_FUNCTIONS(F)                                                                  \
+    F(pa_context_connect)                                                                          \
+    F(pa_context_disconnect)                                                                       \
+    F(pa_context_get_sink_info_list)                                                               \
+    F(pa_context_get_state)                                                                        \
+    F(pa_context_new)                                                                              \
+    F(pa_context_set_sink_volume_by_index)                                                         \
+    F(pa_context_unref)                                                                            \
+    F(pa_cvolume_init)                                                                             \
+    F(pa_mainloop_dispatch)                                                                        \
+    F(pa_mainloop_free)                                                                            \
+    F(pa_mainloop_get_api)                                                                         \
+    F(pa_mainloop_iterate)                                                                         \
+    F(pa_mainloop_new)                                                                             \
+    F(pa_mainloop_poll)                                                                            \
+    F(pa_mainloop_prepare)                                                                         \
+    F(pa_operation_unref)
+
+struct PulseLibrary
+{
+#define KORVEL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
+    KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_MEMBER)
+#undef KORVEL_PULSE_MEMBER
+};
+
+template<typename Function>
+bool resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function) {
+        qWarning("Korvel cannot set the volume: libpulse.so.0 has no %s", name);
+    }
+    return function != nullptr;
+}
+
+// libpulse and the twenty libraries it pulls in cost start-up time and memory, and Korvel
+// needs the sound server only once an alarm is armed. It is never unloaded, so no context
+// can outlive its code; a failure is remembered, so every later call is as cheap as with an
+// absent server.
+const PulseLibrary *pulseLibrary()
+{
+    static const std::optional<PulseLibrary> loaded = []() -> std::optional<PulseLibrary> {
+        void *library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            qWarning("Korvel cannot set the volume: %s", dlerror());
+            return std::nullopt;
+        }
+        PulseLibrary functions;
+        bool complete = true;
+#define KORVEL_PULSE_RESOLVE(name) complete = complete && resolve(library, #name, functions.name);
+        KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_RESOLVE)
+#undef KORVEL_PULSE_RESOLVE
+        if (!complete) {
+            return std::nullopt;
+        }
+        return functions;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 enum class Side { Left, Right, Middle };
 
@@ -46,7 +112,7 @@ pa_volume_t scaled(quint32 value, quint32 full)
 
 // The middle channels take the mean of the two halves, mapped as a whole, so that
 // 0x8000 beside 0 gives a quarter of 100 % and not the mean of two rounded values.
-pa_cvolume channelVolumes(const pa_channel_map &map, quint32 level)
+pa_cvolume channelVolumes(const PulseLibrary &pulse, const pa_channel_map &map, quint32 level)
 {
     const quint32 left = level & 0xFFFF;
     const quint32 right = level >> 16;
@@ -55,7 +121,7 @@ pa_cvolume channelVolumes(const pa_channel_map &map, quint32 level)
     const pa_volume_t middleVolume = scaled(left + right, 2 * 0xFFFF);
 
     pa_cvolume volumes;
-    pa_cvolume_init(&volumes);
+    pulse.pa_cvolume_init(&volumes);
     volumes.channels = map.channels;
     for (unsigned channel = 0; channel < map.channels; ++channel) {
         switch (sideOf(map.map[channel])) {
@@ -77,7 +143,8 @@ pa_cvolume channelVolumes(const pa_channel_map &map, quint32 level)
 
 // libpulse runs its callbacks only inside the waits below, so no callback ever meets a
 // context that drop() has already freed.
-struct PulseVolume::Connection {
+struct PulseVolume::Connection
+{
     explicit Connection(int deadlineMsecs);
     ~Connection();
     Connection(const Connection &) = delete;
@@ -87,13 +154,15 @@ struct PulseVolume::Connection {
     void setVolume(int device, quint32 level);
 
 private:
-    struct Sink {
+    struct Sink
+    {
         quint32 index;
         pa_channel_map map;
     };
 
     bool connect(SteadyClock::time_point until);
-    template <typename Done> bool waitFor(Done done, SteadyClock::time_point until);
+    template<typename Done>
+    bool waitFor(Done done, SteadyClock::time_point until);
     void pump();
     void drop();
 
@@ -101,6 +170,8 @@ private:
     static void onSet(pa_context *, int, void *userdata);
 
     const std::chrono::milliseconds m_deadline;
+    // Set with the main loop, on the first call that needs the server.
+    const PulseLibrary *m_pulse = nullptr;
     pa_mainloop *m_mainloop = nullptr;
     pa_context *m_context = nullptr;
     std::vector<Sink> m_sinks;
@@ -110,16 +181,13 @@ private:
     int m_unacknowledged = 0;
 };
 
-PulseVolume::Connection::Connection(int deadlineMsecs)
-    : m_deadline(deadlineMsecs), m_mainloop(pa_mainloop_new())
-{
-}
+PulseVolume::Connection::Connection(int deadlineMsecs) : m_deadline(deadlineMsecs) {}
 
 PulseVolume::Connection::~Connection()
 {
     drop();
     if (m_mainloop) {
-        pa_mainloop_free(m_mainloop);
+        m_pulse->pa_mainloop_free(m_mainloop);
     }
 }
 
@@ -135,12 +203,12 @@ int PulseVolume::Connection::deviceCount()
     m_listing.clear();
     m_listed = false;
     m_listFailed = false;
-    pa_operation *listing = pa_context_get_sink_info_list(m_context, onSink, this);
+    pa_operation *listing = m_pulse->pa_context_get_sink_info_list(m_context, onSink, this);
     if (!listing) {
         drop();
         return 0;
     }
-    pa_operation_unref(listing);
+    m_pulse->pa_operation_unref(listing);
     if (!waitFor([this] { return m_listed; }, until)) {
         drop();
         return 0;
@@ -159,14 +227,14 @@ void PulseVolume::Connection::setVolume(int device, quint32 level)
     }
     const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
     const Sink &sink = m_sinks[device];
-    const pa_cvolume volumes = channelVolumes(sink.map, level);
+    const pa_cvolume volumes = channelVolumes(*m_pulse, sink.map, level);
     pa_operation *setting =
-        pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet, this);
+        m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet, this);
     if (!setting) {
         drop();
         return;
     }
-    pa_operation_unref(setting);
+    m_pulse->pa_operation_unref(setting);
     ++m_unacknowledged;
     // The sets are pipelined: all but the last device only send, and the last waits once
     // for every answer, so the levels are applied when a round over the devices returns.
@@ -181,20 +249,30 @@ void PulseVolume::Connection::setVolume(int device, quint32 level)
 
 bool PulseVolume::Connection::connect(SteadyClock::time_point until)
 {
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
+    if (m_context && m_pulse->pa_context_get_state(m_context) == PA_CONTEXT_READY) {
         return true;
     }
     drop();
     if (!m_mainloop) {
-        return false;
+        m_pulse = pulseLibrary();
+        if (!m_pulse) {
+            return false;
+        }
+        m_mainloop = m_pulse->pa_mainloop_new();
+        if (!m_mainloop) {
+            return false;
+        }
     }
-    m_context = pa_context_new(pa_mainloop_get_api(m_mainloop), "Korvel");
+    m_context = m_pulse->pa_context_new(m_pulse->pa_mainloop_get_api(m_mainloop), "Korvel");
     if (!m_context) {
         return false;
     }
     // The default server honours PULSE_SERVER; a server that is not running stays so.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        !waitFor([this] { return pa_context_get_state(m_context) == PA_CONTEXT_READY; }, until)) {
+    const auto ready = [this] {
+        return m_pulse->pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    };
+    if (m_pulse->pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || !waitFor(ready, until)) {
         drop();
         return false;
     }
@@ -203,19 +281,20 @@ bool PulseVolume::Connection::connect(SteadyClock::time_point until)
 
 // libpulse itself never gives up on a silent server, so every wait polls against a
 // deadline of its own.
-template <typename Done>
+template<typename Done>
 bool PulseVolume::Connection::waitFor(Done done, SteadyClock::time_point until)
 {
     while (!done()) {
-        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+        if (!PA_CONTEXT_IS_GOOD(m_pulse->pa_context_get_state(m_context))) {
             return false;
         }
         const auto left = std::chrono::ceil<std::chrono::microseconds>(until - SteadyClock::now());
         if (left.count() <= 0) {
             return false;
         }
-        if (pa_mainloop_prepare(m_mainloop, static_cast<int>(left.count())) < 0 ||
-            pa_mainloop_poll(m_mainloop) < 0 || pa_mainloop_dispatch(m_mainloop) < 0) {
+        if (m_pulse->pa_mainloop_prepare(m_mainloop, static_cast<int>(left.count())) < 0
+            || m_pulse->pa_mainloop_poll(m_mainloop) < 0
+            || m_pulse->pa_mainloop_dispatch(m_mainloop) < 0) {
             return false;
         }
     }
@@ -225,7 +304,7 @@ bool PulseVolume::Connection::waitFor(Done done, SteadyClock::time_point until)
 void PulseVolume::Connection::pump()
 {
     if (m_context) {
-        pa_mainloop_iterate(m_mainloop, 0, nullptr);
+        m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr);
     }
 }
 
@@ -233,8 +312,8 @@ void PulseVolume::Connection::pump()
 void PulseVolume::Connection::drop()
 {
     if (m_context) {
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        m_pulse->pa_context_disconnect(m_context);
+        m_pulse->pa_context_unref(m_context);
         m_context = nullptr;
     }
     m_sinks.clear();
@@ -261,8 +340,7 @@ void PulseVolume::Connection::onSet(pa_context *, int, void *userdata)
 
 PulseVolume::PulseVolume(int deadlineMsecs)
     : m_connection(std::make_unique<Connection>(deadlineMsecs))
-{
-}
+{}
 
 PulseVolume::~PulseVolume() = default;
 

@@ -4,9 +4,10 @@
 
 #include <memory>
 
-// The sound server's output devices (sinks), through libpulse. One connection is kept for
-// the whole run and made again when lost; the server is never spawned. Every wait has its
-// own deadline, so an absent or frozen server costs a call no more than that.
+// The sound server's output devices (sinks), through libpulse, which is loaded only when first
+// needed. One connection is kept for the whole run and made again when lost; the server is
+// never spawned. Every wait has its own deadline, so an absent or frozen server costs a call
+// no more than that.
 class PulseVolume : public DeviceVolume
 {
 public:
