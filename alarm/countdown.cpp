@@ -36,7 +36,8 @@ int fieldValue(const QString &field)
     if (i < field.size() && field.at(i) == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i < field.size() && (field.at(i) == QLatin1Char('+') || field.at(i) == QLatin1Char('-'))) {
+    } else if (i < field.size()
+               && (field.at(i) == QLatin1Char('+') || field.at(i) == QLatin1Char('-'))) {
         negative = field.at(i) == QLatin1Char('-');
         ++i;
     }

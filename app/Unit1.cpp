@@ -262,8 +262,8 @@ void TKorvel::createMenus()
     connectHandler(In2Hours1, &QAction::triggered, &TKorvel::In2Hours1Click);
     // Qt flips a checkable item before it reports the click; the Mode handlers set both
     // check marks themselves, so the flip is undone first.
-    for (const auto &[item, handler] : {std::pair{Snooze, &TKorvel::SnoozeClick},
-                                        std::pair{Regular, &TKorvel::RegularClick}}) {
+    for (const auto &[item, handler] :
+         {std::pair{Snooze, &TKorvel::SnoozeClick}, std::pair{Regular, &TKorvel::RegularClick}}) {
         connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
             item->setChecked(!checked);
             guarded([this, handler] { (this->*handler)(); });
@@ -288,12 +288,11 @@ void TKorvel::createTimers()
 
 void TKorvel::setTabOrder()
 {
-    for (QWidget *passive :
-         std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1, Panel2, TimeBar,
-                                          TimerShow, OnOff}) {
+    for (QWidget *passive : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1,
+                                                             Panel2, TimeBar, TimerShow, OnOff}) {
         passive->setFocusPolicy(Qt::NoFocus);
     }
-    const QList<QWidget *> order{Edit2, edit1, Button2, Button1, Button3,
+    const QList<QWidget *> order{Edit2,   edit1,    Button2, Button1,   Button3,
                                  Button4, IsSnooze, Button5, StopSnooze};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
@@ -309,7 +308,8 @@ void TKorvel::guarded(Handler handler)
 template<typename Sender, typename Signal>
 void TKorvel::connectHandler(Sender *sender, Signal signal, void (TKorvel::*handler)())
 {
-    connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
 
 bool TKorvel::eventFilter(QObject *watched, QEvent *event)
@@ -324,7 +324,8 @@ bool TKorvel::eventFilter(QObject *watched, QEvent *event)
             }
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && edit1->rect().contains(mouse->position().toPoint())) {
+            if (mouse->button() == Qt::LeftButton
+                && edit1->rect().contains(mouse->position().toPoint())) {
                 QMetaObject::invokeMethod(
                     this, [this] { guarded([this] { edit1Click(); }); }, Qt::QueuedConnection);
             }

@@ -18,12 +18,12 @@
 #include <cstdio>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-template <typename Call> double microsecondsFor(Call call)
+template<typename Call>
+double microsecondsFor(Call call)
 {
     const SteadyClock::time_point start = SteadyClock::now();
     call();

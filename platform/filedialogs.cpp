@@ -2,8 +2,7 @@
 
 OpenDialog::OpenDialog(FileDialogs &dialogs, QString filter)
     : m_dialogs(dialogs), m_filter(std::move(filter))
-{
-}
+{}
 
 void OpenDialog::execute()
 {

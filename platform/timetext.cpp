@@ -68,10 +68,9 @@ QString formatTimeText(double timeOfDay, const TimeFormat &format)
     if (format.twelveHour) {
         shownHour = hour % 12 == 0 ? 12 : hour % 12;
     }
-    const QString hourText =
-        format.leadingZero ? twoDigits(shownHour) : QString::number(shownHour);
-    const QString time = hourText + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':')
-                         + twoDigits(second);
+    const QString hourText = format.leadingZero ? twoDigits(shownHour) : QString::number(shownHour);
+    const QString time =
+        hourText + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':') + twoDigits(second);
     if (!format.twelveHour) {
         return time;
     }

@@ -29,7 +29,8 @@ double timeOfDay(int hour, int minute, int second, int msec = 0)
 
 TimeFormat twelveHour(bool leadingZero = false, bool designatorFirst = false)
 {
-    return TimeFormat{true, leadingZero, designatorFirst, QStringLiteral("AM"), QStringLiteral("PM")};
+    return TimeFormat{true, leadingZero, designatorFirst, QStringLiteral("AM"),
+                      QStringLiteral("PM")};
 }
 
 } // namespace
@@ -39,16 +40,26 @@ void tst_ClockText::clockTextOfTimeText_data()
     QTest::addColumn<QString>("timeText");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("12-hour, no leading zero, PM") << "7:05:33 PM" << "07:05";
-    QTest::newRow("12-hour, midnight hour") << "12:40:10 AM" << "12:40";
-    QTest::newRow("24-hour, morning") << "07:05:33" << "07:05";
-    QTest::newRow("24-hour, evening") << "17:05:33" << "17:05";
-    QTest::newRow("24-hour, no leading zero") << "7:05:33" << "07:05";
-    QTest::newRow("designator first is cut as it stands") << "PM 7:05:33" << "PM 7:";
-    QTest::newRow("other separator gets no zero") << "7.05.33" << "7.05.";
-    QTest::newRow("short text") << "7:0" << "07:0";
-    QTest::newRow("shorter than five") << "123" << "123";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("12-hour, no leading zero, PM") << "7:05:33 PM"
+                                                  << "07:05";
+    QTest::newRow("12-hour, midnight hour") << "12:40:10 AM"
+                                            << "12:40";
+    QTest::newRow("24-hour, morning") << "07:05:33"
+                                      << "07:05";
+    QTest::newRow("24-hour, evening") << "17:05:33"
+                                      << "17:05";
+    QTest::newRow("24-hour, no leading zero") << "7:05:33"
+                                              << "07:05";
+    QTest::newRow("designator first is cut as it stands") << "PM 7:05:33"
+                                                          << "PM 7:";
+    QTest::newRow("other separator gets no zero") << "7.05.33"
+                                                  << "7.05.";
+    QTest::newRow("short text") << "7:0"
+                                << "07:0";
+    QTest::newRow("shorter than five") << "123"
+                                       << "123";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_ClockText::clockTextOfTimeText()
@@ -67,17 +78,17 @@ void tst_ClockText::timeTextOfFormat_data()
     const TimeFormat twentyFour{};
     QTest::newRow("24-hour") << twentyFour << timeOfDay(17, 5, 33) << "17:05:33";
     QTest::newRow("24-hour, midnight") << twentyFour << timeOfDay(0, 0, 0) << "00:00:00";
-    QTest::newRow("24-hour without zero") << TimeFormat{false, false, false, {}, {}}
-                                          << timeOfDay(7, 5, 33) << "7:05:33";
+    QTest::newRow("24-hour without zero")
+        << TimeFormat{false, false, false, {}, {}} << timeOfDay(7, 5, 33) << "7:05:33";
     QTest::newRow("12-hour PM") << twelveHour() << timeOfDay(19, 5, 33) << "7:05:33 PM";
     QTest::newRow("12-hour noon") << twelveHour() << timeOfDay(12, 0, 0) << "12:00:00 PM";
     QTest::newRow("12-hour midnight") << twelveHour() << timeOfDay(0, 40, 10) << "12:40:10 AM";
-    QTest::newRow("12-hour leading zero") << twelveHour(true) << timeOfDay(7, 5, 33)
-                                          << "07:05:33 AM";
-    QTest::newRow("designator first") << twelveHour(false, true) << timeOfDay(19, 5, 33)
-                                      << "PM 7:05:33";
-    QTest::newRow("milliseconds do not round up") << twentyFour << timeOfDay(7, 5, 59, 999)
-                                                  << "07:05:59";
+    QTest::newRow("12-hour leading zero")
+        << twelveHour(true) << timeOfDay(7, 5, 33) << "07:05:33 AM";
+    QTest::newRow("designator first")
+        << twelveHour(false, true) << timeOfDay(19, 5, 33) << "PM 7:05:33";
+    QTest::newRow("milliseconds do not round up")
+        << twentyFour << timeOfDay(7, 5, 59, 999) << "07:05:59";
     QTest::newRow("next day wraps") << twentyFour << 1.0 + timeOfDay(1, 30, 0) << "01:30:00";
 }
 
@@ -137,12 +148,11 @@ void tst_ClockText::quickSettings_data()
 
     QTest::newRow("in 1 hour reaches the next minute")
         << timeOfDay(10, 59, 50) << inOneHourOffset << "12:00";
-    QTest::newRow("in 1 hour stays short of it") << timeOfDay(10, 59, 40) << inOneHourOffset
-                                                 << "11:59";
-    QTest::newRow("in 2 hours past midnight") << timeOfDay(23, 30, 0) << inTwoHoursOffset
-                                              << "01:30";
-    QTest::newRow("in 2 hours in the morning") << timeOfDay(5, 0, 0) << inTwoHoursOffset
-                                               << "07:00";
+    QTest::newRow("in 1 hour stays short of it")
+        << timeOfDay(10, 59, 40) << inOneHourOffset << "11:59";
+    QTest::newRow("in 2 hours past midnight")
+        << timeOfDay(23, 30, 0) << inTwoHoursOffset << "01:30";
+    QTest::newRow("in 2 hours in the morning") << timeOfDay(5, 0, 0) << inTwoHoursOffset << "07:00";
 }
 
 void tst_ClockText::quickSettings()

@@ -217,11 +217,11 @@ void tst_MainWindow::controlGeometry()
 
     TKorvel &w = *m_window;
     const QMap<QString, QWidget *> controls{
-        {"Image1", w.Image1},       {"Panel2", w.Panel2},   {"Panel1", w.Panel1},
-        {"edit1", w.edit1},         {"Edit2", w.Edit2},     {"Button1", w.Button1},
-        {"Button2", w.Button2},     {"Button3", w.Button3}, {"Button4", w.Button4},
-        {"IsSnooze", w.IsSnooze},   {"Button5", w.Button5}, {"StopSnooze", w.StopSnooze},
-        {"TimeBar", w.TimeBar},     {"TimerShow", w.TimerShow}, {"OnOff", w.OnOff}};
+        {"Image1", w.Image1},     {"Panel2", w.Panel2},       {"Panel1", w.Panel1},
+        {"edit1", w.edit1},       {"Edit2", w.Edit2},         {"Button1", w.Button1},
+        {"Button2", w.Button2},   {"Button3", w.Button3},     {"Button4", w.Button4},
+        {"IsSnooze", w.IsSnooze}, {"Button5", w.Button5},     {"StopSnooze", w.StopSnooze},
+        {"TimeBar", w.TimeBar},   {"TimerShow", w.TimerShow}, {"OnOff", w.OnOff}};
     QWidget *control = controls.value(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -395,8 +395,7 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     ProgramState state;
     TKorvel w(fakes.services(), state);
     TForm2 dialog(fakes.services(), state);
-    QCOMPARE(fakes.messages.errors,
-             (QStringList{"Is a directory.", "Is a directory."}));
+    QCOMPARE(fakes.messages.errors, (QStringList{"Is a directory.", "Is a directory."}));
     QCOMPARE(w.Panel1->text(), QStringLiteral("06:45"));
     QCOMPARE(state.PlayerPath, QString());
 }
@@ -440,7 +439,8 @@ void tst_MainWindow::startWarnings()
 
     w.Button2->click();
     QCOMPARE(seen, events);
-    QCOMPARE(w.Button2->text(), armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
+    QCOMPARE(w.Button2->text(),
+             armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
     QCOMPARE(!w.Edit2->isEnabled(), armed);
     QCOMPARE(m_state->CountdownReady, !armed);
     if (!song) {
@@ -506,14 +506,14 @@ void tst_MainWindow::firstTickMutesAndCountsDown_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("barMaximum");
 
-    QTest::newRow("12-hour, twenty minutes") << QTime(7, 10, 15) << "07:30" << true
-                                            << "00:19:45" << 20;
-    QTest::newRow("12-hour, dial wraps") << QTime(10, 0, 30) << "09:30" << true << "11:29:30"
-                                         << 11 * 60 + 29 + 1;
+    QTest::newRow("12-hour, twenty minutes")
+        << QTime(7, 10, 15) << "07:30" << true << "00:19:45" << 20;
+    QTest::newRow("12-hour, dial wraps")
+        << QTime(10, 0, 30) << "09:30" << true << "11:29:30" << 11 * 60 + 29 + 1;
     QTest::newRow("24-hour, evening for the morning")
         << QTime(17, 5, 0) << "07:30" << false << "14:24:60" << 14 * 60 + 24 + 1;
-    QTest::newRow("24-hour, minute borrows") << QTime(20, 0, 0) << "07:00" << false
-                                             << "10:59:60" << 10 * 60 + 59 + 1;
+    QTest::newRow("24-hour, minute borrows")
+        << QTime(20, 0, 0) << "07:00" << false << "10:59:60" << 10 * 60 + 59 + 1;
 }
 
 void tst_MainWindow::firstTickMutesAndCountsDown()
@@ -840,7 +840,8 @@ void tst_MainWindow::songChoice()
 
     // A cancel after a pick keeps the song.
     w.ChooseMP31->trigger();
-    QCOMPARE(m_fakes->fileDialogs.calls.at(2).fileName, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_fakes->fileDialogs.calls.at(2).fileName,
+             QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(m_fakes->fileDialogs.calls.at(2).filter,
              QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3"));
     QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
@@ -880,7 +881,8 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     QCOMPARE(m_state->SongPath, QStringLiteral("/music/other.mp3"));
     m_fakes->clock.set(7, 30, 0);
     w.Timer1Timer();
-    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), QStringLiteral("/music/other.mp3"));
+    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(),
+             QStringLiteral("/music/other.mp3"));
 }
 
 QTEST_MAIN(tst_MainWindow)

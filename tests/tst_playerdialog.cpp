@@ -1,9 +1,9 @@
 #include "fakes/fakes.h"
 
 #include "app/Unit1.h"
+#include "fakes/filefaults.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
-#include "fakes/filefaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "settings/playerpathfile.h"
 #include "fakes/filefaults.h"
+#include "settings/playerpathfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,8 +21,7 @@
 #include <csignal>
 #include <functional>
 
-namespace
-{
+namespace {
 
 // The server's 100 %, written out so that a wrong constant in the code cannot hide here.
 constexpr double serverFull = 65536;
@@ -60,15 +59,16 @@ bool serverAlive(qint64 pid)
 bool startServer()
 {
     return QProcess::execute(QStringLiteral("bash"), {qEnvironmentVariable("KORVEL_PULSE_SCRIPT"),
-                                                      QStringLiteral("start"), serverDir()}) == 0;
+                                                      QStringLiteral("start"), serverDir()})
+           == 0;
 }
 
 bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
         qWarning().noquote() << program << arguments.join(QLatin1Char(' '))
                              << "failed:" << process.readAllStandardError();
         return false;
@@ -79,7 +79,8 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
     return true;
 }
 
-struct SinkReading {
+struct SinkReading
+{
     QString name;
     QStringList channels;
     QList<qint64> volumes;
@@ -163,7 +164,8 @@ Services withVolume(FakeServices &fakes, DeviceVolume &volume)
                     fakes.launcher, volume,         fakes.folder};
 }
 
-template <typename Call> qint64 msecsFor(Call call)
+template<typename Call>
+qint64 msecsFor(Call call)
 {
     QElapsedTimer timer;
     timer.start();

@@ -43,7 +43,8 @@ double nowMs()
     std::exit(2);
 }
 
-template<typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+template<typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
