@@ -11,11 +11,17 @@
 #include "settings/Unit2.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
+    // The windows are laid out for Liberation Sans; the menus and message boxes take the same
+    // family at the desktop's size, so a second font family never has to be loaded.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Liberation Sans"));
+    QApplication::setFont(font);
 
     SystemClock clock;
     MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
