@@ -55,3 +55,12 @@ korvel_pulse_test(tst_pulsevolume levels
 korvel_pulse_test(tst_pulsevolume_outage outage
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
                   CASES killedServer stoppedServer ticksWhileServerStopped)
+
+# No usable libpulse: a library of that name without its functions comes first on the path.
+add_library(korvel_nopulse_stub SHARED nopulse/stub.cpp)
+set_target_properties(korvel_nopulse_stub PROPERTIES
+    OUTPUT_NAME pulse SOVERSION 0 LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/nopulse)
+korvel_test(tst_nopulse SOURCES tst_nopulse.cpp LIBS korvel_windows)
+add_dependencies(tst_nopulse korvel_nopulse_stub)
+set_property(TEST tst_nopulse APPEND PROPERTY ENVIRONMENT
+             LD_LIBRARY_PATH=${CMAKE_CURRENT_BINARY_DIR}/nopulse)
