@@ -5,6 +5,7 @@
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
+#include "art/banner.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -34,7 +35,6 @@ const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
 const QString songFilter =
     QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3");
 
-const QColor windowColour(162, 211, 225);
 const QColor panelColour(149, 180, 210);
 const QColor frameColour(60, 133, 187);
 const QColor songBoxColour(85, 151, 223);

@@ -33,7 +33,6 @@ public:
     void setPlayerPathDialog(TForm2 *dialog) { m_form2 = dialog; }
 
     ProgramState &state() { return m_state; }
-    OpenDialog &songDialog() { return OpenDialog1; }
 
     void FormCreate();
     void Quit1Click();

@@ -18,8 +18,6 @@ class TForm2 : public QDialog
 public:
     TForm2(const Services &services, ProgramState &state, QWidget *parent = nullptr);
 
-    OpenDialog &playerDialog() { return OpenDialog1; }
-
     void FormCreate();
     void Button3Click();
     void Button2Click();

@@ -43,8 +43,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "korvel_art: cannot make %s\n", argv[1]);
         return 1;
     }
-    bool ok =
-        titleBanner(QColor(162, 211, 225)).save(output.filePath(QStringLiteral("banner.png")));
+    bool ok = titleBanner(windowColour).save(output.filePath(QStringLiteral("banner.png")));
     for (const int size : {16, 32, 48}) {
         for (const QString &name : {QStringLiteral("korvel"), QStringLiteral("korvel-window")}) {
             ok = ok
