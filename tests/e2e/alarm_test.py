@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
                      Screen, Session, WAIT, check, choose_in_file_dialog, command_line,
                      faketime_library, log, main, missing_tools, save_player_path, start_ticks,
-                     start_xvfb, wait_until)
+                     start_window, start_xvfb, wait_until)
 
 RATE = int(os.environ.get("KORVEL_E2E_RATE", "10"))
 FAKE_START = "2026-12-21 07:28:00"
@@ -286,19 +286,17 @@ def start_korvel(session, screen, pulse, program, unpreload):
                                             "verify_asan_link_order=0"])))
     os.makedirs(session.path("runtime"), mode=0o700)
     os.makedirs(session.path("home"))
-    started = time.time()
-    process = session.start("korvel", [program], env=env)
-    session.korvel_pid = process.pid
-    return Korvel(screen, process, started)
+    return start_window(session, screen, [program], env,
+                        lambda process, started: Korvel(screen, process, started))
 
 
 def forget_fake_clock(session):
-    """libfaketime keeps its clock in two shared memory objects named after Korvel's process;
-    they stay behind when Korvel is killed rather than quits."""
-    pid = getattr(session, "korvel_pid", None)
-    for name in (f"faketime_shm_{pid}", f"sem.faketime_sem_{pid}"):
-        if pid and os.path.exists(f"/dev/shm/{name}"):
-            os.remove(f"/dev/shm/{name}")
+    """libfaketime keeps its clock in two shared memory objects named after each process it
+    runs in; they stay behind when such a process is killed rather than ends."""
+    for _server, process in session.processes:
+        for name in (f"faketime_shm_{process.pid}", f"sem.faketime_sem_{process.pid}"):
+            if os.path.exists(f"/dev/shm/{name}"):
+                os.remove(f"/dev/shm/{name}")
 
 
 def check_real_clock(pid):

@@ -178,10 +178,12 @@ class Session:
 
 
 def start_xvfb(session):
-    """An X server of our own; -displayfd picks a free display and reports it once it is ready."""
+    """An X server of our own; -displayfd picks a free display and reports it once it is ready.
+    -noreset keeps it from resetting, and dropping its clients, whenever the last of the short-lived
+    xdotool clients that poll it leaves."""
     read_end, write_end = os.pipe()
     session.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                           "-dpi", "96", "-nolisten", "tcp"],
+                           "-dpi", "96", "-nolisten", "tcp", "-noreset"],
                   pass_fds=(write_end,), server=True)
     os.close(write_end)
     number = b""
@@ -258,6 +260,20 @@ class Screen:
         self.session = session
         self.display = display
         self.env = session.environment(DISPLAY=display)
+        wait_until("the X server answers a client", self.answers, interval=0.1)
+
+    def answers(self):
+        try:
+            return subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                                  capture_output=True, timeout=10).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
+
+    def state(self):
+        """What the X server was doing, for a failure's message."""
+        answers = "answers clients" if self.answers() else "answers no client"
+        return f"the X server at {self.display} {answers}; its log: " \
+               f"{self.session.log_text('xvfb').strip() or '(empty)'}"
 
     def run(self, *argv, check_result=True):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
@@ -276,7 +292,8 @@ class Screen:
 
     def wait_window(self, pid, title, timeout=WAIT):
         def probe():
-            check(alive(pid), f"process {pid} ended before a window titled {title!r} showed")
+            check(alive(pid), f"process {pid} ended before a window titled {title!r} showed; "
+                              f"{self.state()}")
             for window, name in self.windows(pid).items():
                 if name == title:
                     return window
@@ -373,6 +390,26 @@ class Image:
 
 
 CLIENT = (230, 268)
+
+
+def start_window(session, screen, argv, env, make, **options):
+    """Starts Korvel and returns make(process, start time) once its main window shows.
+    A Korvel that the X server turned away at connection while a fresh client still gets through
+    met a fault of the test machine's X server, not of Korvel: that is logged and the start is
+    tried once more. Any other early end fails at once."""
+    for attempt in (1, 2):
+        earlier = len(session.log_text("korvel"))
+        started = time.time()
+        process = session.start("korvel", argv, env=env, **options)
+        try:
+            return make(process, started)
+        except Failure:
+            output = session.log_text("korvel")[earlier:]
+            turned_away = "could not connect to display" in output
+            if attempt == 2 or process.poll() is None or not turned_away or not screen.answers():
+                raise
+            log(f"NOTE: Korvel could not connect to the X server at {screen.display}, which "
+                f"answers other clients; starting it once more. Its output: {output.strip()}")
 
 
 class MainWindow:

@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check, log, main,
-                     missing_tools, save_player_path, start_xvfb)
+                     missing_tools, save_player_path, start_window, start_xvfb)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd"]
@@ -111,8 +111,10 @@ def run(cmake, build):
             # No sound server: the volume calls have nothing to reach and give up at once.
             PULSE_SERVER="unix:" + session.path("no-sound-server"))
         # Started from another folder, so a file written into the working folder would show.
-        process = session.start("korvel", command, env=env, cwd=session.path("elsewhere"))
-        korvel = MainWindow(screen, process)
+        korvel = start_window(session, screen, command, env,
+                              lambda process, _started: MainWindow(screen, process),
+                              cwd=session.path("elsewhere"))
+        process = korvel.process
         save_player_path(korvel, player)
 
         stored = os.path.join(prefix, "lib", "korvel", "PlayerPath.cfg")

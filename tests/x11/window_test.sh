@@ -41,8 +41,10 @@ for tool in Xvfb xdotool xwininfo xprop import; do
 done
 [ -x "$korvel" ] || fail "no Korvel program at $korvel"
 
-# -displayfd lets Xvfb pick a free display and tells us which once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+# -displayfd lets Xvfb pick a free display and tells us which once it accepts connections;
+# -noreset keeps it from resetting, and dropping its clients, whenever the last of the
+# short-lived xdotool clients that poll it leaves.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfbPid=$!
 for _ in $(seq 300); do
@@ -52,6 +54,12 @@ for _ in $(seq 300); do
 done
 grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number within 30 s"
 export DISPLAY=:$(head -n 1 "$work/display")
+xAnswers() { timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; }
+for _ in $(seq 100); do
+    xAnswers && break
+    sleep 0.1
+done
+xAnswers || fail "the X server at $DISPLAY answers no client: $(cat "$work/xvfb.log")"
 
 # A copy in a folder of its own, so Korvel reads no player path file left beside the build
 # and anything it writes beside itself is seen and removed.
@@ -59,19 +67,34 @@ mkdir "$work/program" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$korvel" "$work/program/korvel"
 
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-    PULSE_SERVER="unix:$work/no-sound-server" \
-    "$work/program/korvel" >"$work/korvel.log" 2>&1 &
-korvelPid=$!
+startKorvel() {
+    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+        PULSE_SERVER="unix:$work/no-sound-server" \
+        "$work/program/korvel" >>"$work/korvel.log" 2>&1 &
+    korvelPid=$!
+}
 
+# A Korvel that the X server turned away while a fresh client still gets through met a fault of
+# the test machine's X server, not of Korvel: that is said, and the start is tried once more.
 window=
-for _ in $(seq 600); do
-    korvelRunning || fail "Korvel ended before its window appeared"
-    window=$(xdotool search --onlyvisible --name '^Korvel$' 2>/dev/null | head -n 1)
+for attempt in 1 2; do
+    startKorvel
+    for _ in $(seq 600); do
+        korvelRunning && window=$(xdotool search --onlyvisible --name '^Korvel$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        korvelRunning || break
+        sleep 0.1
+    done
     [ -n "$window" ] && break
-    sleep 0.1
+    korvelRunning && fail "no visible window named Korvel within 60 s"
+    wait "$korvelPid"
+    korvelPid=
+    if [ "$attempt" = 1 ] && grep -q 'could not connect to display' "$work/korvel.log" && xAnswers; then
+        echo "NOTE: Korvel could not connect to the X server at $DISPLAY, which answers other clients; starting it once more"
+        continue
+    fi
+    fail "Korvel ended before its window appeared; the X server's log: $(cat "$work/xvfb.log")"
 done
-[ -n "$window" ] || fail "no visible window named Korvel within 60 s"
 
 info=$(xwininfo -id "$window")
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
