@@ -13,8 +13,15 @@
 #include <QApplication>
 #include <QFont>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char *argv[])
 {
+    // fontconfig reads its configuration and font caches (several milliseconds) when the first
+    // label measures its text; here that overlaps Qt's connecting to the display instead.
+    std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
@@ -32,6 +39,7 @@ int main(int argc, char *argv[])
     ExecutableFolder programFolder;
     const Services services{clock, messages, fileDialogs, modal, launcher, volume, programFolder};
 
+    fontSetUp.join();
     ProgramState state;
     TKorvel Korvel(services, state);
     TForm2 Form2(services, state);
