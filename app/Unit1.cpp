@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -112,11 +113,20 @@ private:
 
 } // namespace
 
+QPixmap pngPixmap(const QString &fileName)
+{
+    // A reader that may guess the format first asks every image plugin about the file, which
+    // loads them all (Qt SVG and libjpeg among them) for pictures that are always PNG.
+    QImageReader reader(fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon pngIcon(const QString &name)
 {
     QIcon icon;
     for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/art/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addPixmap(pngPixmap(QStringLiteral(":/art/%1-%2.png").arg(name).arg(size)));
     }
     return icon;
 }
@@ -156,7 +166,7 @@ void TKorvel::createControls()
     Image1 = new QLabel(client);
     Image1->setGeometry(4, 0, 225, 109);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/banner.png")));
+    Image1->setPixmap(pngPixmap(QStringLiteral(":/art/banner.png")));
 
     Label1 = makeLabel(client, {20, 48}, QStringLiteral("Current Time:"));
     Label2 = makeLabel(client, {10, 76}, QStringLiteral("Wake up Time:"));

@@ -18,6 +18,9 @@ class QPushButton;
 class QTimer;
 class TForm2;
 
+// A picture that is always a PNG, read without asking the image plugins.
+QPixmap pngPixmap(const QString &fileName);
+
 // An icon of the PNG sizes rendered at build time, by base name.
 QIcon pngIcon(const QString &name);
 

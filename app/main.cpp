@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "menubarstyle.h"
 
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
+    QApplication::setStyle(new MenuBarStyle);
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.

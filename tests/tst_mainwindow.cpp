@@ -2,6 +2,7 @@
 
 #include "alarm/songtitle.h"
 #include "app/Unit1.h"
+#include "app/menubarstyle.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 
@@ -15,6 +16,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +46,8 @@ private slots:
 
     void startUpState();
     void windowIsFixed();
+    void menuBarStyleKeepsTheOverflowArrow_data();
+    void menuBarStyleKeepsTheOverflowArrow();
     void controlGeometry_data();
     void controlGeometry();
     void captionsFit();
@@ -167,6 +172,44 @@ void tst_MainWindow::startUpState()
     QVERIFY(!m_state->FadeActive);
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QVERIFY(m_fakes->messages.errors.isEmpty());
+}
+
+void tst_MainWindow::menuBarStyleKeepsTheOverflowArrow_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("application");
+    QTest::addColumn<bool>("withOption");
+    QTest::addColumn<Qt::LayoutDirection>("option");
+    QTest::newRow("left to right") << Qt::LeftToRight << false << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft << false << Qt::LeftToRight;
+    QTest::newRow("option right to left") << Qt::LeftToRight << true << Qt::RightToLeft;
+    QTest::newRow("option left to right") << Qt::RightToLeft << true << Qt::LeftToRight;
+}
+
+// The style reads the overflow arrow itself; it must be the very arrow Fusion would give.
+void tst_MainWindow::menuBarStyleKeepsTheOverflowArrow()
+{
+    QFETCH(Qt::LayoutDirection, application);
+    QFETCH(bool, withOption);
+    QFETCH(Qt::LayoutDirection, option);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    MenuBarStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOption styleOption;
+    styleOption.direction = option;
+    const QStyleOption *given = withOption ? &styleOption : nullptr;
+    QGuiApplication::setLayoutDirection(application);
+    const QIcon ours = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, given);
+    const QIcon theirs = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, given);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QVERIFY(!ours.isNull());
+    QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+    for (const QSize &size : theirs.availableSizes()) {
+        QCOMPARE(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage());
+    }
+    // Every other icon is the base style's own.
+    QCOMPARE(style.standardIcon(QStyle::SP_MessageBoxWarning).availableSizes(),
+             fusion->standardIcon(QStyle::SP_MessageBoxWarning).availableSizes());
 }
 
 void tst_MainWindow::windowIsFixed()
