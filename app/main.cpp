@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
-    QApplication::setStyle(new MenuBarStyle);
+    // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
+    QApplication::setStyle(new MenuBarStyle(QApplication::style()));
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.
