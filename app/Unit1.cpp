@@ -12,12 +12,12 @@
 #include "platform/modal.h"
 #include "platform/programfolder.h"
 #include "platform/volume.h"
+#include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -112,24 +112,6 @@ private:
 };
 
 } // namespace
-
-QPixmap pngPixmap(const QString &fileName)
-{
-    // A reader that may guess the format first asks every image plugin about the file, which
-    // loads them all (Qt SVG and libjpeg among them) for pictures that are always PNG.
-    QImageReader reader(fileName, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
-QIcon pngIcon(const QString &name)
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addPixmap(pngPixmap(QStringLiteral(":/art/%1-%2.png").arg(name).arg(size)));
-    }
-    return icon;
-}
 
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_state(state),

@@ -4,7 +4,6 @@
 #include "platform/filedialogs.h"
 #include "platform/services.h"
 
-#include <QIcon>
 #include <QMainWindow>
 
 class QAction;
@@ -17,12 +16,6 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class TForm2;
-
-// A picture that is always a PNG, read without asking the image plugins.
-QPixmap pngPixmap(const QString &fileName);
-
-// An icon of the PNG sizes rendered at build time, by base name.
-QIcon pngIcon(const QString &name);
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls.
 class TKorvel : public QMainWindow

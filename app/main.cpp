@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "menubarstyle.h"
+#include "pngimages.h"
 
 #include "platform/messageboxes.h"
 #include "platform/modal.h"

@@ -1,6 +1,6 @@
 #include "menubarstyle.h"
 
-#include "Unit1.h"
+#include "pngimages.h"
 
 #include <QGuiApplication>
 #include <QStyleOption>
