@@ -9,6 +9,9 @@ class DeviceVolume;
 inline constexpr quint32 fadeStep = 0x02020202;
 inline constexpr quint32 fullVolume = 0xFFFFFFFF;
 
+// Results are not examined: a device that cannot be set is passed over.
+void setEveryDevice(DeviceVolume &volume, quint32 level);
+
 // The first countdown tick of an arming mutes every device and arms the fade.
 void armFade(ProgramState &state, DeviceVolume &volume);
 

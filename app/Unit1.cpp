@@ -5,13 +5,12 @@
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
-#include "art/banner.h"
+#include "look.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/programfolder.h"
-#include "platform/volume.h"
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -36,13 +35,7 @@ const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
 const QString songFilter =
     QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3");
 
-const QColor panelColour(149, 180, 210);
-const QColor frameColour(60, 133, 187);
-const QColor songBoxColour(85, 151, 223);
-const QColor silver(192, 192, 192);
-const QColor countdownTextColour(128, 128, 255);
-const QColor armedColour(0, 255, 0);
-const QColor disarmedColour(255, 0, 0);
+using namespace look;
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
@@ -114,8 +107,8 @@ private:
 } // namespace
 
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_state(state),
-      OpenDialog1(services.fileDialogs, songFilter)
+    : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
+      m_state(state), OpenDialog1(services.fileDialogs, songFilter)
 {
     setObjectName(QStringLiteral("Korvel"));
     setWindowTitle(QStringLiteral("Korvel"));
@@ -140,8 +133,7 @@ void TKorvel::createControls()
     auto *client = new QWidget(this);
     client->setFixedSize(230, 268);
     fillWith(client, windowColour);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    const QFont font = windowFont();
     client->setFont(font);
     setCentralWidget(client);
 
@@ -254,8 +246,10 @@ void TKorvel::createMenus()
     connectHandler(In2Hours1, &QAction::triggered, &TKorvel::In2Hours1Click);
     // Qt flips a checkable item before it reports the click; the Mode handlers set both
     // check marks themselves, so the flip is undone first.
-    for (const auto &[item, handler] :
+    for (const auto &entry :
          {std::pair{Snooze, &TKorvel::SnoozeClick}, std::pair{Regular, &TKorvel::RegularClick}}) {
+        QAction *item = entry.first;
+        void (TKorvel::*handler)() = entry.second;
         connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
             item->setChecked(!checked);
             guarded([this, handler] { (this->*handler)(); });
@@ -289,19 +283,6 @@ void TKorvel::setTabOrder()
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
     }
-}
-
-template<typename Handler>
-void TKorvel::guarded(Handler handler)
-{
-    runGuarded(m_services.messages, handler);
-}
-
-template<typename Sender, typename Signal>
-void TKorvel::connectHandler(Sender *sender, Signal signal, void (TKorvel::*handler)())
-{
-    connect(sender, signal, this,
-            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
 }
 
 bool TKorvel::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
+#include "platform/messages.h"
 #include "platform/services.h"
 
 #include <QMainWindow>
@@ -18,7 +19,7 @@ class QTimer;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls.
-class TKorvel : public QMainWindow
+class TKorvel : public QMainWindow, private GuardedHandlers<TKorvel>
 {
     Q_OBJECT
 
@@ -110,12 +111,6 @@ private:
     void arm();
     void disarm();
     void setIndicator(const QColor &colour);
-
-    // Runs a handler so that an exception ends only that handler and reaches the error box.
-    template<typename Handler>
-    void guarded(Handler handler);
-    template<typename Sender, typename Signal>
-    void connectHandler(Sender *sender, Signal signal, void (TKorvel::*handler)());
 
     Services m_services;
     ProgramState &m_state;

@@ -15,6 +15,8 @@ public:
     virtual void showError(const QString &text) = 0;
 };
 
+#include <QObject>
+
 #include <exception>
 
 // Runs a handler so that an exception ends only that handler: its message and a full stop
@@ -30,3 +32,28 @@ void runGuarded(Messages &messages, Handler &&handler)
         messages.showError(QStringLiteral("Unknown error."));
     }
 }
+
+// Gives a window guarded handlers: `guarded` runs one, `connectHandler` wires a signal to one.
+template<typename Window>
+class GuardedHandlers
+{
+protected:
+    GuardedHandlers(Window *window, Messages &messages) : m_window(window), m_messages(messages) {}
+
+    template<typename Handler>
+    void guarded(Handler &&handler)
+    {
+        runGuarded(m_messages, std::forward<Handler>(handler));
+    }
+
+    template<typename Sender, typename Signal>
+    void connectHandler(Sender *sender, Signal signal, void (Window::*handler)())
+    {
+        QObject::connect(sender, signal, m_window,
+                         [this, handler] { guarded([this, handler] { (m_window->*handler)(); }); });
+    }
+
+private:
+    Window *m_window;
+    Messages &m_messages;
+};

@@ -15,6 +15,3 @@ public:
     // Device numbers count from 0 in the order of the last deviceCount().
     virtual void setVolume(int device, quint32 level) = 0;
 };
-
-// Results are not examined: a device that cannot be set is passed over.
-void setEveryDevice(DeviceVolume &volume, quint32 level);

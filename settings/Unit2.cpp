@@ -2,6 +2,7 @@
 
 #include "playerpathfile.h"
 
+#include "app/look.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 
@@ -10,18 +11,17 @@
 #include <QPushButton>
 
 TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
-    : QDialog(parent), m_services(services), m_state(state),
+    : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
+      m_state(state),
       OpenDialog1(services.fileDialogs, QStringLiteral("MP3 Player execute file|*.exe"))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("MP3 Player path..."));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(35, 113, 190));
+    palette.setColor(QPalette::Window, look::dialogColour);
     setPalette(palette);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(look::windowFont());
     // An outer size of 318 x 126 with a classic frame leaves this client area.
     resize(310, 92);
     move(192, 189);
@@ -41,7 +41,7 @@ void TForm2::createControls()
     Edit1->setReadOnly(true);
     Edit1->setFrame(false);
     QPalette palette = Edit1->palette();
-    palette.setColor(QPalette::Base, QColor(128, 180, 232));
+    palette.setColor(QPalette::Base, look::dialogEditColour);
     Edit1->setPalette(palette);
 
     Button1 = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -59,21 +59,9 @@ void TForm2::createControls()
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 
-    connectHandler(Button1, &TForm2::Button1Click);
-    connectHandler(Button2, &TForm2::Button2Click);
-    connectHandler(Button3, &TForm2::Button3Click);
-}
-
-void TForm2::connectHandler(QPushButton *button, void (TForm2::*handler)())
-{
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-}
-
-template<typename Handler>
-void TForm2::guarded(Handler handler)
-{
-    runGuarded(m_services.messages, handler);
+    connectHandler(Button1, &QPushButton::clicked, &TForm2::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, &TForm2::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, &TForm2::Button3Click);
 }
 
 void TForm2::FormCreate()

@@ -2,6 +2,7 @@
 
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
+#include "platform/messages.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 // The small dialog in which the user picks the player program and confirms it.
-class TForm2 : public QDialog
+class TForm2 : public QDialog, private GuardedHandlers<TForm2>
 {
     Q_OBJECT
 
@@ -31,9 +32,6 @@ public:
 
 private:
     void createControls();
-    void connectHandler(QPushButton *button, void (TForm2::*handler)());
-    template<typename Handler>
-    void guarded(Handler handler);
 
     Services m_services;
     ProgramState &m_state;

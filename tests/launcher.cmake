@@ -2,7 +2,7 @@
 # was started.
 add_executable(korvel_recorder launcher/recorder.cpp)
 
-korvel_test(tst_launcher SOURCES tst_launcher.cpp LIBS korvel_platform)
+korvel_test(tst_launcher SOURCES tst_launcher.cpp LIBS korvel_system)
 add_dependencies(tst_launcher korvel_recorder)
 target_compile_definitions(tst_launcher PRIVATE
                            KORVEL_RECORDER="$<TARGET_FILE:korvel_recorder>")

@@ -1,4 +1,4 @@
-#include "fakes/fakes.h"
+#include "fakes/fakevolume.h"
 
 #include "alarm/fade.h"
 #include "alarm/programstate.h"

@@ -1,5 +1,6 @@
 #include "fakes/fakes.h"
 
+#include "alarm/fade.h"
 #include "app/Unit1.h"
 #include "platform/pulsevolume.h"
 

@@ -4,6 +4,8 @@
 
 #include "banner.h"
 
+#include "app/look.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -43,7 +45,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "korvel_art: cannot make %s\n", argv[1]);
         return 1;
     }
-    bool ok = titleBanner(windowColour).save(output.filePath(QStringLiteral("banner.png")));
+    bool ok = titleBanner(look::windowColour).save(output.filePath(QStringLiteral("banner.png")));
     for (const int size : {16, 32, 48}) {
         for (const QString &name : {QStringLiteral("korvel"), QStringLiteral("korvel-window")}) {
             ok = ok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakevolume.h"
+
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "platform/launcher.h"
@@ -8,7 +10,6 @@
 #include "platform/programfolder.h"
 #include "platform/services.h"
 #include "platform/timetext.h"
-#include "platform/volume.h"
 
 #include <QDialog>
 #include <QList>
@@ -114,22 +115,6 @@ public:
     }
 
     QList<QStringList> launches;
-};
-
-// Devices whose levels can be read back; the count can change between calls.
-class FakeVolume : public DeviceVolume
-{
-public:
-    int deviceCount() override { return count; }
-    void setVolume(int device, quint32 level) override
-    {
-        levels[device] = level;
-        history << qMakePair(device, level);
-    }
-
-    int count = 2;
-    QMap<int, quint32> levels;
-    QList<QPair<int, quint32>> history;
 };
 
 class FakeFolder : public ProgramFolder
