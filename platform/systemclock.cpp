@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QTime>
 
-// QLocale::system() takes its language from LC_NUMERIC, so with LANG=C and LC_TIME set it
-// would report the C locale while the time format is another's.
+// QLocale::system() reports the language of LC_NUMERIC, or of LANG when that is unset, so with
+// LANG=C and LC_TIME=en_US.UTF-8 it reads as the C locale, whose clock has 24 hours.
 SystemClock::SystemClock()
     : m_format(timeFormatFromLocale(
         QLocale(timeLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"),
