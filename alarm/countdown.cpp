@@ -1,5 +1,7 @@
 #include "countdown.h"
 
+#include <QList>
+
 namespace {
 
 int hexDigit(QChar c)
@@ -54,8 +56,9 @@ int fieldValue(const QString &field)
 
 Dial dialOf(const QString &timeText)
 {
-    for (const QChar c : timeText) {
-        if (c.isLetter()) {
+    // By code point: some designators, such as Adlam ones, lie outside the 16-bit range.
+    for (const char32_t c : timeText.toUcs4()) {
+        if (QChar::isLetter(c)) {
             return Dial::TwelveHour;
         }
     }

@@ -3,7 +3,13 @@
 #include <QLocale>
 #include <QTime>
 
-SystemClock::SystemClock() : m_format(timeFormatFromLocale(QLocale::system())) {}
+// QLocale::system() reports the language of LC_NUMERIC, or of LANG when that is unset, so with
+// LANG=C and LC_TIME=en_US.UTF-8 it reads as the C locale, whose clock has 24 hours.
+SystemClock::SystemClock()
+    : m_format(timeFormatFromLocale(
+        QLocale(timeLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"),
+                               qEnvironmentVariable("LANG")))))
+{}
 
 double SystemClock::timeOfDay() const
 {

@@ -3,7 +3,8 @@
 #include "clock.h"
 #include "timetext.h"
 
-// The machine's local clock, with the time text in the format of the system locale.
+// The machine's local clock, with the time text in the format of the locale that LC_ALL,
+// LC_TIME or LANG names.
 class SystemClock : public Clock
 {
 public:

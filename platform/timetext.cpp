@@ -36,17 +36,15 @@ TimeFormat timeFormatFromLocale(const QLocale &locale)
     }
 
     const qsizetype hourAt = fields.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    const qsizetype designatorAt = fields.indexOf(QRegularExpression(QStringLiteral("[aA]")));
     if (hourAt < 0) {
         return format;
     }
 
-    const bool hasDesignator = designatorAt >= 0;
+    const bool hasDesignator = fields.contains(QRegularExpression(QStringLiteral("[aA]")));
     const QChar hourLetter = fields.at(hourAt);
     format.twelveHour = hasDesignator && hourLetter == QLatin1Char('h');
     format.leadingZero = fields.mid(hourAt, 2) == QString(2, hourLetter);
     if (format.twelveHour) {
-        format.designatorFirst = designatorAt < hourAt;
         format.amText = locale.amText();
         format.pmText = locale.pmText();
     }
@@ -78,6 +76,15 @@ QString formatTimeText(double timeOfDay, const TimeFormat &format)
     if (designator.isEmpty()) {
         return time;
     }
-    return format.designatorFirst ? designator + QLatin1Char(' ') + time
-                                  : time + QLatin1Char(' ') + designator;
+    return time + QLatin1Char(' ') + designator;
+}
+
+QString timeLocaleName(const QString &lcAll, const QString &lcTime, const QString &lang)
+{
+    for (const QString *name : {&lcAll, &lcTime, &lang}) {
+        if (!name->isEmpty()) {
+            return *name;
+        }
+    }
+    return QStringLiteral("C");
 }

@@ -1,9 +1,14 @@
 #include "alarm/clocktext.h"
+#include "alarm/countdown.h"
+#include "platform/systemclock.h"
 #include "platform/timetext.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTime>
+
+#include <optional>
 
 class tst_ClockText : public QObject
 {
@@ -14,8 +19,10 @@ private slots:
     void clockTextOfTimeText();
     void timeTextOfFormat_data();
     void timeTextOfFormat();
-    void localeFormats_data();
-    void localeFormats();
+    void everyLocaleCanFire_data();
+    void everyLocaleCanFire();
+    void timeLocaleFromEnvironment_data();
+    void timeLocaleFromEnvironment();
     void quickSettings_data();
     void quickSettings();
 };
@@ -27,11 +34,46 @@ double timeOfDay(int hour, int minute, int second, int msec = 0)
     return (((hour * 60 + minute) * 60 + second) * 1000 + msec) / 86400000.0;
 }
 
-TimeFormat twelveHour(bool leadingZero = false, bool designatorFirst = false)
+TimeFormat twelveHour(bool leadingZero = false)
 {
-    return TimeFormat{true, leadingZero, designatorFirst, QStringLiteral("AM"),
-                      QStringLiteral("PM")};
+    return TimeFormat{true, leadingZero, QStringLiteral("AM"), QStringLiteral("PM")};
 }
+
+// The trigger's test, with the entry padded as arming pads it.
+bool fires(const QString &clock, QString wakeTime)
+{
+    if (wakeTime.size() == 4) {
+        wakeTime.prepend(QLatin1Char('0'));
+    }
+    return clock.left(5) == wakeTime.left(5);
+}
+
+// Sets the variables for one scope and puts back what was there before.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name)) {
+            m_saved = qgetenv(name);
+        }
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable()
+    {
+        if (m_saved) {
+            qputenv(m_name, *m_saved);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_saved;
+};
 
 } // namespace
 
@@ -79,14 +121,12 @@ void tst_ClockText::timeTextOfFormat_data()
     QTest::newRow("24-hour") << twentyFour << timeOfDay(17, 5, 33) << "17:05:33";
     QTest::newRow("24-hour, midnight") << twentyFour << timeOfDay(0, 0, 0) << "00:00:00";
     QTest::newRow("24-hour without zero")
-        << TimeFormat{false, false, false, {}, {}} << timeOfDay(7, 5, 33) << "7:05:33";
+        << TimeFormat{false, false, {}, {}} << timeOfDay(7, 5, 33) << "7:05:33";
     QTest::newRow("12-hour PM") << twelveHour() << timeOfDay(19, 5, 33) << "7:05:33 PM";
     QTest::newRow("12-hour noon") << twelveHour() << timeOfDay(12, 0, 0) << "12:00:00 PM";
     QTest::newRow("12-hour midnight") << twelveHour() << timeOfDay(0, 40, 10) << "12:40:10 AM";
     QTest::newRow("12-hour leading zero")
         << twelveHour(true) << timeOfDay(7, 5, 33) << "07:05:33 AM";
-    QTest::newRow("designator first")
-        << twelveHour(false, true) << timeOfDay(19, 5, 33) << "PM 7:05:33";
     QTest::newRow("milliseconds do not round up")
         << twentyFour << timeOfDay(7, 5, 59, 999) << "07:05:59";
     QTest::newRow("next day wraps") << twentyFour << 1.0 + timeOfDay(1, 30, 0) << "01:30:00";
@@ -100,44 +140,140 @@ void tst_ClockText::timeTextOfFormat()
     QCOMPARE(formatTimeText(time, format), expected);
 }
 
-void tst_ClockText::localeFormats_data()
+void tst_ClockText::everyLocaleCanFire_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("twelveHour");
-    QTest::addColumn<QString>("afternoon");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("evening");
 
-    QTest::newRow("en_US") << "en_US" << true << "7:05:33 PM";
-    QTest::newRow("de_DE") << "de_DE" << false << "19:05:33";
-    QTest::newRow("C") << "C" << false << "19:05:33";
-    QTest::newRow("fi_FI, dots in the format") << "fi_FI" << false << "19:05:33";
-    QTest::newRow("ja_JP, characters in the format") << "ja_JP" << false << "19:05:33";
-    QTest::newRow("ar_EG, Arabic-Indic digits") << "ar_EG" << true << QString();
+    QTest::newRow("en_US") << QLocale("en_US") << "7:30:15 PM";
+    QTest::newRow("de_DE") << QLocale("de_DE") << "19:30:15";
+    QTest::newRow("C") << QLocale::c() << "19:30:15";
+    QTest::newRow("fi_FI, dots in the format") << QLocale("fi_FI") << "19:30:15";
+    QTest::newRow("ja_JP, characters in the format") << QLocale("ja_JP") << "19:30:15";
+    QTest::newRow("ar_EG, Arabic-Indic digits") << QLocale("ar_EG") << QStringLiteral("7:30:15 م");
+    QTest::newRow("ko_KR, designator before the time")
+        << QLocale("ko_KR") << QStringLiteral("7:30:15 오후");
+    QTest::newRow("zh_HK, designator before the time without a blank")
+        << QLocale("zh_HK") << QStringLiteral("7:30:15 下午");
+    QTest::newRow("ff_Adlm_GM, designator outside the 16-bit range")
+        << QLocale("ff_Adlm_GM") << QStringLiteral("7:30:15 \U0001E907\U0001E90E");
+
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const QString tag = locale.name() + QLatin1Char(' ') + locale.bcp47Name();
+        QTest::newRow(qPrintable(tag)) << locale << QString();
+    }
 }
 
-// Whatever the locale, the text keeps the shape a typed wake-up time can equal.
-void tst_ClockText::localeFormats()
+// Whatever the region, a typed wake-up time can equal the clock, and the countdown's dial
+// counts the hours the clock shows.
+void tst_ClockText::everyLocaleCanFire()
 {
-    QFETCH(QString, locale);
-    QFETCH(bool, twelveHour);
-    QFETCH(QString, afternoon);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, evening);
 
-    const TimeFormat format = timeFormatFromLocale(QLocale(locale));
-    QCOMPARE(format.twelveHour, twelveHour);
+    // The region's own short text, which Qt writes itself, tells a 12-hour clock.
+    const QString pm = locale.pmText();
+    const bool twelveHourRegion =
+        !pm.isEmpty()
+        && locale.toString(QTime(19, 30), QLocale::ShortFormat).contains(pm, Qt::CaseInsensitive);
+    const Dial dial = twelveHourRegion ? Dial::TwelveHour : Dial::TwentyFourHour;
 
+    const TimeFormat format = timeFormatFromLocale(locale);
     static const QRegularExpression shape(
-        QStringLiteral("^(?:(\\S+) )?([0-9]{1,2}):([0-9]{2}):([0-9]{2})(?: (\\S+))?$"));
-    for (const double time : {timeOfDay(0, 0, 0), timeOfDay(7, 5, 33), timeOfDay(12, 59, 59),
-                              timeOfDay(19, 5, 33), timeOfDay(23, 59, 59)}) {
+        QStringLiteral("^[0-9]{1,2}:[0-9]{2}:[0-9]{2}(?: (.+))?$"));
+    for (const double time :
+         {timeOfDay(0, 0, 0), timeOfDay(7, 30, 15), timeOfDay(12, 59, 59), timeOfDay(19, 30, 15)}) {
         const QString text = formatTimeText(time, format);
         const QRegularExpressionMatch match = shape.match(text);
-        QVERIFY2(match.hasMatch(), qPrintable(locale + QLatin1String(": ") + text));
-        const bool hasDesignator = match.hasCaptured(1) || match.hasCaptured(5);
-        QCOMPARE(hasDesignator, twelveHour);
-        QVERIFY(clockText(text).size() == 5 || format.designatorFirst);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        if (twelveHourRegion) {
+            QCOMPARE(match.captured(1), time < 0.5 ? locale.amText() : pm);
+        } else {
+            QVERIFY2(!match.hasCaptured(1), qPrintable(text));
+        }
+        QCOMPARE(dialOf(text), dial);
     }
-    if (!afternoon.isEmpty()) {
-        QCOMPARE(formatTimeText(timeOfDay(19, 5, 33), format), afternoon);
+
+    const QString morningText = formatTimeText(timeOfDay(7, 30, 15), format);
+    const QString eveningText = formatTimeText(timeOfDay(19, 30, 15), format);
+    if (!evening.isEmpty()) {
+        QCOMPARE(eveningText, evening);
     }
+    QCOMPARE(secondsLeft(morningText), 45);
+    QCOMPARE(secondsLeft(eveningText), 45);
+
+    const QString morningClock = clockText(morningText);
+    const QString eveningClock = clockText(eveningText);
+    QCOMPARE(morningClock, QStringLiteral("07:30"));
+    QCOMPARE(eveningClock,
+             dial == Dial::TwelveHour ? QStringLiteral("07:30") : QStringLiteral("19:30"));
+    for (const QString &typed : {QStringLiteral("7:30"), QStringLiteral("07:30")}) {
+        QVERIFY(fires(morningClock, typed));
+        QCOMPARE(fires(eveningClock, typed), dial == Dial::TwelveHour);
+    }
+    QCOMPARE(fires(eveningClock, QStringLiteral("19:30")), dial == Dial::TwentyFourHour);
+}
+
+void tst_ClockText::timeLocaleFromEnvironment_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcTime");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("evening");
+
+    QTest::newRow("LC_TIME over LANG") << ""
+                                       << "en_US.UTF-8"
+                                       << "C"
+                                       << "en_US.UTF-8"
+                                       << "7:30:15 PM";
+    QTest::newRow("LC_TIME of C over a 12-hour LANG") << ""
+                                                      << "C"
+                                                      << "en_US.UTF-8"
+                                                      << "C"
+                                                      << "19:30:15";
+    QTest::newRow("LC_ALL over both") << "de_DE.UTF-8"
+                                      << "en_US.UTF-8"
+                                      << "en_US.UTF-8"
+                                      << "de_DE.UTF-8"
+                                      << "19:30:15";
+    QTest::newRow("LC_ALL over LANG") << "en_US.utf8"
+                                      << ""
+                                      << "de_DE.UTF-8"
+                                      << "en_US.utf8"
+                                      << "7:30:15 PM";
+    QTest::newRow("LANG alone") << ""
+                                << ""
+                                << "ko_KR.UTF-8"
+                                << "ko_KR.UTF-8" << QStringLiteral("7:30:15 오후");
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << "POSIX"
+                           << "POSIX"
+                           << "19:30:15";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "C"
+                                 << "19:30:15";
+}
+
+// The table is checked twice: as a choice of names, and through the clock Korvel reads.
+void tst_ClockText::timeLocaleFromEnvironment()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcTime);
+    QFETCH(QString, lang);
+    QFETCH(QString, name);
+    QFETCH(QString, evening);
+
+    QCOMPARE(timeLocaleName(lcAll, lcTime, lang), name);
+
+    const ScopedVariable all("LC_ALL", lcAll);
+    const ScopedVariable time("LC_TIME", lcTime);
+    const ScopedVariable language("LANG", lang);
+    QCOMPARE(SystemClock().timeText(timeOfDay(19, 30, 15)), evening);
 }
 
 void tst_ClockText::quickSettings_data()

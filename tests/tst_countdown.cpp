@@ -87,6 +87,8 @@ void tst_Countdown::dialFollowsTheDesignator_data()
     QTest::newRow("AM, midnight hour") << "12:40:10 AM" << Dial::TwelveHour;
     QTest::newRow("designator first") << "PM 7:05:33" << Dial::TwelveHour;
     QTest::newRow("regional designator") << "7:05:33 nachm." << Dial::TwelveHour;
+    QTest::newRow("designator outside the 16-bit range")
+        << QStringLiteral("7:05:33 \U0001E907\U0001E90E") << Dial::TwelveHour;
     QTest::newRow("24-hour, evening") << "17:05:33" << Dial::TwentyFourHour;
     QTest::newRow("24-hour, no leading zero") << "7:05:33" << Dial::TwentyFourHour;
     QTest::newRow("empty") << "" << Dial::TwentyFourHour;

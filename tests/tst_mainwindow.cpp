@@ -374,7 +374,7 @@ void tst_MainWindow::clockStageEverySecond()
     w.Timer1Timer();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:11"));
 
-    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(19, 5, 33);
     w.Timer1Timer();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
@@ -569,7 +569,7 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
 
     TKorvel &w = *m_window;
     if (twelveHour) {
-        m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     }
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
     arm(wakeTime);
@@ -601,7 +601,7 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
 void tst_MainWindow::negativeTotalKeepsBarValid()
 {
     TKorvel &w = *m_window;
-    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     arm(QStringLiteral("00:30"));
     m_fakes->clock.set(12, 40, 0);
     w.Timer1Timer();
