@@ -23,7 +23,9 @@ private slots:
 
 void tst_NoPulse::volumeCallsDoNothing()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("LD_LIBRARY_PATH"), "run through CTest");
+    QVERIFY2(qEnvironmentVariableIsSet("LD_LIBRARY_PATH")
+                 && qEnvironmentVariable("PULSE_SERVER").endsWith(QLatin1String("/nopulse/socket")),
+             "run through CTest");
     // Without this the cases below would pass as well with the real libpulse and no server.
     QVERIFY2(!PulseVolume::libpulseUsable(), "the stand-in library did not take libpulse's place");
     PulseVolume volume;
