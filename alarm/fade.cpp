@@ -46,7 +46,8 @@ bool UserVolumes::muteInForce(const ProgramState &state) const
 
 void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
 {
-    if (muteInForce(state)) {
+    // Nothing was saved where no device could be reached; asking again would only wait.
+    if (muteInForce(state) && !m_saved.isEmpty()) {
         volume.restore(m_saved);
     }
     forget();
