@@ -32,3 +32,29 @@ void fadeStage(ProgramState &state, DeviceVolume &volume)
         state.FadeLevel = 0;
     }
 }
+
+void UserVolumes::save(DeviceVolume &volume)
+{
+    m_saved = volume.settings();
+    m_held = true;
+}
+
+bool UserVolumes::muteInForce(const ProgramState &state) const
+{
+    return m_held && state.FadeArmed && !state.FadeActive;
+}
+
+void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
+{
+    // Nothing was saved where no device could be reached; asking again would only wait.
+    if (muteInForce(state) && !m_saved.isEmpty()) {
+        volume.restore(m_saved);
+    }
+    forget();
+}
+
+void UserVolumes::forget()
+{
+    m_saved.clear();
+    m_held = false;
+}

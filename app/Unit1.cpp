@@ -321,7 +321,14 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
+    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     QCoreApplication::quit();
+}
+
+void TKorvel::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { m_userVolumes.restoreIfMuted(m_state, m_services.volume); });
+    QMainWindow::closeEvent(event);
 }
 
 QString TKorvel::aboutText()
@@ -360,6 +367,7 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     const Countdown left = countdown(clock, Edit2->text(), dialOf(timeText));
     if (!m_state.CountdownReady) {
         TimeBar->setRange(0, left.total + 1);
+        m_userVolumes.save(m_services.volume);
         armFade(m_state, m_services.volume);
         m_state.CountdownReady = true;
     }
@@ -482,6 +490,7 @@ void TKorvel::arm()
 
 void TKorvel::disarm()
 {
+    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     Button2->setText(startCaption);
     setIndicator(disarmedColour);
     edit1->setEnabled(true);
@@ -517,6 +526,7 @@ void TKorvel::SetPlayerPath1Click()
 void TKorvel::Button4Click()
 {
     setEveryDevice(m_services.volume, fullVolume);
+    m_userVolumes.forget();
     QCoreApplication::quit();
 }
 

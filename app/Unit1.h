@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/fade.h"
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
@@ -96,6 +97,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -120,4 +122,5 @@ private:
     // current arming: later ticks must neither fire again nor open the dialog again.
     int m_startStopDepth = 0;
     bool m_firedThisArming = false;
+    UserVolumes m_userVolumes;
 };

@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -25,6 +26,7 @@ using SteadyClock = std::chrono::steady_clock;
     F(pa_context_get_sink_info_list)                                                               \
     F(pa_context_get_state)                                                                        \
     F(pa_context_new)                                                                              \
+    F(pa_context_set_sink_mute_by_index)                                                           \
     F(pa_context_set_sink_volume_by_index)                                                         \
     F(pa_context_unref)                                                                            \
     F(pa_cvolume_init)                                                                             \
@@ -152,14 +154,22 @@ struct PulseVolume::Connection
 
     int deviceCount();
     void setVolume(int device, quint32 level);
+    QList<DeviceSettings> settings();
+    void restore(const QList<DeviceSettings> &saved);
 
 private:
     struct Sink
     {
         quint32 index;
+        QString name;
         pa_channel_map map;
+        pa_cvolume volumes;
+        bool muted;
     };
 
+    bool list(SteadyClock::time_point until);
+    bool send(pa_operation *operation);
+    void awaitAnswers(SteadyClock::time_point until);
     bool connect(SteadyClock::time_point until);
     template<typename Done>
     bool waitFor(Done done, SteadyClock::time_point until);
@@ -193,12 +203,17 @@ PulseVolume::Connection::~Connection()
 
 int PulseVolume::Connection::deviceCount()
 {
-    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
+    list(SteadyClock::now() + m_deadline);
+    return static_cast<int>(m_sinks.size());
+}
+
+bool PulseVolume::Connection::list(SteadyClock::time_point until)
+{
     // Notices a connection that the server closed since the last call, so this very call
     // connects again.
     pump();
     if (!connect(until)) {
-        return 0;
+        return false;
     }
     m_listing.clear();
     m_listed = false;
@@ -206,18 +221,66 @@ int PulseVolume::Connection::deviceCount()
     pa_operation *listing = m_pulse->pa_context_get_sink_info_list(m_context, onSink, this);
     if (!listing) {
         drop();
-        return 0;
+        return false;
     }
     m_pulse->pa_operation_unref(listing);
     if (!waitFor([this] { return m_listed; }, until)) {
         drop();
-        return 0;
+        return false;
     }
     m_sinks.clear();
-    if (!m_listFailed) {
-        m_sinks.swap(m_listing);
+    if (m_listFailed) {
+        return false;
     }
-    return static_cast<int>(m_sinks.size());
+    m_sinks.swap(m_listing);
+    return true;
+}
+
+QList<DeviceSettings> PulseVolume::Connection::settings()
+{
+    QList<DeviceSettings> all;
+    if (!list(SteadyClock::now() + m_deadline)) {
+        return all;
+    }
+    for (const Sink &sink : m_sinks) {
+        DeviceSettings device{sink.name, {}, sink.muted};
+        for (unsigned channel = 0; channel < sink.volumes.channels; ++channel) {
+            device.channels << sink.volumes.values[channel];
+        }
+        all << device;
+    }
+    return all;
+}
+
+// By name, as a sink's index changes when it is loaded again; a sink whose channels have
+// changed in number cannot take the old volumes and keeps its own.
+void PulseVolume::Connection::restore(const QList<DeviceSettings> &saved)
+{
+    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
+    if (!list(until)) {
+        return;
+    }
+    for (const Sink &sink : m_sinks) {
+        const auto device = std::find_if(saved.begin(), saved.end(), [&](const DeviceSettings &d) {
+            return d.name == sink.name;
+        });
+        if (device == saved.end() || device->channels.size() != sink.volumes.channels) {
+            continue;
+        }
+        pa_cvolume volumes;
+        m_pulse->pa_cvolume_init(&volumes);
+        volumes.channels = sink.volumes.channels;
+        for (unsigned channel = 0; channel < volumes.channels; ++channel) {
+            volumes.values[channel] = device->channels.at(channel);
+        }
+        if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes,
+                                                               onSet, this))
+            || !send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink.index,
+                                                                device->muted, onSet, this))) {
+            return;
+        }
+    }
+    awaitAnswers(until);
 }
 
 void PulseVolume::Connection::setVolume(int device, quint32 level)
@@ -226,22 +289,42 @@ void PulseVolume::Connection::setVolume(int device, quint32 level)
         return;
     }
     const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
-    const Sink &sink = m_sinks[device];
+    Sink &sink = m_sinks[device];
     const pa_cvolume volumes = channelVolumes(*m_pulse, sink.map, level);
-    pa_operation *setting =
-        m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet, this);
-    if (!setting) {
-        drop();
+    if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet,
+                                                           this))) {
         return;
     }
-    m_pulse->pa_operation_unref(setting);
-    ++m_unacknowledged;
+    // A sink the user muted would play the song into silence.
+    if (level != 0 && sink.muted) {
+        if (!send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink.index, 0, onSet,
+                                                             this))) {
+            return;
+        }
+        sink.muted = false;
+    }
     // The sets are pipelined: all but the last device only send, and the last waits once
     // for every answer, so the levels are applied when a round over the devices returns.
     if (device + 1 < static_cast<int>(m_sinks.size())) {
         pump();
         return;
     }
+    awaitAnswers(until);
+}
+
+bool PulseVolume::Connection::send(pa_operation *operation)
+{
+    if (!operation) {
+        drop();
+        return false;
+    }
+    m_pulse->pa_operation_unref(operation);
+    ++m_unacknowledged;
+    return true;
+}
+
+void PulseVolume::Connection::awaitAnswers(SteadyClock::time_point until)
+{
     if (!waitFor([this] { return m_unacknowledged == 0; }, until)) {
         drop();
     }
@@ -330,7 +413,8 @@ void PulseVolume::Connection::onSink(pa_context *, const pa_sink_info *info, int
         connection->m_listed = true;
         return;
     }
-    connection->m_listing.push_back(Sink{info->index, info->channel_map});
+    connection->m_listing.push_back(Sink{info->index, QString::fromUtf8(info->name),
+                                         info->channel_map, info->volume, info->mute != 0});
 }
 
 void PulseVolume::Connection::onSet(pa_context *, int, void *userdata)
@@ -352,4 +436,19 @@ int PulseVolume::deviceCount()
 void PulseVolume::setVolume(int device, quint32 level)
 {
     m_connection->setVolume(device, level);
+}
+
+QList<DeviceSettings> PulseVolume::settings()
+{
+    return m_connection->settings();
+}
+
+void PulseVolume::restore(const QList<DeviceSettings> &saved)
+{
+    m_connection->restore(saved);
+}
+
+bool PulseVolume::libpulseUsable()
+{
+    return pulseLibrary() != nullptr;
 }

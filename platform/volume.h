@@ -1,6 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
+
+// One device's settings as they stand: every channel's volume in the device's own units and
+// its mute flag, under a name that stays the same while devices come and go.
+struct DeviceSettings
+{
+    QString name;
+    QList<quint32> channels;
+    bool muted = false;
+
+    friend bool operator==(const DeviceSettings &, const DeviceSettings &) = default;
+};
 
 // The computer's audio output devices. A level is 32 bits: the low half is the left
 // channel's volume and the high half the right's, from 0 (silent) to 0xFFFF (full).
@@ -12,6 +25,13 @@ public:
     // The number of devices at this moment.
     virtual int deviceCount() = 0;
 
-    // Device numbers count from 0 in the order of the last deviceCount().
+    // Device numbers count from 0 in the order of the last deviceCount(). A level above 0
+    // also clears the device's mute flag, so that it is heard; 0 leaves the flag alone.
     virtual void setVolume(int device, quint32 level) = 0;
+
+    // Every device's settings at this moment.
+    virtual QList<DeviceSettings> settings() = 0;
+
+    // Gives each device named in `saved` those settings back; other devices are left alone.
+    virtual void restore(const QList<DeviceSettings> &saved) = 0;
 };

@@ -51,10 +51,11 @@ set(KORVEL_PULSE_MONO "sink_name=mono channels=1 channel_map=mono")
 
 korvel_pulse_test(tst_pulsevolume levels
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_SURROUND}" "${KORVEL_PULSE_MONO}"
-                  CASES fadeOnEveryChannel levelsByChannel sinksComeAndGo sinkVanishesMidRound)
+                  CASES fadeOnEveryChannel levelsByChannel sinksComeAndGo sinkVanishesMidRound
+                        mutedSinkIsHeard userSettingsComeBack)
 korvel_pulse_test(tst_pulsevolume_outage outage
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
-                  CASES killedServer stoppedServer ticksWhileServerStopped)
+                  CASES killedServer stoppedServer ticksWhileServerStopped restartedWhileIdle)
 
 # No usable libpulse: a library of that name without its functions comes first on the path.
 add_library(korvel_nopulse_stub SHARED nopulse/stub.cpp)
@@ -63,4 +64,5 @@ set_target_properties(korvel_nopulse_stub PROPERTIES
 korvel_test(tst_nopulse SOURCES tst_nopulse.cpp LIBS korvel_windows)
 add_dependencies(tst_nopulse korvel_nopulse_stub)
 set_property(TEST tst_nopulse APPEND PROPERTY ENVIRONMENT
-             LD_LIBRARY_PATH=${CMAKE_CURRENT_BINARY_DIR}/nopulse)
+             LD_LIBRARY_PATH=${CMAKE_CURRENT_BINARY_DIR}/nopulse
+             PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/nopulse/socket)

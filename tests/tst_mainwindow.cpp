@@ -1,5 +1,6 @@
 #include "fakes/fakes.h"
 
+#include "alarm/fade.h"
 #include "alarm/songtitle.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+enum class Ending { None, StopButton, QuitMenu, CloseBox, QuitButton };
+
 const QString startMessage = QStringLiteral("       WARNING!!!\r\rNO MP3 WAS CHOSEN");
 const QString timeMessage = QStringLiteral("       WARNING!!!\r\rNO TIME WAS SET");
 
@@ -35,6 +38,8 @@ QColor fillOf(QWidget *widget)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class tst_MainWindow : public QObject
 {
@@ -79,6 +84,8 @@ private slots:
     void rearmMidFadeRestartsFromSilence();
     void quitButtonRestoresFullVolume();
     void quitMenuLeavesVolume();
+    void userVolumesComeBack_data();
+    void userVolumesComeBack();
     void snoozeCycle();
     void modeMenuFollowsBox();
     void testWithoutSong();
@@ -769,6 +776,111 @@ void tst_MainWindow::quitMenuLeavesVolume()
     QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(m_fakes->volume.history.isEmpty());
+}
+
+void tst_MainWindow::userVolumesComeBack_data()
+{
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("fired");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("stopped before firing") << true << false << Ending::StopButton << true;
+    QTest::newRow("Quit menu item while armed") << true << false << Ending::QuitMenu << true;
+    QTest::newRow("close box while armed") << true << false << Ending::CloseBox << true;
+    QTest::newRow("stopped before the first tick muted")
+        << false << false << Ending::StopButton << false;
+    QTest::newRow("close box before the first tick muted")
+        << false << false << Ending::CloseBox << false;
+    QTest::newRow("fired: the trigger's own stop") << true << true << Ending::None << false;
+    QTest::newRow("Quit menu item during the fade") << true << true << Ending::QuitMenu << false;
+    QTest::newRow("close box during the fade") << true << true << Ending::CloseBox << false;
+    QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << false;
+}
+
+// The user's own levels and mute flags, Korvel's silence over them, and whether they come back.
+void tst_MainWindow::userVolumesComeBack()
+{
+    QFETCH(bool, muted);
+    QFETCH(bool, fired);
+    QFETCH(Ending, ending);
+    QFETCH(bool, restored);
+
+    TKorvel &w = *m_window;
+    FakeVolume &volume = m_fakes->volume;
+    const QMap<int, quint32> userLevels{{0, 0x12345678}, {1, 0x0000FFFF}};
+    const QMap<int, bool> userMuted{{0, false}, {1, true}};
+    volume.levels = userLevels;
+    volume.muted = userMuted;
+    arm(QStringLiteral("07:30"));
+    if (muted) {
+        w.Timer1Timer();
+        QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    }
+    // A device plugged in after arming keeps its own settings.
+    volume.count = 3;
+    volume.levels[2] = 0x00770077;
+    volume.muted[2] = true;
+    if (fired) {
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        for (int tick = 0; tick < 3; ++tick) {
+            w.Timer2Timer();
+        }
+        QVERIFY(m_state->FadeActive);
+    }
+    const QMap<int, quint32> levelsBefore = volume.levels;
+    const QMap<int, bool> mutedBefore = volume.muted;
+
+    switch (ending) {
+    case Ending::None:
+        break;
+    case Ending::StopButton:
+        w.Button2->click();
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        break;
+    case Ending::QuitMenu:
+    case Ending::CloseBox:
+    case Ending::QuitButton:
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTimer::singleShot(0, &w, [&] {
+            if (ending == Ending::QuitMenu) {
+                w.Quit1->trigger();
+            } else if (ending == Ending::CloseBox) {
+                w.close();
+            } else {
+                w.Button4->click();
+            }
+        });
+        QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        break;
+    }
+
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    if (restored) {
+        QCOMPARE(volume.restores.size(), 1);
+        QCOMPARE(volume.levels,
+                 (QMap<int, quint32>{{0, 0x12345678}, {1, 0x0000FFFF}, {2, 0x00770077}}));
+        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}, {2, true}}));
+        // Given back once: what the user sets afterwards stays.
+        volume.levels[0] = 0x42424242;
+        w.Quit1Click();
+        QCOMPARE(volume.restores.size(), 1);
+        QCOMPARE(volume.levels.value(0), 0x42424242u);
+        return;
+    }
+    QVERIFY(volume.restores.isEmpty());
+    if (ending == Ending::QuitButton) {
+        QCOMPARE(volume.levels,
+                 (QMap<int, quint32>{{0, fullVolume}, {1, fullVolume}, {2, fullVolume}}));
+        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, false}, {2, false}}));
+    } else {
+        QCOMPARE(volume.levels, levelsBefore);
+        QCOMPARE(volume.muted, mutedBefore);
+    }
 }
 
 void tst_MainWindow::snoozeCycle()

@@ -23,12 +23,18 @@ private slots:
 
 void tst_NoPulse::volumeCallsDoNothing()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("LD_LIBRARY_PATH"), "run through CTest");
+    QVERIFY2(qEnvironmentVariableIsSet("LD_LIBRARY_PATH")
+                 && qEnvironmentVariable("PULSE_SERVER").endsWith(QLatin1String("/nopulse/socket")),
+             "run through CTest");
+    // Without this the cases below would pass as well with the real libpulse and no server.
+    QVERIFY2(!PulseVolume::libpulseUsable(), "the stand-in library did not take libpulse's place");
     PulseVolume volume;
     for (int call = 0; call < 3; ++call) {
         QCOMPARE(volume.deviceCount(), 0);
         volume.setVolume(0, 0xFFFFFFFF);
         setEveryDevice(volume, 0);
+        QVERIFY(volume.settings().isEmpty());
+        volume.restore({DeviceSettings{QStringLiteral("stereo"), {0x10000, 0x10000}, true}});
     }
 }
 

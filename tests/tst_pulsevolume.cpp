@@ -84,6 +84,7 @@ struct SinkReading
     QString name;
     QStringList channels;
     QList<qint64> volumes;
+    bool muted = false;
 };
 
 // Read through pactl, a client of its own, so the code under test cannot vouch for itself.
@@ -105,6 +106,7 @@ bool readSinks(QList<SinkReading> &sinks)
         for (const QString &channel : reading.channels) {
             reading.volumes << volume[channel][QStringLiteral("value")].toInteger(-1);
         }
+        reading.muted = sink[QStringLiteral("mute")].toBool();
         sinks << reading;
     }
     return !sinks.isEmpty();
@@ -158,11 +160,88 @@ QString mismatchesForLevel(quint32 level)
     });
 }
 
+QStringList mutedSinks()
+{
+    QList<SinkReading> sinks;
+    QStringList muted;
+    if (!readSinks(sinks)) {
+        return {QStringLiteral("the sinks cannot be read")};
+    }
+    for (const SinkReading &sink : sinks) {
+        if (sink.muted) {
+            muted << sink.name;
+        }
+    }
+    return muted;
+}
+
+bool pactl(const QStringList &arguments)
+{
+    return run(QStringLiteral("pactl"), arguments);
+}
+
+bool setSink(const QString &name, const QStringList &volumes, bool muted)
+{
+    return pactl(QStringList{QStringLiteral("set-sink-volume"), name} + volumes)
+           && pactl({QStringLiteral("set-sink-mute"), name,
+                     muted ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+bool muteEverySink()
+{
+    QList<SinkReading> sinks;
+    if (!readSinks(sinks)) {
+        return false;
+    }
+    for (const SinkReading &sink : sinks) {
+        if (!pactl({QStringLiteral("set-sink-mute"), sink.name, QStringLiteral("1")})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each sink as "name: volume volume ... muted|heard", for comparisons that print well.
+QMap<QString, QString> describeSinks()
+{
+    QList<SinkReading> sinks;
+    QMap<QString, QString> described;
+    if (!readSinks(sinks)) {
+        return {{QStringLiteral("error"), QStringLiteral("the sinks cannot be read")}};
+    }
+    for (const SinkReading &sink : sinks) {
+        QStringList values;
+        for (const qint64 volume : sink.volumes) {
+            values << QString::number(volume);
+        }
+        described.insert(sink.name,
+                         values.join(QLatin1Char(' '))
+                             + (sink.muted ? QStringLiteral(" muted") : QStringLiteral(" heard")));
+    }
+    return described;
+}
+
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
     return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
                     fakes.launcher, volume,         fakes.folder};
 }
+
+// Korvel's main window on the test's server, its ticks driven by the test alone.
+struct WindowOnServer
+{
+    explicit WindowOnServer(int deadlineMsecs = 200)
+        : pulse(deadlineMsecs), korvel(withVolume(fakes, pulse), state)
+    {
+        korvel.Timer1->stop();
+        korvel.Timer2->stop();
+    }
+
+    FakeServices fakes;
+    PulseVolume pulse;
+    ProgramState state;
+    TKorvel korvel;
+};
 
 template<typename Call>
 qint64 msecsFor(Call call)
@@ -204,16 +283,21 @@ private slots:
     void levelsByChannel();
     void sinksComeAndGo();
     void sinkVanishesMidRound();
+    void mutedSinkIsHeard();
+    void userSettingsComeBack_data();
+    void userSettingsComeBack();
 
     void killedServer();
     void stoppedServer();
     void ticksWhileServerStopped();
+    void restartedWhileIdle();
 
 private:
     bool loadSink(const QString &name);
     bool unloadSink(const QString &name);
     void arm(TKorvel &korvel, FakeServices &fakes);
     void trigger(TKorvel &korvel, FakeServices &fakes);
+    void armAndTrigger(TKorvel &korvel, FakeServices &fakes);
 
     QMap<QString, QString> m_loadedModules;
 };
@@ -225,6 +309,7 @@ void tst_PulseVolume::initTestCase()
               "configure again to run the device volume tests");
     }
     QVERIFY2(serverAlive(serverPid()), "the test fixture's PulseAudio server is not running");
+    QVERIFY(PulseVolume::libpulseUsable());
 }
 
 void tst_PulseVolume::cleanup()
@@ -238,10 +323,11 @@ void tst_PulseVolume::cleanup()
     for (const QString &name : m_loadedModules.keys()) {
         unloadSink(name);
     }
-    QVERIFY(run(QStringLiteral("bash"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("for s in $(pactl list short sinks | cut -f2); do "
-                                "pactl set-sink-volume \"$s\" 65536 || exit 1; done")}));
+    QVERIFY(run(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"), QStringLiteral("for s in $(pactl list short sinks | cut -f2); do "
+                                              "pactl set-sink-volume \"$s\" 65536 && "
+                                              "pactl set-sink-mute \"$s\" 0 || exit 1; done")}));
 }
 
 bool tst_PulseVolume::loadSink(const QString &name)
@@ -283,15 +369,18 @@ void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
+void tst_PulseVolume::armAndTrigger(TKorvel &korvel, FakeServices &fakes)
+{
+    arm(korvel, fakes);
+    if (!QTest::currentTestFailed()) {
+        trigger(korvel, fakes);
+    }
+}
+
 void tst_PulseVolume::fadeOnEveryChannel()
 {
-    FakeServices fakes;
-    PulseVolume pulse;
-    ProgramState state;
-    TKorvel korvel(withVolume(fakes, pulse), state);
-    // The ticks come from the test alone.
-    korvel.Timer1->stop();
-    korvel.Timer2->stop();
+    WindowOnServer window;
+    auto &[fakes, pulse, state, korvel] = window;
 
     QString wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -402,6 +491,96 @@ void tst_PulseVolume::sinkVanishesMidRound()
     QCOMPARE(pulse.deviceCount(), count - 1);
 }
 
+void tst_PulseVolume::mutedSinkIsHeard()
+{
+    WindowOnServer window;
+    auto &[fakes, pulse, state, korvel] = window;
+    QVERIFY(muteEverySink());
+    QList<SinkReading> sinks;
+    QVERIFY(readSinks(sinks));
+    QStringList everySink;
+    for (const SinkReading &sink : sinks) {
+        everySink << sink.name;
+    }
+
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(mutedSinks(), everySink);
+    trigger(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // The fade's first level is silence too.
+    korvel.Timer2Timer();
+    QCOMPARE(mutedSinks(), everySink);
+    korvel.Timer2Timer();
+    QCOMPARE(mutedSinks(), QStringList());
+    QString wrong = mismatchesForLevel(fadeStep);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY(muteEverySink());
+    korvel.Button4Click();
+    QCOMPARE(mutedSinks(), QStringList());
+    wrong = mismatchesForLevel(fullVolume);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_PulseVolume::userSettingsComeBack_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("stopped before firing") << false;
+    QTest::newRow("Quit menu item while armed") << true;
+}
+
+void tst_PulseVolume::userSettingsComeBack()
+{
+    QFETCH(bool, quit);
+
+    const QString headset = QStringLiteral("korvel_headset");
+    const QString late = QStringLiteral("korvel_late");
+    QVERIFY(loadSink(headset));
+    QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
+                    true));
+    QVERIFY(setSink(QStringLiteral("surround"),
+                    {QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000"),
+                     QStringLiteral("4000"), QStringLiteral("5000"), QStringLiteral("60000")},
+                    false));
+    QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, true));
+    QVERIFY(setSink(headset, {QStringLiteral("40000"), QStringLiteral("20000")}, false));
+    const QMap<QString, QString> before = describeSinks();
+    QCOMPARE(before.size(), 4);
+
+    WindowOnServer window;
+    auto &[fakes, pulse, state, korvel] = window;
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString wrong = mismatchesForLevel(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("armed: ") + wrong));
+
+    // While armed a sink comes that Korvel never knew, and the headset is plugged in again:
+    // it comes back under its name with a new index and the list's order changes.
+    QVERIFY(unloadSink(headset));
+    QVERIFY(loadSink(late));
+    QVERIFY(setSink(late, {QStringLiteral("22222"), QStringLiteral("33333")}, true));
+    QVERIFY(loadSink(headset));
+    const QString lateSettings = describeSinks().value(late);
+    QCOMPARE(lateSettings, QStringLiteral("22222 33333 muted"));
+
+    if (quit) {
+        korvel.Quit1Click();
+    } else {
+        korvel.Button2->click();
+        QCOMPARE(korvel.Button2->text(), QStringLiteral("Start Alarm"));
+    }
+    QMap<QString, QString> expected = before;
+    expected.insert(late, lateSettings);
+    QCOMPARE(describeSinks(), expected);
+}
+
 void tst_PulseVolume::killedServer()
 {
     PulseVolume pulse;
@@ -412,11 +591,8 @@ void tst_PulseVolume::killedServer()
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!serverAlive(pid), 10000);
 
-    const qint64 onKeptConnection = msecsFor([&] {
-        for (int device = 0; device < count; ++device) {
-            pulse.setVolume(device, 0x40004000);
-        }
-    });
+    // As a fade tick does: count, then set what was counted.
+    const qint64 onKeptConnection = msecsFor([&] { setEveryDevice(pulse, 0x40004000); });
     int found = -1;
     const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
     PulseVolume fresh;
@@ -446,11 +622,7 @@ void tst_PulseVolume::stoppedServer()
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
 
-    const qint64 onKeptConnection = msecsFor([&] {
-        for (int device = 0; device < count; ++device) {
-            pulse.setVolume(device, 0x40004000);
-        }
-    });
+    const qint64 onKeptConnection = msecsFor([&] { setEveryDevice(pulse, 0x40004000); });
     int found = -1;
     const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
     int foundAgain = -1;
@@ -483,11 +655,7 @@ void tst_PulseVolume::ticksWhileServerStopped()
     PulseVolume pulse;
     ProgramState state;
     TKorvel korvel(withVolume(fakes, pulse), state);
-    arm(korvel, fakes);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    trigger(korvel, fakes);
+    armAndTrigger(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -505,6 +673,37 @@ void tst_PulseVolume::ticksWhileServerStopped()
     QVERIFY(clockTicks.count() >= 2);
     QVERIFY(fadeTicks.count() >= 2);
     QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
+}
+
+// The server goes and comes back between two fade ticks, while Korvel makes no call: the very
+// next tick must find the new server and set its sinks.
+void tst_PulseVolume::restartedWhileIdle()
+{
+    // A generous deadline, so that only a connection never made again can fail here.
+    WindowOnServer window(2000);
+    auto &[fakes, pulse, state, korvel] = window;
+    armAndTrigger(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    for (int tick = 0; tick < 3; ++tick) {
+        korvel.Timer2Timer();
+    }
+    QString wrong = mismatchesForLevel(2 * fadeStep);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    const qint64 pid = serverPid();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!serverAlive(pid), 10000);
+    QVERIFY(startServer());
+    // The new server's sinks start at 100 %.
+    wrong = mismatchesForLevel(fullVolume);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    korvel.Timer2Timer();
+    wrong = mismatchesForLevel(3 * fadeStep);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("the first tick after the restart: ") + wrong));
 }
 
 QTEST_MAIN(tst_PulseVolume)

@@ -6,7 +6,8 @@
 #include <QMap>
 #include <QPair>
 
-// Devices whose levels can be read back; the count can change between calls.
+// Devices whose levels and mute flags can be read back; the count can change between calls.
+// Device n is named "device n", and its one channel holds its level.
 class FakeVolume : public DeviceVolume
 {
 public:
@@ -14,10 +15,37 @@ public:
     void setVolume(int device, quint32 level) override
     {
         levels[device] = level;
+        if (level != 0) {
+            muted[device] = false;
+        }
         history << qMakePair(device, level);
     }
+    QList<DeviceSettings> settings() override
+    {
+        QList<DeviceSettings> all;
+        for (int device = 0; device < count; ++device) {
+            all << DeviceSettings{nameOf(device), {levels.value(device)}, muted.value(device)};
+        }
+        return all;
+    }
+    void restore(const QList<DeviceSettings> &saved) override
+    {
+        restores << saved;
+        for (const DeviceSettings &device : saved) {
+            for (int present = 0; present < count; ++present) {
+                if (nameOf(present) == device.name) {
+                    levels[present] = device.channels.value(0);
+                    muted[present] = device.muted;
+                }
+            }
+        }
+    }
+
+    static QString nameOf(int device) { return QStringLiteral("device %1").arg(device); }
 
     int count = 2;
     QMap<int, quint32> levels;
+    QMap<int, bool> muted;
     QList<QPair<int, quint32>> history;
+    QList<QList<DeviceSettings>> restores;
 };
