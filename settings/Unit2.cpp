@@ -20,6 +20,7 @@ TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look::dialogColour);
+    palette.setColor(QPalette::WindowText, look::textColour);
     setPalette(palette);
     setFont(look::windowFont());
     // An outer size of 318 x 126 with a classic frame leaves this client area.
@@ -42,6 +43,7 @@ void TForm2::createControls()
     Edit1->setFrame(false);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, look::dialogEditColour);
+    palette.setColor(QPalette::Text, look::textColour);
     Edit1->setPalette(palette);
 
     Button1 = new QPushButton(QStringLiteral("&Cancel"), this);
