@@ -32,8 +32,6 @@ const QString startCaption = QStringLiteral("Start Alarm");
 const QString stopCaption = QStringLiteral("Stop Alarm");
 const QString startMenuCaption = QStringLiteral("&Start Alarm");
 const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
-const QString songFilter =
-    QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3");
 
 using namespace look;
 

@@ -6,15 +6,17 @@
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
     : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_state(state),
-      OpenDialog1(services.fileDialogs, QStringLiteral("MP3 Player execute file|*.exe"))
+      m_state(state), OpenDialog1(services.fileDialogs, playerFilter)
 {
+    OpenDialog1.setInitialDir(QStringLiteral("/usr/bin"));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("MP3 Player path..."));
     setAutoFillBackground(true);
@@ -71,6 +73,10 @@ void TForm2::FormCreate()
     m_state.ProgramFolder = m_services.programFolder.path();
     const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
     Edit1->setText(path ? *path : playerPathPlaceholder);
+    // A player chosen in an earlier run: Browse starts beside it.
+    if (path && QFileInfo(*path).isAbsolute() && QFileInfo(*path).dir().exists()) {
+        OpenDialog1.setInitialDir(QFileInfo(*path).path());
+    }
 }
 
 void TForm2::Button3Click()
