@@ -116,8 +116,9 @@ def measure_text(image, name, box, ground, scale, offset=0):
     return size, problems
 
 
-def measure_button(image, name, box, scale, offset=0):
-    """A button's caption in the theme's colours: whatever stands out from the face."""
+def measure_button(image, name, box, scale, offset=0, dark=False):
+    """A button's caption in the theme's colours: whatever stands out from the face. A dark
+    theme that did not take would leave the texts nothing to prove, so its faces are checked."""
     left, top, width, height = box
     inside = (left + 3, top + 2, left + width - 3, top + height - 2)
     pixels = region_pixels(image, inside, scale, offset)
@@ -126,6 +127,8 @@ def measure_button(image, name, box, scale, offset=0):
     size = extent(found)
     log(f"  {name}: face {face}, caption {len(found)} px, extent {size[0]} x {size[1]}")
     problems = [] if found else [f"{name}: no caption on the face {face}"]
+    if dark and luminance(face) > 100:
+        problems.append(f"{name}: the face {face} is light, so the dark theme did not take")
     return size, problems
 
 
@@ -191,7 +194,7 @@ class Run:
         return wait_until("the player path dialog painted", painted)
 
 
-def measure_case(name, image, menu_bar, dialog, scale, shots):
+def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
     image.save_png(os.path.join(shots, f"look-{name}-main.png"))
     dialog.save_png(os.path.join(shots, f"look-{name}-dialog.png"))
     sizes = {}
@@ -202,7 +205,7 @@ def measure_case(name, image, menu_bar, dialog, scale, shots):
             sizes[text], found = measure_text(picture, text, box, ground, scale, offset)
             problems += found
         for button, box in buttons:
-            sizes[button], found = measure_button(picture, button, box, scale, offset)
+            sizes[button], found = measure_button(picture, button, box, scale, offset, dark)
             problems += found
     return sizes, problems
 
@@ -239,7 +242,8 @@ def run(korvel_build, shots):
             korvel = Run(session, program, scale, dpi, xft_dpi, extra)
             image, menu_bar = korvel.main_image()
             dialog = korvel.dialog_image(menu_bar)
-            sizes, found = measure_case(name, image, menu_bar, dialog, scale, shots)
+            dark = extra.get("GTK_THEME") == DARK["GTK_THEME"]
+            sizes, found = measure_case(name, image, menu_bar, dialog, scale, dark, shots)
             problems += found
             if scale == 1:
                 plain_sizes[name] = sizes
