@@ -29,7 +29,6 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
-    QString initialDir() const { return m_initialDir; }
     void setInitialDir(const QString &folder) { m_initialDir = folder; }
 
 private:
