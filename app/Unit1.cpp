@@ -32,8 +32,6 @@ const QString startCaption = QStringLiteral("Start Alarm");
 const QString stopCaption = QStringLiteral("Stop Alarm");
 const QString startMenuCaption = QStringLiteral("&Start Alarm");
 const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
-const QString songFilter =
-    QStringLiteral("Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3");
 
 using namespace look;
 
@@ -77,7 +75,7 @@ QPushButton *makeButton(QWidget *parent, const QRect &geometry, const QString &c
 }
 
 QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour,
-                    const QColor &text = Qt::black)
+                    const QColor &text = textColour)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
@@ -133,6 +131,9 @@ void TKorvel::createControls()
     auto *client = new QWidget(this);
     client->setFixedSize(230, 268);
     fillWith(client, windowColour);
+    // On the fixed colours a dark theme's light text would be unreadable; the children take
+    // this text colour, except where a control names its own.
+    setColour(client, QPalette::WindowText, textColour);
     const QFont font = windowFont();
     client->setFont(font);
     setCentralWidget(client);
@@ -148,7 +149,6 @@ void TKorvel::createControls()
     QFont bold = font;
     bold.setBold(true);
     Label3->setFont(bold);
-    setColour(Label3, QPalette::WindowText, Qt::black);
     Label3->move(36, 134);
     Label3->adjustSize();
 

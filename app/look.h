@@ -7,6 +7,7 @@
 namespace look {
 
 inline const QColor windowColour(162, 211, 225);
+inline const QColor textColour(0, 0, 0);
 inline const QColor panelColour(149, 180, 210);
 inline const QColor frameColour(60, 133, 187);
 inline const QColor songBoxColour(85, 151, 223);

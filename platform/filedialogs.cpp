@@ -6,7 +6,7 @@ OpenDialog::OpenDialog(FileDialogs &dialogs, QString filter)
 
 void OpenDialog::execute()
 {
-    const QString chosen = m_dialogs.chooseFile(m_filter, m_fileName);
+    const QString chosen = m_dialogs.chooseFile(m_filter, m_fileName, m_initialDir);
     if (!chosen.isEmpty()) {
         m_fileName = chosen;
     }

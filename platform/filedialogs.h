@@ -2,18 +2,24 @@
 
 #include <QString>
 
+// The patterns of an entry that lists the files the user may run, whatever their names. A
+// dialog that cannot tell them apart lists every file for such an entry.
+inline const QString executableFiles = QStringLiteral("<executable>");
+
 // Asks the user for a file to open. Filters are written "Description|patterns|..." with
-// patterns separated by ";"; the first entry is selected. Returns the chosen name, or an
-// empty text when the user cancels.
+// patterns separated by ";"; the first entry is selected. The dialog opens at fileName, or in
+// folder when there is no file name. Returns the chosen name, or an empty text when the user
+// cancels.
 class FileDialogs
 {
 public:
     virtual ~FileDialogs() = default;
-    virtual QString chooseFile(const QString &filter, const QString &fileName) = 0;
+    virtual QString chooseFile(const QString &filter, const QString &fileName,
+                               const QString &folder) = 0;
 };
 
 // A file-open dialog that keeps its file name from one use to the next; a cancel leaves
-// the name as it was.
+// the name as it was. Until it has a file name it opens in its initial folder.
 class OpenDialog
 {
 public:
@@ -23,9 +29,11 @@ public:
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
+    void setInitialDir(const QString &folder) { m_initialDir = folder; }
 
 private:
     FileDialogs &m_dialogs;
     QString m_filter;
     QString m_fileName;
+    QString m_initialDir;
 };

@@ -6,20 +6,23 @@
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
     : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_state(state),
-      OpenDialog1(services.fileDialogs, QStringLiteral("MP3 Player execute file|*.exe"))
+      m_state(state), OpenDialog1(services.fileDialogs, playerFilter)
 {
+    OpenDialog1.setInitialDir(QStringLiteral("/usr/bin"));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("MP3 Player path..."));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look::dialogColour);
+    palette.setColor(QPalette::WindowText, look::textColour);
     setPalette(palette);
     setFont(look::windowFont());
     // An outer size of 318 x 126 with a classic frame leaves this client area.
@@ -42,6 +45,7 @@ void TForm2::createControls()
     Edit1->setFrame(false);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, look::dialogEditColour);
+    palette.setColor(QPalette::Text, look::textColour);
     Edit1->setPalette(palette);
 
     Button1 = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -69,6 +73,10 @@ void TForm2::FormCreate()
     m_state.ProgramFolder = m_services.programFolder.path();
     const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
     Edit1->setText(path ? *path : playerPathPlaceholder);
+    // A player chosen in an earlier run: Browse starts beside it.
+    if (path && QFileInfo(*path).isAbsolute() && QFileInfo(*path).dir().exists()) {
+        OpenDialog1.setInitialDir(QFileInfo(*path).path());
+    }
 }
 
 void TForm2::Button3Click()

@@ -38,4 +38,6 @@ private:
     OpenDialog OpenDialog1;
 };
 
+inline const QString playerFilter = QStringLiteral("MP3 Player execute file|") + executableFiles
+                                    + QStringLiteral("|All files (*)|*");
 inline const QString playerPathPlaceholder = QStringLiteral("Enter your MP3 Player path");

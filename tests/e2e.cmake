@@ -16,6 +16,11 @@ if(Python3_Interpreter_FOUND)
     add_test(NAME e2e_install
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_test.py
                      ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+    add_test(NAME e2e_look
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/look_test.py
+                     $<TARGET_FILE:korvel> ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+    set_tests_properties(e2e_look PROPERTIES ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300
+                         LABELS e2e)
     set_tests_properties(e2e_alarm e2e_install PROPERTIES
                          ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 SKIP_RETURN_CODE 77
                          LABELS e2e)

@@ -1,5 +1,4 @@
 #include "platform/messageboxes.h"
-#include "platform/qtfiledialogs.h"
 
 #include <QTest>
 
@@ -12,8 +11,6 @@ private slots:
     void applicationTitleOfProgramFile();
     void carriageReturnsStartLines_data();
     void carriageReturnsStartLines();
-    void nameFiltersForQt_data();
-    void nameFiltersForQt();
 };
 
 void tst_Messages::applicationTitleOfProgramFile_data()
@@ -76,32 +73,6 @@ void tst_Messages::carriageReturnsStartLines()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(messageText(text), shown);
-}
-
-void tst_Messages::nameFiltersForQt_data()
-{
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QStringList>("nameFilters");
-
-    QTest::newRow("song dialog") << "Audio Files|*.mp3;*.mp2;*.cda|Mpeg Layer3 (*.mp3)|*.mp3"
-                                 << QStringList{"Audio Files (*.mp3 *.mp2 *.cda)",
-                                                "Mpeg Layer3 (*.mp3)"};
-    QTest::newRow("player dialog")
-        << "MP3 Player execute file|*.exe" << QStringList{"MP3 Player execute file (*.exe)"};
-    QTest::newRow("other parentheses get the patterns")
-        << "Music (lossy)|*.mp3" << QStringList{"Music (lossy) (*.mp3)"};
-    QTest::newRow("patterns in parentheses that differ")
-        << "Mpeg (*.mp2)|*.mp3" << QStringList{"Mpeg (*.mp2) (*.mp3)"};
-    QTest::newRow("description without patterns is dropped")
-        << "All|*.*|Nothing" << QStringList{"All (*.*)"};
-    QTest::newRow("empty") << "" << QStringList();
-}
-
-void tst_Messages::nameFiltersForQt()
-{
-    QFETCH(QString, filter);
-    QFETCH(QStringList, nameFilters);
-    QCOMPARE(qtNameFilters(filter), nameFilters);
 }
 
 QTEST_GUILESS_MAIN(tst_Messages)

@@ -31,6 +31,8 @@ private slots:
     void browseThenCancelKeepsOnlyTheBox_data();
     void browseThenCancelKeepsOnlyTheBox();
     void cancelledBrowseKeepsTheEarlierPick();
+    void browseStartsBesideTheStoredPlayer_data();
+    void browseStartsBesideTheStoredPlayer();
     void okThenRestartLoadsThePath_data();
     void okThenRestartLoadsThePath();
     void failedSaveKeepsTheDialogOpen_data();
@@ -51,7 +53,8 @@ private:
 
 namespace {
 
-const QString playerFilter = QStringLiteral("MP3 Player execute file|*.exe");
+const QString expectedFilter =
+    QStringLiteral("MP3 Player execute file|<executable>|All files (*)|*");
 
 void writeFile(const QString &name, const QByteArray &content)
 {
@@ -156,13 +159,51 @@ void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
     for (int browse = 0; browse < boxAfterEach.size(); ++browse) {
         form->Button3->click();
         QCOMPARE(dialogs.calls.size(), browse + 1);
-        QCOMPARE(dialogs.calls.at(browse).filter, playerFilter);
+        QCOMPARE(dialogs.calls.at(browse).filter, expectedFilter);
         QCOMPARE(dialogs.calls.at(browse).fileName, openedWith.at(browse));
         QCOMPARE(form->Edit1->text(), boxAfterEach.at(browse));
     }
     // Browsing stores nothing.
     QCOMPARE(m_state.PlayerPath, QString());
     QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("/usr/bin/old-player\r\n"));
+}
+
+void tst_PlayerDialog::browseStartsBesideTheStoredPlayer_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("no player ever chosen") << QString() << "/usr/bin";
+    QTest::newRow("a player in a folder that exists") << "{dir}/tools/player"
+                                                      << "{dir}/tools";
+    QTest::newRow("its folder is gone") << "{dir}/gone/player"
+                                        << "/usr/bin";
+    QTest::newRow("the placeholder stored") << "Enter your MP3 Player path"
+                                            << "/usr/bin";
+}
+
+void tst_PlayerDialog::browseStartsBesideTheStoredPlayer()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, folder);
+    stored.replace(QStringLiteral("{dir}"), m_dir->path());
+    folder.replace(QStringLiteral("{dir}"), m_dir->path());
+
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("tools")));
+    if (!stored.isNull()) {
+        writeFile(fileName(), stored.toUtf8() + "\r\n");
+    }
+    const auto form = createForm(m_state);
+    FakeFileDialogs &dialogs = m_fakes->fileDialogs;
+    const QString picked = m_dir->path() + QStringLiteral("/tools/mpv");
+    dialogs.answers = QStringList{picked};
+    form->Button3->click();
+    form->Button3->click();
+    QCOMPARE(dialogs.calls.size(), 2);
+    QCOMPARE(dialogs.calls.at(0).fileName, QString());
+    QCOMPARE(dialogs.calls.at(0).folder, folder);
+    // Once a player is picked the dialog opens at it.
+    QCOMPARE(dialogs.calls.at(1).fileName, picked);
 }
 
 void tst_PlayerDialog::okThenRestartLoadsThePath_data()

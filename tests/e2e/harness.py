@@ -177,13 +177,13 @@ class Session:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def start_xvfb(session):
+def start_xvfb(session, dpi=96, size="1024x768"):
     """An X server of our own; -displayfd picks a free display and reports it once it is ready.
     -noreset keeps it from resetting, and dropping its clients, whenever the last of the short-lived
     xdotool clients that poll it leaves."""
     read_end, write_end = os.pipe()
-    session.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                           "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+    session.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
+                           "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
                   pass_fds=(write_end,), server=True)
     os.close(write_end)
     number = b""

@@ -75,9 +75,10 @@ public:
 class FakeFileDialogs : public FileDialogs
 {
 public:
-    QString chooseFile(const QString &filter, const QString &fileName) override
+    QString chooseFile(const QString &filter, const QString &fileName,
+                       const QString &folder) override
     {
-        calls << Call{filter, fileName};
+        calls << Call{filter, fileName, folder};
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 
@@ -85,6 +86,7 @@ public:
     {
         QString filter;
         QString fileName;
+        QString folder;
     };
     QList<Call> calls;
     QStringList answers;

@@ -1,0 +1,262 @@
+"""Korvel's two windows on desktops that differ from the plain one: a dark GTK theme, Qt scaled
+by two, and a 192-dpi screen. Each runs on an X server of its own. The texts laid on the windows'
+fixed colours must stay dark on their light grounds, and at twice the size every caption must
+come out twice as wide and high as at the plain size, so none is cut.
+
+Usage: look_test.py KORVEL_EXECUTABLE SCREENSHOT_FOLDER"""
+
+import os
+import shutil
+import sys
+from collections import Counter
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (Failure, Screen, Session, check, log, main, missing_tools, start_window,
+                     start_xvfb, wait_until)
+
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd"]
+LOOK_VARIABLES = ["QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "QT_SCALE_FACTOR",
+                  "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                  "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"]
+DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+
+# name, scale, Xvfb's dpi, Xft.dpi, environment
+CASES = [
+    ("plain", 1, 96, None, {}),
+    ("dark", 1, 96, None, DARK),
+    ("dark-scale-2", 2, 96, None, dict(DARK, QT_SCALE_FACTOR="2")),
+    ("dark-192dpi", 2, 192, 192, DARK),
+]
+
+WINDOW_COLOUR = (162, 211, 225)
+PANEL_COLOUR = (149, 180, 210)
+DIALOG_COLOUR = (35, 113, 190)
+PATH_BOX_COLOUR = (128, 180, 232)
+
+# Texts on fixed colours: name, (left, top, right, bottom) at the plain size, their ground.
+MAIN_TEXTS = [
+    ("Label1 'Current Time:'", (14, 46, 87, 63), WINDOW_COLOUR),
+    ("Label2 'Wake up Time:'", (4, 74, 87, 91), WINDOW_COLOUR),
+    ("IsSnooze's caption", (42, 108, 230, 126), WINDOW_COLOUR),
+    ("Label3 'The Wake up Song'", (30, 132, 152, 150), WINDOW_COLOUR),
+    ("Panel1's clock text", (90, 46, 163, 63), PANEL_COLOUR),
+]
+DIALOG_TEXTS = [
+    ("Label1 'Path of your MP3 Player'", (60, 8, 300, 27), DIALOG_COLOUR),
+    ("Edit1's text", (9, 29, 300, 46), PATH_BOX_COLOUR),
+]
+# Captions the desktop's theme may colour: the inside of each button.
+MAIN_BUTTONS = [
+    ("Button1 'Load MP3...'", (20, 192, 89, 25)),
+    ("Button2 'Start Alarm'", (120, 192, 91, 25)),
+    ("Button3 'Set Player Path'", (20, 224, 89, 25)),
+    ("Button4 'Quit'", (120, 224, 91, 25)),
+    ("Button5 'TEST'", (154, 136, 41, 13)),
+]
+DIALOG_BUTTONS = [
+    ("Button3 '&Browse...'", (8, 56, 75, 25)),
+    ("Button2 '&OK'", (116, 56, 75, 25)),
+    ("Button1 '&Cancel'", (224, 56, 75, 25)),
+]
+
+
+def luminance(colour):
+    red, green, blue = colour
+    return 0.299 * red + 0.587 * green + 0.114 * blue
+
+
+def region_pixels(image, box, scale, offset=0):
+    left, top, right, bottom = (value * scale for value in box)
+    return [(x, y, image.pixel(x, y + offset))
+            for y in range(top, bottom) for x in range(left, right)]
+
+
+def ink(pixels, ground, threshold):
+    """The pixels that differ from the ground by more than threshold in some channel."""
+    return [(x, y, colour) for x, y, colour in pixels
+            if max(abs(a - b) for a, b in zip(colour, ground)) > threshold]
+
+
+def extent(found):
+    """Width and height of the box around the pixels found."""
+    if not found:
+        return 0, 0
+    xs = [x for x, _y, _c in found]
+    ys = [y for _x, y, _c in found]
+    return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def measure_text(image, name, box, ground, scale, offset=0):
+    """A text on a fixed colour: its ground is that colour, no pixel of it is lighter than
+    the ground, and its strokes are black."""
+    pixels = region_pixels(image, box, scale, offset)
+    mode = Counter(colour for _x, _y, colour in pixels).most_common(1)[0][0]
+    found = ink(pixels, ground, 24)
+    ground_light = luminance(ground)
+    lighter = [p for p in found if luminance(p[2]) > ground_light + 12]
+    black = [p for p in found if luminance(p[2]) < 64]
+    darkest = min((luminance(c) for _x, _y, c in found), default=None)
+    mean = sum(luminance(c) for _x, _y, c in found) / len(found) if found else None
+    size = extent(found)
+    log(f"  {name}: ground {mode} (lum {ground_light:.0f}); {len(found)} text px, "
+        f"{len(black)} black (lum < 64), {len(lighter)} lighter than the ground; "
+        f"darkest lum {darkest if darkest is None else round(darkest)}, "
+        f"mean lum {mean if mean is None else round(mean)}; extent {size[0]} x {size[1]}")
+    problems = []
+    if mode != ground:
+        problems.append(f"{name}: the ground is {mode}, not {ground}")
+    if lighter:
+        x, y, colour = lighter[0]
+        problems.append(f"{name}: {len(lighter)} text pixels lighter than the ground, "
+                        f"such as {colour} at {x},{y}")
+    if len(black) < 12 * scale * scale:
+        problems.append(f"{name}: only {len(black)} black text pixels")
+    return size, problems
+
+
+def measure_button(image, name, box, scale, offset=0, dark=False):
+    """A button's caption in the theme's colours: whatever stands out from the face. A dark
+    theme that did not take would leave the texts nothing to prove, so its faces are checked."""
+    left, top, width, height = box
+    inside = (left + 3, top + 2, left + width - 3, top + height - 2)
+    pixels = region_pixels(image, inside, scale, offset)
+    face = Counter(colour for _x, _y, colour in pixels).most_common(1)[0][0]
+    found = ink(pixels, face, 64)
+    size = extent(found)
+    log(f"  {name}: face {face}, caption {len(found)} px, extent {size[0]} x {size[1]}")
+    problems = [] if found else [f"{name}: no caption on the face {face}"]
+    if dark and luminance(face) > 100:
+        problems.append(f"{name}: the face {face} is light, so the dark theme did not take")
+    return size, problems
+
+
+class Run:
+    """Korvel on an X server of its own, its main window and its player path dialog."""
+
+    def __init__(self, session, program, scale, dpi, xft_dpi, extra):
+        self.scale = scale
+        self.screen = Screen(session, start_xvfb(session, dpi=dpi, size="1600x1200"))
+        if xft_dpi:
+            self.screen.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                            "RESOURCE_MANAGER", f"Xft.dpi:\t{xft_dpi}\n")
+        os.makedirs(session.path("runtime"), mode=0o700)
+        os.makedirs(session.path("home"))
+        env = session.environment(
+            DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", HOME=session.path("home"),
+            XDG_RUNTIME_DIR=session.path("runtime"),
+            PULSE_SERVER="unix:" + session.path("no-sound-server"))
+        # Only what the case names may change the look, whatever the developer's desktop.
+        for key in LOOK_VARIABLES:
+            env.pop(key, None)
+        env.update(extra)
+        self.process = start_window(session, self.screen, [program], env,
+                                    lambda process, _started: self._opened(process))
+
+    def _opened(self, process):
+        self.window = self.screen.wait_window(process.pid, "Korvel")
+        return process
+
+    def main_image(self):
+        """The main window once its clock shows, and the height of its menu bar."""
+        s = self.scale
+        left, top, width, height = self.screen.geometry(self.window)
+        check(width == 230 * s, f"main window {width} wide, not {230 * s}")
+        menu_bar = height - 268 * s
+        check(10 * s <= menu_bar <= 40 * s,
+              f"main window {height} high leaves {menu_bar} px for the menu bar")
+        log(f"  main window {width} x {height}: menu bar {menu_bar} px above "
+            f"{230 * s} x {268 * s}")
+
+        def painted():
+            image = self.screen.screenshot(self.window)
+            clock = ink(region_pixels(image, (90, 46, 163, 63), s, menu_bar), PANEL_COLOUR, 24)
+            ready = image.pixel(2 * s, 140 * s + menu_bar) == WINDOW_COLOUR and clock
+            return image if ready else None
+
+        return wait_until("the main window painted with its clock", painted), menu_bar
+
+    def dialog_image(self, menu_bar):
+        s = self.scale
+        left, top, _width, _height = self.screen.geometry(self.window)
+        self.screen.click(left + 64 * s, top + menu_bar + 236 * s)
+        dialog = self.screen.wait_window(self.process.pid, "MP3 Player path...")
+        _left, _top, width, height = self.screen.geometry(dialog)
+        log(f"  player path dialog {width} x {height}")
+        check((width, height) == (310 * s, 92 * s),
+              f"player path dialog {width} x {height}, not {310 * s} x {92 * s}")
+
+        def painted():
+            image = self.screen.screenshot(dialog)
+            return image if image.pixel(4 * s, 4 * s) == DIALOG_COLOUR else None
+
+        return wait_until("the player path dialog painted", painted)
+
+
+def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
+    image.save_png(os.path.join(shots, f"look-{name}-main.png"))
+    dialog.save_png(os.path.join(shots, f"look-{name}-dialog.png"))
+    sizes = {}
+    problems = []
+    for texts, buttons, picture, offset in ((MAIN_TEXTS, MAIN_BUTTONS, image, menu_bar),
+                                            (DIALOG_TEXTS, DIALOG_BUTTONS, dialog, 0)):
+        for text, box, ground in texts:
+            sizes[text], found = measure_text(picture, text, box, ground, scale, offset)
+            problems += found
+        for button, box in buttons:
+            sizes[button], found = measure_button(picture, button, box, scale, offset, dark)
+            problems += found
+    return sizes, problems
+
+
+def compare_sizes(name, sizes, plain):
+    """At twice the size each caption's extent is twice the plain one, give or take hinting."""
+    problems = []
+    for caption, (width, height) in sizes.items():
+        base_width, base_height = plain[caption]
+        log(f"  {caption}: {width} x {height} against {base_width} x {base_height} at 1x "
+            f"({width / max(base_width, 1):.2f} x {height / max(base_height, 1):.2f})")
+        if abs(width - 2 * base_width) > 4 + base_width // 10 or \
+                abs(height - 2 * base_height) > 4:
+            problems.append(f"{name}: {caption} is {width} x {height}, not about twice "
+                            f"{base_width} x {base_height}")
+    return problems
+
+
+def run(korvel_build, shots):
+    missing = missing_tools(TOOLS)
+    check(not missing, f"missing {' '.join(missing)} (scripts/test installs them)")
+    os.makedirs(shots, exist_ok=True)
+    problems = []
+    plain_sizes = {}
+    for name, scale, dpi, xft_dpi, extra in CASES:
+        log(f"{name}: scale {scale}, Xvfb -dpi {dpi}, Xft.dpi {xft_dpi or 'unset'}, "
+            f"{' '.join(f'{k}={v}' for k, v in extra.items()) or 'no theme'}")
+        session = Session(f"look-{name}")
+        korvel = None
+        try:
+            os.makedirs(session.path("program"))
+            program = session.path("program", "korvel")
+            shutil.copy2(korvel_build, program)
+            korvel = Run(session, program, scale, dpi, xft_dpi, extra)
+            image, menu_bar = korvel.main_image()
+            dialog = korvel.dialog_image(menu_bar)
+            dark = extra.get("GTK_THEME") == DARK["GTK_THEME"]
+            sizes, found = measure_case(name, image, menu_bar, dialog, scale, dark, shots)
+            problems += found
+            if scale == 1:
+                plain_sizes[name] = sizes
+            else:
+                problems += compare_sizes(name, sizes, plain_sizes["dark"])
+        except Failure:
+            log(f"--- Korvel's output:\n{session.log_text('korvel')}")
+            raise
+        finally:
+            session.close()
+    check(not problems, "; ".join(problems))
+    log("PASS")
+
+
+if __name__ == "__main__":
+    main(run)
