@@ -7,7 +7,7 @@ if(Python3_Interpreter_FOUND)
 else()
     message(WARNING "python3 not found: the end-to-end tests will fail until it is installed "
                     "(Debian package python3; scripts/test installs it)")
-    set(KORVEL_PYTHON sh -c "echo 'FAIL: python3 is not installed (Debian package python3)' >&2; exit 1" sh)
+    set(KORVEL_PYTHON sh -c "echo 'FAIL: python3 is not installed (Debian package python3)' >&2 && exit 1" sh)
 endif()
 korvel_script(KORVEL_E2E_ALARM e2e/alarm_test.py)
 korvel_script(KORVEL_E2E_INSTALL e2e/install_test.py)
