@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: Debian packages and CMake build folders.
+# Shared by scripts/run and scripts/test: Debian packages, CMake build folders and ctest runs.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -7,11 +7,15 @@ listedPackages() {
     sed 's/#.*//' "$root/scripts/packages" | awk -v uses=" $* " 'NF == 2 && index(uses, " " $2 " ") { print $1 }'
 }
 
-# Installs those of the given packages that are missing; quick when none is.
+# Installs those of the given packages that are missing; quick when none is. A package counts
+# as there only when dpkg has it installed and configured without error: one dpkg never heard
+# of, one removed (its configuration left or not) and one half-installed are all installed.
 ensurePackages() {
-    local installed missing=() package
-    installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null |
-        awk '$1 == "ii" { printf "%s ", $2 }')"
+    [ $# -eq 0 ] && return 0
+    local name="scripts/$(basename "$0")" installed missing=() package
+    # dpkg-query fails for a package it never heard of, yet still reports the others.
+    installed=" $({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null || true; } |
+        awk '$1 ~ /^[a-z]i$/ { printf "%s ", $2 }')"
     for package in "$@"; do
         [[ $installed == *" $package "* ]] || missing+=("$package")
     done
@@ -20,14 +24,20 @@ ensurePackages() {
     local asRoot=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "$(basename "$0"): missing Debian packages: ${missing[*]}; install them as root, or install sudo" >&2
+            echo "$name: missing Debian packages ${missing[*]}; install them as root with: apt-get install ${missing[*]}" >&2
             return 1
         fi
         asRoot=(sudo)
     fi
-    echo "Installing ${missing[*]}"
-    "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
-        "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    echo "$name: installing Debian packages ${missing[*]}"
+    if ! "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q; then
+        echo "$name: apt-get update failed, so ${missing[*]} could not be installed" >&2
+        return 1
+    fi
+    if ! "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"; then
+        echo "$name: apt-get install ${missing[*]} failed" >&2
+        return 1
+    fi
 }
 
 # configureBuild FOLDER BUILD_TYPE [CMAKE OPTIONS...]: the generator and build type are chosen
@@ -47,4 +57,50 @@ configureBuild() {
 
 build() {
     cmake --build "$root/$1" -j"$(nproc)"
+}
+
+# runCtest FOLDER: runs every test of the build folder, keeping a JUnit report beside the log of
+# each test's whole output, for skippedTests and retriedTests.
+runCtest() {
+    rm -f "$1/Testing/korvel-junit.xml" "$1/Testing/Temporary/LastTest.log"
+    (cd "$1" && ctest --output-on-failure --no-tests=error --output-junit "$1/Testing/korvel-junit.xml")
+}
+
+# The tests of the last runCtest in FOLDER that did not run, or ran and skipped cases (QSKIP),
+# one a line with why. A skip leaves a Qt test passed, and ctest keeps only the first kilobyte of
+# a passed test's output in its report: those lines are read from the whole log.
+skippedTests() {
+    awk '
+        function report(test, why) {
+            if (!(test in seen)) print test " (" why ")"
+            seen[test]
+        }
+        function attribute(name) {
+            if (!match($0, name "=\"[^\"]*\"")) return ""
+            return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3)
+        }
+        FILENAME ~ /junit/ && /<testcase / {
+            test = attribute("name")
+            if (attribute("status") == "disabled") report(test, "disabled")
+        }
+        FILENAME ~ /junit/ && /<skipped message="SKIP_/ { report(test, attribute("message")) }
+        FILENAME !~ /junit/ && /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); test = $0 }
+        FILENAME !~ /junit/ && (/^SKIP *:/ || /^Totals: .* [1-9][0-9]* skipped/) {
+            gsub(/ +/, " ")
+            report(test, $0)
+        }
+    ' "$1/Testing/korvel-junit.xml" "$1/Testing/Temporary/LastTest.log"
+}
+
+# The tests of the last runCtest in FOLDER that started Korvel once more after the X server
+# turned it away, one a line with how often.
+retriedTests() {
+    awk '
+        /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); test = $0; order[++tests] = test }
+        /^NOTE: Korvel could not connect/ { retries[test]++ }
+        END {
+            for (i = 1; i <= tests; i++)
+                if (order[i] in retries) print order[i] " (" retries[order[i]] " start(s) retried)"
+        }
+    ' "$1/Testing/Temporary/LastTest.log"
 }

@@ -1,29 +1,32 @@
 # Korvel as a user meets it: the real program on an X server, a sound server and a player that
-# the tests start themselves, and the installed program. Exit status 77 means a tool is missing.
+# the tests start themselves, and the installed program. Without python3 they still exist, and
+# fail saying so.
 find_package(Python3 COMPONENTS Interpreter)
-
 if(Python3_Interpreter_FOUND)
-    # Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
-    add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreload.cpp)
-
-    set(KORVEL_E2E_ENVIRONMENT ${KORVEL_TEST_ENVIRONMENT})
-    list(FILTER KORVEL_E2E_ENVIRONMENT EXCLUDE REGEX "^QT_QPA_PLATFORM=")
-
-    add_test(NAME e2e_alarm
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/alarm_test.py
-                     $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
-                     ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
-    add_test(NAME e2e_install
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_test.py
-                     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-    add_test(NAME e2e_look
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/look_test.py
-                     $<TARGET_FILE:korvel> ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
-    set_tests_properties(e2e_look PROPERTIES ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300
-                         LABELS e2e)
-    set_tests_properties(e2e_alarm e2e_install PROPERTIES
-                         ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 SKIP_RETURN_CODE 77
-                         LABELS e2e)
+    set(KORVEL_PYTHON ${Python3_EXECUTABLE})
 else()
-    message(STATUS "Python 3 not found: the end-to-end tests are left out")
+    message(WARNING "python3 not found: the end-to-end tests will fail until it is installed "
+                    "(Debian package python3; scripts/test installs it)")
+    set(KORVEL_PYTHON sh -c "echo 'FAIL: python3 is not installed (Debian package python3)' >&2 && exit 1" sh)
 endif()
+korvel_script(KORVEL_E2E_ALARM e2e/alarm_test.py)
+korvel_script(KORVEL_E2E_INSTALL e2e/install_test.py)
+korvel_script(KORVEL_E2E_LOOK e2e/look_test.py)
+
+# Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
+add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreload.cpp)
+
+set(KORVEL_E2E_ENVIRONMENT ${KORVEL_TEST_ENVIRONMENT})
+list(FILTER KORVEL_E2E_ENVIRONMENT EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+
+add_test(NAME e2e_alarm
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
+                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+add_test(NAME e2e_install
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_INSTALL} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+add_test(NAME e2e_look
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_LOOK} $<TARGET_FILE:korvel>
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+set_tests_properties(e2e_alarm e2e_install e2e_look PROPERTIES
+                     ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e)

@@ -1,14 +1,12 @@
 # The device volume against real PulseAudio servers. Each group of cases has a private server
-# of its own, started and ended by fixtures: the outage cases kill and stop theirs.
-find_program(KORVEL_PULSEAUDIO pulseaudio)
-find_program(KORVEL_PACTL pactl)
+# of its own, started and ended by fixtures: the outage cases kill and stop theirs. Without
+# pulseaudio or pactl the fixtures fail, saying which package is missing.
 
 qt_add_executable(tst_pulsevolume tst_pulsevolume.cpp)
 target_include_directories(tst_pulsevolume PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tst_pulsevolume PRIVATE Qt6::Test korvel_windows)
 
-set(KORVEL_PULSE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pulse/server.sh)
-set(KORVEL_PULSE_SKIP "PulseAudio is not installed")
+korvel_script(KORVEL_PULSE_SCRIPT pulse/server.sh)
 
 # A socket path may not be longer than 107 bytes; a deep build tree moves the servers to /tmp.
 set(KORVEL_PULSE_ROOT ${CMAKE_CURRENT_BINARY_DIR}/pulse)
@@ -24,24 +22,15 @@ function(korvel_pulse_test name server)
     cmake_parse_arguments(ARG "" "" "SINKS;CASES" ${ARGN})
     set(dir ${KORVEL_PULSE_ROOT}/${server})
     add_test(NAME ${name} COMMAND tst_pulsevolume ${ARG_CASES})
-    set(environment ${KORVEL_TEST_ENVIRONMENT})
-    if(KORVEL_PULSEAUDIO AND KORVEL_PACTL)
-        list(APPEND environment PULSE_SERVER=unix:${dir}/socket HOME=${dir}/home
-             XDG_RUNTIME_DIR=${dir}/runtime PULSE_RUNTIME_PATH=${dir}/runtime
-             KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${KORVEL_PULSE_SCRIPT})
-        add_test(NAME ${name}_server_start
-                 COMMAND bash ${KORVEL_PULSE_SCRIPT} start ${dir} ${ARG_SINKS})
-        add_test(NAME ${name}_server_stop COMMAND bash ${KORVEL_PULSE_SCRIPT} stop ${dir})
-        set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server
-                             TIMEOUT 60)
-        set_tests_properties(${name}_server_stop PROPERTIES FIXTURES_CLEANUP ${name}_server
-                             TIMEOUT 60)
-        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_server)
-    else()
-        message(STATUS "pulseaudio or pactl not found: ${name} will be skipped")
-    endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 180
-                         SKIP_REGULAR_EXPRESSION "${KORVEL_PULSE_SKIP}")
+    set(environment ${KORVEL_TEST_ENVIRONMENT} PULSE_SERVER=unix:${dir}/socket HOME=${dir}/home
+        XDG_RUNTIME_DIR=${dir}/runtime PULSE_RUNTIME_PATH=${dir}/runtime
+        KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${KORVEL_PULSE_SCRIPT})
+    add_test(NAME ${name}_server_start COMMAND bash ${KORVEL_PULSE_SCRIPT} start ${dir} ${ARG_SINKS})
+    add_test(NAME ${name}_server_stop COMMAND bash ${KORVEL_PULSE_SCRIPT} stop ${dir})
+    set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server TIMEOUT 60)
+    set_tests_properties(${name}_server_stop PROPERTIES FIXTURES_CLEANUP ${name}_server TIMEOUT 60)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_server
+                         ENVIRONMENT "${environment}" TIMEOUT 180)
 endfunction()
 
 set(KORVEL_PULSE_STEREO "sink_name=stereo channels=2 channel_map=front-left,front-right")

@@ -304,10 +304,9 @@ private:
 
 void tst_PulseVolume::initTestCase()
 {
-    if (serverDir().isEmpty()) {
-        QSKIP("PulseAudio is not installed: install pulseaudio and pulseaudio-utils and "
-              "configure again to run the device volume tests");
-    }
+    QVERIFY2(!serverDir().isEmpty(),
+             "KORVEL_PULSE_DIR is not set: run these cases through ctest, whose fixture starts "
+             "their PulseAudio server");
     QVERIFY2(serverAlive(serverPid()), "the test fixture's PulseAudio server is not running");
     QVERIFY(PulseVolume::libpulseUsable());
 }

@@ -378,8 +378,8 @@ def quit_korvel(korvel, pulse):
 def run(korvel_build, unpreload, shots):
     missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
     if missing:
-        log(f"SKIP: missing {' '.join(missing)}")
-        sys.exit(77)
+        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
+        sys.exit(1)
     os.makedirs(shots, exist_ok=True)
     session = Session("alarm")
     keep = False

@@ -19,7 +19,7 @@ from harness import (BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check,
                      missing_tools, save_player_path, start_window, start_xvfb)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd"]
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd", "desktop-file-validate"]
 
 
 def install(cmake, build, prefix):
@@ -70,10 +70,6 @@ def check_entry(prefix, link):
     check(command == [link], f"desktop entry: Exec={entry['Exec']} does not start {link}")
     log(f"desktop entry: Exec={entry['Exec']}")
 
-    validator = missing_tools(["desktop-file-validate"])
-    if validator:
-        log("desktop-file-validate is not installed: the entry is checked by the test alone")
-        return command
     result = subprocess.run(["desktop-file-validate", entry_path], capture_output=True,
                             text=True, timeout=60)
     check(result.returncode == 0 and not result.stdout.strip(),
@@ -85,8 +81,8 @@ def check_entry(prefix, link):
 def run(cmake, build):
     missing = missing_tools(TOOLS)
     if missing:
-        log(f"SKIP: missing {' '.join(missing)}")
-        sys.exit(77)
+        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
+        sys.exit(1)
     session = Session("install")
     keep = False
     try:

@@ -48,7 +48,10 @@ stop() {
 }
 
 start() {
-    command -v pulseaudio >/dev/null || { echo "server.sh: pulseaudio is not installed" >&2; return 1; }
+    command -v pulseaudio >/dev/null ||
+        { echo "server.sh: pulseaudio is not installed (Debian package pulseaudio)" >&2; return 1; }
+    command -v pactl >/dev/null ||
+        { echo "server.sh: pactl is not installed (Debian package pulseaudio-utils)" >&2; return 1; }
     stop
     mkdir -p "$dir/home" "$dir/runtime"
     if [ $# -gt 0 ]; then

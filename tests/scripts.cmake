@@ -1,0 +1,8 @@
+# The set-up steps of scripts/: the package step against stand-ins for dpkg-query, apt-get, sudo
+# and id, and the reading of ctest's reports against a small CTest project of its own.
+korvel_script(KORVEL_PACKAGES_TEST scripts/packages_test.sh)
+korvel_script(KORVEL_SKIPS_TEST scripts/skips_test.sh)
+add_test(NAME scripts_packages COMMAND bash ${KORVEL_PACKAGES_TEST} ${PROJECT_SOURCE_DIR}/scripts/lib.sh)
+add_test(NAME scripts_skips COMMAND bash ${KORVEL_SKIPS_TEST} ${PROJECT_SOURCE_DIR}/scripts/lib.sh)
+set_tests_properties(scripts_packages scripts_skips PROPERTIES
+                     ENVIRONMENT "${KORVEL_TEST_ENVIRONMENT}" TIMEOUT 60)
