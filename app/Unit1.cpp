@@ -5,6 +5,7 @@
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
+#include "alarm/wakeup.h"
 #include "look.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
@@ -25,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -339,14 +342,15 @@ void TKorvel::About1Click()
 void TKorvel::Timer1Timer()
 {
     // One reading of the clock serves all three stages, so they agree on the minute.
-    const QString timeText = m_services.clock.timeText(m_services.clock.timeOfDay());
+    const QDateTime now = m_services.clock.now();
+    const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
     const QString clock = clockText(timeText);
     clockStage(clock);
     if (Button2->text() == stopCaption) {
         countdownStage(clock, timeText);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(clock);
+        triggerStage(clock, wallClock(now), dialOf(timeText));
     }
 }
 
@@ -368,15 +372,19 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
 }
 
-void TKorvel::triggerStage(const QString &clock)
+void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
 {
-    if (m_startStopDepth > 0 || m_firedThisArming) {
+    if (m_startStopDepth > 0) {
         return;
     }
-    if (clock.left(5) != Edit2->text().left(5)) {
+    // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
+    // daylight saving skips) fires at the first tick after it.
+    const qint64 previous = std::exchange(m_previousReading, wallNow);
+    const std::optional<int> wake = wakeMinute(Edit2->text(), dial);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake, dial);
+    if (clock.left(5) != Edit2->text().left(5) && !passedOver) {
         return;
     }
-    m_firedThisArming = true;
     m_state.FadeActive = true;
     m_state.SnoozeRunning = true;
     Button2Click();
@@ -477,7 +485,8 @@ void TKorvel::arm()
     TimerShow->show();
     TimeBar->show();
     m_state.CountdownReady = false;
-    m_firedThisArming = false;
+    // The arming is the first reading: a minute passed over before the first tick counts.
+    m_previousReading = wallClock(m_services.clock.now());
 }
 
 void TKorvel::disarm()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/countdown.h"
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
@@ -105,7 +106,7 @@ private:
 
     void clockStage(const QString &clock);
     void countdownStage(const QString &clock, const QString &timeText);
-    void triggerStage(const QString &clock);
+    void triggerStage(const QString &clock, qint64 wallNow, Dial dial);
     void launchPlayer();
     void setQuickTime(double offset);
     void arm();
@@ -116,8 +117,9 @@ private:
     ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
-    // Set while Button2Click waits in a dialog, and once the trigger has fired for the
-    // current arming: later ticks must neither fire again nor open the dialog again.
+    // Set while Button2Click waits in a dialog: ticks then must neither fire nor open the
+    // dialog again; the click that is waiting disarms.
     int m_startStopDepth = 0;
-    bool m_firedThisArming = false;
+    // The wall clock at the last tick the trigger looked at, or at the arming.
+    qint64 m_previousReading = 0;
 };

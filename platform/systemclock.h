@@ -10,6 +10,7 @@ public:
     SystemClock();
 
     double timeOfDay() const override;
+    QDateTime now() const override;
     QString timeText(double timeOfDay) const override;
 
 private:

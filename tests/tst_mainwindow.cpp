@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -33,6 +34,27 @@ QColor fillOf(QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
 }
+
+// Puts the process in another time zone for one scope.
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        qputenv("TZ", m_saved);
+        tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    QByteArray m_saved;
+};
 
 } // namespace
 
@@ -71,6 +93,8 @@ private slots:
     void negativeTotalKeepsBarValid();
     void triggerFiresOnceAtWakeMinute();
     void triggerComparesFirstFiveCharacters();
+    void triggerAfterClockMoves_data();
+    void triggerAfterClockMoves();
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
@@ -572,8 +596,8 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
         m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
     }
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
-    arm(wakeTime);
     m_fakes->clock.set(now.hour(), now.minute(), now.second());
+    arm(wakeTime);
     w.Timer1Timer();
 
     QCOMPARE(w.TimerShow->text(), shown);
@@ -654,6 +678,105 @@ void tst_MainWindow::triggerComparesFirstFiveCharacters()
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+void tst_MainWindow::triggerAfterClockMoves_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QDateTime>("armedAt"); // in UTC
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
+    QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
+
+    const QByteArray utc("UTC");
+    const QByteArray berlin("Europe/Berlin");
+    const QDate day(2026, 1, 15);
+    const int hour = 3600;
+    QTest::newRow("asleep over the wake-up minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
+    QTest::newRow("first tick after arming comes late")
+        << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
+        << QList<int>{1};
+    QTest::newRow("armed in the minute, first tick after it")
+        << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
+        << QList<int>{1};
+    QTest::newRow("forward, short of the minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{1000, 1} << QList<int>{0, 0};
+    QTest::newRow("set back over the minute never fires early")
+        << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
+    QTest::newRow("12-hour, set back over the minute")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60} << QList<int>{0};
+    QTest::newRow("set back, then forward over the minute")
+        << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
+        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
+    QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
+                                   << "00:10" << QList<int>{hour} << QList<int>{1};
+    QTest::newRow("24-hour, a gap longer than the dial")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{25 * hour, 1} << QList<int>{0, 0};
+    QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, a gap longer than the dial")
+        << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{13 * hour} << QList<int>{0};
+    // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
+    QTest::newRow("the hour daylight saving skips")
+        << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
+        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
+    // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
+    // 02:00 to 02:59 show twice.
+    QTest::newRow("the hour repeated, armed in its first pass")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("the hour repeated, fires once")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+}
+
+// Ticks come once a second, but the clock may move by more in between, or back.
+void tst_MainWindow::triggerAfterClockMoves()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, twelveHour);
+    QFETCH(QDateTime, armedAt);
+    QFETCH(QString, wakeTime);
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, launches);
+
+    const TimeZone inZone(zone);
+    TKorvel &w = *m_window;
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    }
+    m_fakes->clock.set(armedAt.toLocalTime());
+    QVERIFY(m_fakes->clock.now().isValid());
+    arm(wakeTime);
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        m_fakes->clock.advanceSeconds(steps.at(i));
+        w.Timer1Timer();
+        QVERIFY2(m_fakes->launcher.launches.size() == launches.at(i),
+                 qPrintable(QStringLiteral("tick %1 at %2: %3 launches")
+                                .arg(i + 1)
+                                .arg(m_fakes->clock.now().toString(Qt::ISODate))
+                                .arg(m_fakes->launcher.launches.size())));
+    }
+    if (launches.constLast() == 1) {
+        // Late, but with every step of the trigger.
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QVERIFY(m_state->FadeActive);
+        QVERIFY(m_state->SnoozeRunning);
+        QCOMPARE(m_fakes->launcher.launches.constFirst().constFirst(), m_state->PlayerPath);
+    } else {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+        QVERIFY(!m_state->FadeActive);
+    }
 }
 
 void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
