@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "alarm/arming.h"
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
 #include "alarm/fade.h"
@@ -396,7 +397,9 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
 
 void TKorvel::launchPlayer()
 {
-    m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath);
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    }
 }
 
 void TKorvel::Timer2Timer()
@@ -464,20 +467,39 @@ void TKorvel::Button2Click()
         m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
     }
     if (Button2->text() == startCaption && !m_state.PlayerPath.isEmpty()
-        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty()) {
+        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty() && canRing()) {
         arm();
     } else {
         disarm();
     }
 }
 
+// Each input that would leave the alarm silent gets its warning, in this order.
+bool TKorvel::canRing()
+{
+    bool can = true;
+    const auto refuse = [&](const QString &warning) {
+        m_services.messages.showMessage(warning);
+        can = false;
+    };
+    if (const auto reason = m_services.launcher.cannotStart(m_state.PlayerPath)) {
+        refuse(playerWarning(m_state.PlayerPath, *reason));
+    }
+    if (const auto reason = cannotRead(m_state.SongPath)) {
+        refuse(songWarning(m_state.SongPath, *reason));
+    }
+    const Dial dial = dialOf(m_services.clock.timeText(m_services.clock.timeOfDay()));
+    if (!wakeMinute(armedWakeTime(Edit2->text()), dial)) {
+        refuse(clockWarning(Edit2->text()));
+    }
+    return can;
+}
+
 void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    if (Edit2->text().size() == 4) {
-        Edit2->setText(QLatin1Char('0') + Edit2->text());
-    }
+    Edit2->setText(armedWakeTime(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);

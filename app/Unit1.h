@@ -109,6 +109,7 @@ private:
     void triggerStage(const QString &clock, qint64 wallNow, Dial dial);
     void launchPlayer();
     void setQuickTime(double offset);
+    bool canRing();
     void arm();
     void disarm();
     void setIndicator(const QColor &colour);

@@ -1,5 +1,6 @@
 #include "fakes/fakes.h"
 
+#include "alarm/arming.h"
 #include "alarm/songtitle.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +88,11 @@ private slots:
 
     void startWarnings_data();
     void startWarnings();
+    void refusedWhenItCannotRing_data();
+    void refusedWhenItCannotRing();
+    void ringChecksOnlyWhenArming();
+    void failedLaunchShowsError_data();
+    void failedLaunchShowsError();
     void armingPadsAndDisarms();
     void startMenuToggles();
     void firstTickMutesAndCountsDown_data();
@@ -114,9 +121,11 @@ private slots:
 private:
     void makeWindow();
     void chooseSong(const QString &fileName);
+    QString songFile(const QString &name);
     void arm(const QString &wakeTime);
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<TKorvel> m_window;
@@ -161,9 +170,22 @@ void tst_MainWindow::chooseSong(const QString &fileName)
     m_window->Button1Click();
 }
 
+// A song that can be read, in the test's own folder.
+QString tst_MainWindow::songFile(const QString &name)
+{
+    const QString fileName = m_folder->filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write("ID3") != 3) {
+        return QString();
+    }
+    return fileName;
+}
+
 void tst_MainWindow::arm(const QString &wakeTime)
 {
-    chooseSong(QStringLiteral("/music/Morning Song.mp3"));
+    m_song = songFile(QStringLiteral("Morning Song.mp3"));
+    QVERIFY(!m_song.isEmpty());
+    chooseSong(m_song);
     m_state->PlayerPath = QStringLiteral("/usr/bin/player");
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
@@ -494,7 +516,7 @@ void tst_MainWindow::startWarnings()
 
     TKorvel &w = *m_window;
     if (song) {
-        chooseSong(QStringLiteral("/music/a.mp3"));
+        chooseSong(songFile(QStringLiteral("a.mp3")));
     }
     if (player) {
         m_state->PlayerPath = QStringLiteral("/usr/bin/player");
@@ -513,6 +535,206 @@ void tst_MainWindow::startWarnings()
     if (!song) {
         QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
     }
+}
+
+void tst_MainWindow::refusedWhenItCannotRing_data()
+{
+    QTest::addColumn<QString>("player");       // empty: the player path dialog gives it
+    QTest::addColumn<QString>("playerReason"); // empty: the player can start
+    QTest::addColumn<QString>("song");         // "readable", "missing", "folder" or "none chosen"
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QStringList>("events"); // %song stands for the song's file name
+    QTest::addColumn<QString>("armedAs");    // empty: refused
+
+    const QString player = QStringLiteral("/usr/bin/player");
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString playerFails = playerWarning(player, missing);
+    const QString songMissing = songWarning(QStringLiteral("%song"), missing);
+    const auto never = [](const QString &entry) { return clockWarning(entry); };
+    QTest::newRow("all can ring") << player << ""
+                                  << "readable"
+                                  << "07:30" << false << QStringList{} << "07:30";
+    QTest::newRow("player cannot start")
+        << player << missing << "readable"
+        << "07:30" << false
+        << QStringList{"       WARNING!!!\r\rTHE MP3 PLAYER CANNOT BE STARTED\r"
+                       "/usr/bin/player: No such file or directory"}
+        << "";
+    QTest::newRow("song missing")
+        << player << ""
+        << "missing"
+        << "07:30" << false
+        << QStringList{"       WARNING!!!\r\rTHE MP3 FILE CANNOT BE READ\r"
+                       "%song: No such file or directory"}
+        << "";
+    QTest::newRow("song is a folder")
+        << player << ""
+        << "folder"
+        << "07:30" << false << QStringList{songWarning("%song", "Is a directory")} << "";
+    QTest::newRow("no song chosen") << player << ""
+                                    << "none chosen"
+                                    << "07:30" << false << QStringList{songMissing} << "";
+    QTest::newRow("12-hour clock never shows 19:30")
+        << player << ""
+        << "readable"
+        << "19:30" << true << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30"} << "";
+    QTest::newRow("24-hour clock shows 19:30") << player << ""
+                                               << "readable"
+                                               << "19:30" << false << QStringList{} << "19:30";
+    QTest::newRow("12-hour clock shows 12:15") << player << ""
+                                               << "readable"
+                                               << "12:15" << true << QStringList{} << "12:15";
+    QTest::newRow("dot for colon") << player << ""
+                                   << "readable"
+                                   << "7.30" << false << QStringList{never("7.30")} << "";
+    QTest::newRow("no colon") << player << ""
+                              << "readable"
+                              << "0730" << false << QStringList{never("0730")} << "";
+    QTest::newRow("three digits") << player << ""
+                                  << "readable"
+                                  << "730" << false << QStringList{never("730")} << "";
+    QTest::newRow("hour 24") << player << ""
+                             << "readable"
+                             << "24:00" << false << QStringList{never("24:00")} << "";
+    QTest::newRow("a blank after the time is dropped")
+        << player << ""
+        << "readable"
+        << "7:30 " << false << QStringList{} << "07:30";
+    QTest::newRow("seconds after the time are kept")
+        << player << ""
+        << "readable"
+        << "07:30:00" << false << QStringList{} << "07:30:00";
+    QTest::newRow("all three, in order")
+        << player << missing << "missing"
+        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30")} << "";
+    QTest::newRow("the dialog comes first")
+        << "" << missing << "readable"
+        << "07:30" << false << QStringList{"player path dialog", playerFails} << "";
+}
+
+void tst_MainWindow::refusedWhenItCannotRing()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, playerReason);
+    QFETCH(QString, song);
+    QFETCH(QString, wakeTime);
+    QFETCH(bool, twelveHour);
+    QFETCH(QStringList, events);
+    QFETCH(QString, armedAs);
+
+    TKorvel &w = *m_window;
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    }
+    QString songPath;
+    if (song == QStringLiteral("readable")) {
+        songPath = songFile(QStringLiteral("a.mp3"));
+    } else if (song == QStringLiteral("missing")) {
+        songPath = m_folder->filePath(QStringLiteral("gone/a.mp3"));
+    } else if (song == QStringLiteral("folder")) {
+        songPath = m_folder->filePath(QStringLiteral("a.mp3"));
+        QVERIFY(QDir().mkpath(songPath));
+    }
+    if (songPath.isEmpty()) {
+        w.Button1->click(); // cancelled: the no-song name
+    } else {
+        chooseSong(songPath);
+    }
+    const QString playerPath = QStringLiteral("/usr/bin/player");
+    if (!playerReason.isEmpty()) {
+        m_fakes->launcher.reasons.insert(playerPath, playerReason);
+    }
+    m_state->PlayerPath = player;
+    w.Edit2->setText(wakeTime);
+    QStringList seen;
+    m_fakes->messages.whileOpen = [&](const QString &text) { seen << text; };
+    m_fakes->modal.script = [&](QDialog &) {
+        seen << QStringLiteral("player path dialog");
+        m_state->PlayerPath = playerPath;
+    };
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+
+    w.Button2->click();
+    for (QString &event : events) {
+        event.replace(QStringLiteral("%song"), m_state->SongPath);
+    }
+    QCOMPARE(seen, events);
+    QCOMPARE(w.Button2->text(),
+             armedAs.isEmpty() ? QStringLiteral("Start Alarm") : QStringLiteral("Stop Alarm"));
+    QCOMPARE(w.Edit2->isEnabled(), armedAs.isEmpty());
+    if (armedAs.isEmpty()) {
+        QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
+        QVERIFY(w.TimerShow->isHidden());
+        QVERIFY(m_state->CountdownReady);
+        QCOMPARE(w.Edit2->text(), wakeTime);
+    } else {
+        QCOMPARE(w.Edit2->text(), armedAs);
+    }
+    // A refused alarm leaves the devices alone and starts nothing.
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->volume.history.isEmpty(), armedAs.isEmpty());
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+}
+
+// Stopping and the trigger's own click disarm whatever the files have become.
+void tst_MainWindow::ringChecksOnlyWhenArming()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    QCOMPARE(m_fakes->launcher.checked, QStringList{"/usr/bin/player"});
+    QVERIFY(QFile::remove(m_song));
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+
+    m_fakes->launcher.reasons.clear();
+    arm(QStringLiteral("07:30"));
+    QVERIFY(QFile::remove(m_song));
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+    QCOMPARE(m_fakes->launcher.checked.size(), 2);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
+
+void tst_MainWindow::failedLaunchShowsError_data()
+{
+    QTest::addColumn<bool>("byTrigger"); // otherwise by TEST
+    QTest::newRow("the trigger") << true;
+    QTest::newRow("TEST") << false;
+}
+
+void tst_MainWindow::failedLaunchShowsError()
+{
+    QFETCH(bool, byTrigger);
+
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    w.Timer1Timer();
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+                                     QStringLiteral("No such file or directory"));
+    // The timers go on inside the error box, so the fade runs.
+    m_fakes->messages.whileOpen = [&](const QString &) {
+        for (int tick = 0; tick < 3; ++tick) {
+            w.Timer2Timer();
+        }
+    };
+    if (byTrigger) {
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        QCOMPARE(m_fakes->volume.levels.value(0), 2 * 0x02020202u);
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    } else {
+        w.Button5->click();
+    }
+    QCOMPARE(m_fakes->messages.errors,
+             QStringList{"Cannot start /usr/bin/player: No such file or directory."});
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
 
 void tst_MainWindow::armingPadsAndDisarms()
@@ -548,7 +770,7 @@ void tst_MainWindow::startMenuToggles()
     w.Start1->trigger();
     QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
 
-    chooseSong(QStringLiteral("/music/a.mp3"));
+    chooseSong(songFile(QStringLiteral("a.mp3")));
     m_state->PlayerPath = QStringLiteral("/usr/bin/player");
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Start1->trigger();
@@ -625,8 +847,9 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
 void tst_MainWindow::negativeTotalKeepsBarValid()
 {
     TKorvel &w = *m_window;
-    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
+    // A 12-hour clock never shows 00:30, so only a format that changed while armed gets here.
     arm(QStringLiteral("00:30"));
+    m_fakes->clock.format = TimeFormat{true, false, false, "AM", "PM"};
     m_fakes->clock.set(12, 40, 0);
     w.Timer1Timer();
     QVERIFY(w.TimeBar->minimum() <= w.TimeBar->maximum());
@@ -647,8 +870,7 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
 
     m_fakes->clock.advanceSeconds(1);
     w.Timer1Timer();
-    QCOMPARE(m_fakes->launcher.launches,
-             (QList<QStringList>{{"/usr/bin/player", "/music/Morning Song.mp3"}}));
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.Edit2->isEnabled());
     QVERIFY(m_state->FadeActive);
@@ -669,15 +891,6 @@ void tst_MainWindow::triggerComparesFirstFiveCharacters()
     m_fakes->clock.set(7, 30, 41);
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-
-    // An entry that never equals a clock text keeps the alarm armed, doing nothing.
-    arm(QStringLiteral("730"));
-    for (int minute = 0; minute < 60; ++minute) {
-        m_fakes->clock.set(7, minute, 0);
-        w.Timer1Timer();
-    }
-    QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
 }
 
 void tst_MainWindow::triggerAfterClockMoves_data()
@@ -809,8 +1022,7 @@ void tst_MainWindow::triggerHeldWhileStartStopWaits()
     };
     w.Timer1Timer();
     QCOMPARE(m_fakes->modal.shown, 1);
-    QCOMPARE(m_fakes->launcher.launches,
-             (QList<QStringList>{{"/usr/bin/other", "/music/Morning Song.mp3"}}));
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/other", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
 }
 

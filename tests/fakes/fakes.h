@@ -109,15 +109,30 @@ public:
     std::function<void(QDialog &)> script;
 };
 
+// Records every launch; a program named in `reasons` cannot start, for that reason.
 class FakeLauncher : public Launcher
 {
 public:
-    void launch(const QString &program, const QString &argument) override
+    std::optional<QString> cannotStart(const QString &program) const override
+    {
+        checked << program;
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> launch(const QString &program, const QString &argument) override
     {
         launches << QStringList{program, argument};
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        return std::nullopt;
     }
 
     QList<QStringList> launches;
+    QMap<QString, QString> reasons;
+    mutable QStringList checked;
 };
 
 class FakeFolder : public ProgramFolder
