@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
+#include "alarm/arming.h"
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
+#include "alarm/wakeup.h"
 #include "look.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
@@ -25,6 +27,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -346,14 +350,15 @@ void TKorvel::About1Click()
 void TKorvel::Timer1Timer()
 {
     // One reading of the clock serves all three stages, so they agree on the minute.
-    const QString timeText = m_services.clock.timeText(m_services.clock.timeOfDay());
+    const QDateTime now = m_services.clock.now();
+    const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
     const QString clock = clockText(timeText);
     clockStage(clock);
     if (Button2->text() == stopCaption) {
         countdownStage(clock, timeText);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(clock);
+        triggerStage(clock, wallClock(now), dialOf(timeText));
     }
 }
 
@@ -376,15 +381,19 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
 }
 
-void TKorvel::triggerStage(const QString &clock)
+void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
 {
-    if (m_startStopDepth > 0 || m_firedThisArming) {
+    if (m_startStopDepth > 0) {
         return;
     }
-    if (clock.left(5) != Edit2->text().left(5)) {
+    // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
+    // daylight saving skips) fires at the first tick after it.
+    const qint64 previous = std::exchange(m_previousReading, wallNow);
+    const std::optional<int> wake = wakeMinute(Edit2->text(), dial);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake, dial);
+    if (clock.left(5) != Edit2->text().left(5) && !passedOver) {
         return;
     }
-    m_firedThisArming = true;
     m_state.FadeActive = true;
     m_state.SnoozeRunning = true;
     Button2Click();
@@ -396,7 +405,9 @@ void TKorvel::triggerStage(const QString &clock)
 
 void TKorvel::launchPlayer()
 {
-    m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath);
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    }
 }
 
 void TKorvel::Timer2Timer()
@@ -464,20 +475,39 @@ void TKorvel::Button2Click()
         m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
     }
     if (Button2->text() == startCaption && !m_state.PlayerPath.isEmpty()
-        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty()) {
+        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty() && canRing()) {
         arm();
     } else {
         disarm();
     }
 }
 
+// Each input that would leave the alarm silent gets its warning, in this order.
+bool TKorvel::canRing()
+{
+    bool can = true;
+    const auto refuse = [&](const QString &warning) {
+        m_services.messages.showMessage(warning);
+        can = false;
+    };
+    if (const auto reason = m_services.launcher.cannotStart(m_state.PlayerPath)) {
+        refuse(playerWarning(m_state.PlayerPath, *reason));
+    }
+    if (const auto reason = cannotRead(m_state.SongPath)) {
+        refuse(songWarning(m_state.SongPath, *reason));
+    }
+    const Dial dial = dialOf(m_services.clock.timeText(m_services.clock.timeOfDay()));
+    if (!wakeMinute(armedWakeTime(Edit2->text()), dial)) {
+        refuse(clockWarning(Edit2->text()));
+    }
+    return can;
+}
+
 void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    if (Edit2->text().size() == 4) {
-        Edit2->setText(QLatin1Char('0') + Edit2->text());
-    }
+    Edit2->setText(armedWakeTime(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
@@ -485,7 +515,8 @@ void TKorvel::arm()
     TimerShow->show();
     TimeBar->show();
     m_state.CountdownReady = false;
-    m_firedThisArming = false;
+    // The arming is the first reading: a minute passed over before the first tick counts.
+    m_previousReading = wallClock(m_services.clock.now());
 }
 
 void TKorvel::disarm()

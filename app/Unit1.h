@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm/fade.h"
+#include "alarm/countdown.h"
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
@@ -107,9 +108,10 @@ private:
 
     void clockStage(const QString &clock);
     void countdownStage(const QString &clock, const QString &timeText);
-    void triggerStage(const QString &clock);
+    void triggerStage(const QString &clock, qint64 wallNow, Dial dial);
     void launchPlayer();
     void setQuickTime(double offset);
+    bool canRing();
     void arm();
     void disarm();
     void setIndicator(const QColor &colour);
@@ -118,9 +120,10 @@ private:
     ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
-    // Set while Button2Click waits in a dialog, and once the trigger has fired for the
-    // current arming: later ticks must neither fire again nor open the dialog again.
+    // Set while Button2Click waits in a dialog: ticks then must neither fire nor open the
+    // dialog again; the click that is waiting disarms.
     int m_startStopDepth = 0;
-    bool m_firedThisArming = false;
     UserVolumes m_userVolumes;
+    // The wall clock at the last tick the trigger looked at, or at the arming.
+    qint64 m_previousReading = 0;
 };

@@ -91,7 +91,8 @@ int benchTicks(int rounds)
     korvel.Timer1->stop();
     korvel.Timer2->stop();
 
-    state.SongPath = QStringLiteral("/music/morning.mp3");
+    // Arming wants a song that can be read; any readable file will do, nothing plays it.
+    state.SongPath = QCoreApplication::applicationFilePath();
     state.PlayerPath = QStringLiteral("/usr/bin/player");
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));

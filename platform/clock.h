@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The local clock and the user's regional time text.
@@ -11,6 +12,15 @@ public:
     // Time of day as a fraction of a day since midnight, to the millisecond.
     virtual double timeOfDay() const = 0;
 
+    // The local date and time, to the millisecond, for telling a clock that moved from one
+    // that ran.
+    virtual QDateTime now() const = 0;
+
     // The regional time text of a time of day; values of 1 or more wrap to the next day.
     virtual QString timeText(double timeOfDay) const = 0;
 };
+
+inline double timeOfDayOf(const QDateTime &local)
+{
+    return local.time().msecsSinceStartOfDay() / 86400000.0;
+}

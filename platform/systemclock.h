@@ -11,6 +11,7 @@ public:
     SystemClock();
 
     double timeOfDay() const override;
+    QDateTime now() const override;
     QString timeText(double timeOfDay) const override;
 
 private:

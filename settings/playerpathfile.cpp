@@ -12,7 +12,8 @@
 QByteArray firstLine(const QByteArray &content)
 {
     qsizetype end = 0;
-    while (end < content.size() && content.at(end) != '\r' && content.at(end) != '\x1a') {
+    while (end < content.size() && content.at(end) != '\r' && content.at(end) != '\n'
+           && content.at(end) != '\x1a') {
         ++end;
     }
     return content.left(end);
@@ -48,7 +49,7 @@ std::optional<QString> loadPlayerPath(const QString &fileName)
         content.append(buffer, got);
         // Only the first line counts, so stop reading once it has ended.
         const QByteArrayView chunk(buffer, got);
-        if (chunk.contains('\r') || chunk.contains('\x1a')) {
+        if (chunk.contains('\r') || chunk.contains('\n') || chunk.contains('\x1a')) {
             break;
         }
     }

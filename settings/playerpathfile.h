@@ -15,7 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The first line: every byte before the first carriage return, character 26 or the end.
+// The first line: every byte before the first carriage return, line feed, character 26 or
+// the end. A line feed alone ends it too, as editors on this system and echo write it.
 QByteArray firstLine(const QByteArray &content);
 
 // The whole file: the path, a carriage return and a line feed, nothing else.

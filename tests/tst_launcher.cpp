@@ -33,12 +33,15 @@ private slots:
     void neverWaitsAndLeavesNoZombie();
     void missingPlayerIsHarmless_data();
     void missingPlayerIsHarmless();
+    void bareNameIsLookedForOnPath_data();
+    void bareNameIsLookedForOnPath();
 
 private:
     QString installRecorder(const QString &folderName, const QString &fileName);
     void expectNothingElseRan();
 
     QString m_startFolder;
+    QByteArray m_startPath;
     std::unique_ptr<QTemporaryDir> m_work;    // the current folder while a test runs
     std::unique_ptr<QTemporaryDir> m_players; // where the stand-in players live
     std::unique_ptr<QTemporaryDir> m_records; // where they report
@@ -206,6 +209,7 @@ void tst_Launcher::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral(KORVEL_RECORDER)), KORVEL_RECORDER);
     m_startFolder = QDir::currentPath();
+    m_startPath = qgetenv("PATH");
 }
 
 void tst_Launcher::cleanupTestCase()
@@ -233,6 +237,7 @@ void tst_Launcher::cleanup()
     }
     QDir::setCurrent(m_startFolder);
     qunsetenv("KORVEL_RECORDER_WAIT");
+    qputenv("PATH", m_startPath);
     m_work.reset();
     m_players.reset();
     m_records.reset();
@@ -314,7 +319,8 @@ void tst_Launcher::namesArriveUnchanged()
     const QString program = installRecorder(folderName, fileName);
     QVERIFY(!program.isEmpty());
 
-    ProcessLauncher().launch(program, song);
+    QCOMPARE(ProcessLauncher().cannotStart(program).value_or(QString()), QString());
+    QCOMPARE(ProcessLauncher().launch(program, song).value_or(QString()), QString());
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
 
@@ -369,27 +375,43 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
 void tst_Launcher::missingPlayerIsHarmless_data()
 {
     QTest::addColumn<QString>("player");
+    QTest::addColumn<bool>("bare"); // looked for on PATH, not in the players' folder
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("no such file") << "players/no player here";
-    QTest::newRow("no such folder") << "gone/player";
-    QTest::newRow("a file that is not a program") << "players/notes.txt";
-    QTest::newRow("a folder") << "players";
-    QTest::newRow("empty name") << "";
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString denied = QStringLiteral("Permission denied");
+    QTest::newRow("no such file") << "players/no player here" << false << missing;
+    QTest::newRow("no such folder") << "gone/player" << false << missing;
+    QTest::newRow("a file that is not a program") << "players/notes.txt" << false << denied;
+    QTest::newRow("a folder") << "players" << false << denied;
+    QTest::newRow("a file taken for a folder")
+        << "players/notes.txt/player" << false << "Not a directory";
+    QTest::newRow("empty name") << "" << true << missing;
+    QTest::newRow("a name not on PATH") << "no-such-player" << true << missing;
+    QTest::newRow("the dialog's placeholder") << "Enter your MP3 Player path" << true << missing;
+    QTest::newRow("a name on PATH that is not a program") << "notes.txt" << true << denied;
 }
 
 void tst_Launcher::missingPlayerIsHarmless()
 {
     QFETCH(QString, player);
+    QFETCH(bool, bare);
+    QFETCH(QString, reason);
 
     QVERIFY(QDir(m_players->path()).mkdir(QStringLiteral("players")));
     QFile notes(m_players->filePath(QStringLiteral("players/notes.txt")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a program\n");
     notes.close();
-    const QString program = player.isEmpty() ? player : m_players->filePath(player);
+    qputenv("PATH", QFile::encodeName(m_players->filePath(QStringLiteral("players"))));
+    const QString program = bare ? player : m_players->filePath(player);
 
+    QCOMPARE(ProcessLauncher().cannotStart(program).value_or(QString()), reason);
     try {
-        ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+        QCOMPARE(ProcessLauncher()
+                     .launch(program, QStringLiteral("/music/song.mp3"))
+                     .value_or(QString()),
+                 reason);
     } catch (...) {
         QFAIL("the launch threw");
     }
@@ -402,6 +424,56 @@ void tst_Launcher::missingPlayerIsHarmless()
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the next player was not started");
     QCOMPARE(record->arguments, QList<QByteArray>{"/music/next.mp3"});
+    QVERIFY(waitUntilExited(record->pid));
+}
+
+void tst_Launcher::bareNameIsLookedForOnPath_data()
+{
+    QTest::addColumn<QString>("path"); // folders in the players' folder; "." is the current one
+    QTest::addColumn<QString>("startedFrom");
+
+    QTest::newRow("the first folder that has it") << "a:b:c"
+                                                  << "b";
+    QTest::newRow("past a file of that name that cannot run") << "text:b"
+                                                              << "b";
+    QTest::newRow("past a folder of that name") << "folder:b"
+                                                << "b";
+    QTest::newRow("an empty entry is the current folder") << ":b"
+                                                          << ".";
+}
+
+void tst_Launcher::bareNameIsLookedForOnPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, startedFrom);
+
+    const QString name = QStringLiteral("player");
+    QVERIFY(!installRecorder(QStringLiteral("b"), name).isEmpty());
+    QVERIFY(QDir().mkpath(m_players->filePath(QStringLiteral("folder/player"))));
+    QVERIFY(QDir().mkpath(m_players->filePath(QStringLiteral("text"))));
+    QFile text(m_players->filePath(QStringLiteral("text/player")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    QVERIFY(QDir().mkpath(m_players->filePath(QStringLiteral("a"))));
+    QString expected = m_players->filePath(QStringLiteral("b/player"));
+    if (startedFrom == QStringLiteral(".")) {
+        QVERIFY(QDir(m_players->path()).rename(QStringLiteral("b"), QStringLiteral("current")));
+        QVERIFY(QDir::setCurrent(m_players->filePath(QStringLiteral("current"))));
+        expected = m_players->filePath(QStringLiteral("current/player"));
+    }
+    QStringList folders;
+    for (const QString &folder : path.split(QLatin1Char(':'))) {
+        folders << (folder.isEmpty() ? folder : m_players->filePath(folder));
+    }
+    qputenv("PATH", QFile::encodeName(folders.join(QLatin1Char(':'))));
+
+    QCOMPARE(ProcessLauncher().cannotStart(name).value_or(QString()), QString());
+    QCOMPARE(ProcessLauncher().launch(name, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+    QCOMPARE(record->executable, QFile::encodeName(QFileInfo(expected).canonicalFilePath()));
+    QCOMPARE(record->arguments, QList<QByteArray>{"/music/song.mp3"});
     QVERIFY(waitUntilExited(record->pid));
 }
 

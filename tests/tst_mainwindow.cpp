@@ -1,6 +1,7 @@
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
+#include "alarm/arming.h"
 #include "alarm/songtitle.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -36,6 +39,27 @@ QColor fillOf(QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
 }
+
+// Puts the process in another time zone for one scope.
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        qputenv("TZ", m_saved);
+        tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    QByteArray m_saved;
+};
 
 } // namespace
 
@@ -69,6 +93,11 @@ private slots:
 
     void startWarnings_data();
     void startWarnings();
+    void refusedWhenItCannotRing_data();
+    void refusedWhenItCannotRing();
+    void ringChecksOnlyWhenArming();
+    void failedLaunchShowsError_data();
+    void failedLaunchShowsError();
     void armingPadsAndDisarms();
     void startMenuToggles();
     void firstTickMutesAndCountsDown_data();
@@ -76,6 +105,8 @@ private slots:
     void negativeTotalKeepsBarValid();
     void triggerFiresOnceAtWakeMinute();
     void triggerComparesFirstFiveCharacters();
+    void triggerAfterClockMoves_data();
+    void triggerAfterClockMoves();
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
@@ -97,9 +128,11 @@ private slots:
 private:
     void makeWindow();
     void chooseSong(const QString &fileName);
+    QString songFile(const QString &name);
     void arm(const QString &wakeTime);
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<TKorvel> m_window;
@@ -144,9 +177,22 @@ void tst_MainWindow::chooseSong(const QString &fileName)
     m_window->Button1Click();
 }
 
+// A song that can be read, in the test's own folder.
+QString tst_MainWindow::songFile(const QString &name)
+{
+    const QString fileName = m_folder->filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write("ID3") != 3) {
+        return QString();
+    }
+    return fileName;
+}
+
 void tst_MainWindow::arm(const QString &wakeTime)
 {
-    chooseSong(QStringLiteral("/music/Morning Song.mp3"));
+    m_song = songFile(QStringLiteral("Morning Song.mp3"));
+    QVERIFY(!m_song.isEmpty());
+    chooseSong(m_song);
     m_state->PlayerPath = QStringLiteral("/usr/bin/player");
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
@@ -477,7 +523,7 @@ void tst_MainWindow::startWarnings()
 
     TKorvel &w = *m_window;
     if (song) {
-        chooseSong(QStringLiteral("/music/a.mp3"));
+        chooseSong(songFile(QStringLiteral("a.mp3")));
     }
     if (player) {
         m_state->PlayerPath = QStringLiteral("/usr/bin/player");
@@ -496,6 +542,206 @@ void tst_MainWindow::startWarnings()
     if (!song) {
         QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
     }
+}
+
+void tst_MainWindow::refusedWhenItCannotRing_data()
+{
+    QTest::addColumn<QString>("player");       // empty: the player path dialog gives it
+    QTest::addColumn<QString>("playerReason"); // empty: the player can start
+    QTest::addColumn<QString>("song");         // "readable", "missing", "folder" or "none chosen"
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QStringList>("events"); // %song stands for the song's file name
+    QTest::addColumn<QString>("armedAs");    // empty: refused
+
+    const QString player = QStringLiteral("/usr/bin/player");
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString playerFails = playerWarning(player, missing);
+    const QString songMissing = songWarning(QStringLiteral("%song"), missing);
+    const auto never = [](const QString &entry) { return clockWarning(entry); };
+    QTest::newRow("all can ring") << player << ""
+                                  << "readable"
+                                  << "07:30" << false << QStringList{} << "07:30";
+    QTest::newRow("player cannot start")
+        << player << missing << "readable"
+        << "07:30" << false
+        << QStringList{"       WARNING!!!\r\rTHE MP3 PLAYER CANNOT BE STARTED\r"
+                       "/usr/bin/player: No such file or directory"}
+        << "";
+    QTest::newRow("song missing")
+        << player << ""
+        << "missing"
+        << "07:30" << false
+        << QStringList{"       WARNING!!!\r\rTHE MP3 FILE CANNOT BE READ\r"
+                       "%song: No such file or directory"}
+        << "";
+    QTest::newRow("song is a folder")
+        << player << ""
+        << "folder"
+        << "07:30" << false << QStringList{songWarning("%song", "Is a directory")} << "";
+    QTest::newRow("no song chosen") << player << ""
+                                    << "none chosen"
+                                    << "07:30" << false << QStringList{songMissing} << "";
+    QTest::newRow("12-hour clock never shows 19:30")
+        << player << ""
+        << "readable"
+        << "19:30" << true << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30"} << "";
+    QTest::newRow("24-hour clock shows 19:30") << player << ""
+                                               << "readable"
+                                               << "19:30" << false << QStringList{} << "19:30";
+    QTest::newRow("12-hour clock shows 12:15") << player << ""
+                                               << "readable"
+                                               << "12:15" << true << QStringList{} << "12:15";
+    QTest::newRow("dot for colon") << player << ""
+                                   << "readable"
+                                   << "7.30" << false << QStringList{never("7.30")} << "";
+    QTest::newRow("no colon") << player << ""
+                              << "readable"
+                              << "0730" << false << QStringList{never("0730")} << "";
+    QTest::newRow("three digits") << player << ""
+                                  << "readable"
+                                  << "730" << false << QStringList{never("730")} << "";
+    QTest::newRow("hour 24") << player << ""
+                             << "readable"
+                             << "24:00" << false << QStringList{never("24:00")} << "";
+    QTest::newRow("a blank after the time is dropped")
+        << player << ""
+        << "readable"
+        << "7:30 " << false << QStringList{} << "07:30";
+    QTest::newRow("seconds after the time are kept")
+        << player << ""
+        << "readable"
+        << "07:30:00" << false << QStringList{} << "07:30:00";
+    QTest::newRow("all three, in order")
+        << player << missing << "missing"
+        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30")} << "";
+    QTest::newRow("the dialog comes first")
+        << "" << missing << "readable"
+        << "07:30" << false << QStringList{"player path dialog", playerFails} << "";
+}
+
+void tst_MainWindow::refusedWhenItCannotRing()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, playerReason);
+    QFETCH(QString, song);
+    QFETCH(QString, wakeTime);
+    QFETCH(bool, twelveHour);
+    QFETCH(QStringList, events);
+    QFETCH(QString, armedAs);
+
+    TKorvel &w = *m_window;
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
+    }
+    QString songPath;
+    if (song == QStringLiteral("readable")) {
+        songPath = songFile(QStringLiteral("a.mp3"));
+    } else if (song == QStringLiteral("missing")) {
+        songPath = m_folder->filePath(QStringLiteral("gone/a.mp3"));
+    } else if (song == QStringLiteral("folder")) {
+        songPath = m_folder->filePath(QStringLiteral("a.mp3"));
+        QVERIFY(QDir().mkpath(songPath));
+    }
+    if (songPath.isEmpty()) {
+        w.Button1->click(); // cancelled: the no-song name
+    } else {
+        chooseSong(songPath);
+    }
+    const QString playerPath = QStringLiteral("/usr/bin/player");
+    if (!playerReason.isEmpty()) {
+        m_fakes->launcher.reasons.insert(playerPath, playerReason);
+    }
+    m_state->PlayerPath = player;
+    w.Edit2->setText(wakeTime);
+    QStringList seen;
+    m_fakes->messages.whileOpen = [&](const QString &text) { seen << text; };
+    m_fakes->modal.script = [&](QDialog &) {
+        seen << QStringLiteral("player path dialog");
+        m_state->PlayerPath = playerPath;
+    };
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+
+    w.Button2->click();
+    for (QString &event : events) {
+        event.replace(QStringLiteral("%song"), m_state->SongPath);
+    }
+    QCOMPARE(seen, events);
+    QCOMPARE(w.Button2->text(),
+             armedAs.isEmpty() ? QStringLiteral("Start Alarm") : QStringLiteral("Stop Alarm"));
+    QCOMPARE(w.Edit2->isEnabled(), armedAs.isEmpty());
+    if (armedAs.isEmpty()) {
+        QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
+        QVERIFY(w.TimerShow->isHidden());
+        QVERIFY(m_state->CountdownReady);
+        QCOMPARE(w.Edit2->text(), wakeTime);
+    } else {
+        QCOMPARE(w.Edit2->text(), armedAs);
+    }
+    // A refused alarm leaves the devices alone and starts nothing.
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->volume.history.isEmpty(), armedAs.isEmpty());
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+}
+
+// Stopping and the trigger's own click disarm whatever the files have become.
+void tst_MainWindow::ringChecksOnlyWhenArming()
+{
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    QCOMPARE(m_fakes->launcher.checked, QStringList{"/usr/bin/player"});
+    QVERIFY(QFile::remove(m_song));
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+
+    m_fakes->launcher.reasons.clear();
+    arm(QStringLiteral("07:30"));
+    QVERIFY(QFile::remove(m_song));
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+    QCOMPARE(m_fakes->launcher.checked.size(), 2);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
+
+void tst_MainWindow::failedLaunchShowsError_data()
+{
+    QTest::addColumn<bool>("byTrigger"); // otherwise by TEST
+    QTest::newRow("the trigger") << true;
+    QTest::newRow("TEST") << false;
+}
+
+void tst_MainWindow::failedLaunchShowsError()
+{
+    QFETCH(bool, byTrigger);
+
+    TKorvel &w = *m_window;
+    arm(QStringLiteral("07:30"));
+    w.Timer1Timer();
+    m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+                                     QStringLiteral("No such file or directory"));
+    // The timers go on inside the error box, so the fade runs.
+    m_fakes->messages.whileOpen = [&](const QString &) {
+        for (int tick = 0; tick < 3; ++tick) {
+            w.Timer2Timer();
+        }
+    };
+    if (byTrigger) {
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        QCOMPARE(m_fakes->volume.levels.value(0), 2 * 0x02020202u);
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    } else {
+        w.Button5->click();
+    }
+    QCOMPARE(m_fakes->messages.errors,
+             QStringList{"Cannot start /usr/bin/player: No such file or directory."});
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
 
 void tst_MainWindow::armingPadsAndDisarms()
@@ -531,7 +777,7 @@ void tst_MainWindow::startMenuToggles()
     w.Start1->trigger();
     QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
 
-    chooseSong(QStringLiteral("/music/a.mp3"));
+    chooseSong(songFile(QStringLiteral("a.mp3")));
     m_state->PlayerPath = QStringLiteral("/usr/bin/player");
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Start1->trigger();
@@ -579,8 +825,8 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
         m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     }
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
-    arm(wakeTime);
     m_fakes->clock.set(now.hour(), now.minute(), now.second());
+    arm(wakeTime);
     w.Timer1Timer();
 
     QCOMPARE(w.TimerShow->text(), shown);
@@ -608,8 +854,9 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
 void tst_MainWindow::negativeTotalKeepsBarValid()
 {
     TKorvel &w = *m_window;
-    m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
+    // A 12-hour clock never shows 00:30, so only a format that changed while armed gets here.
     arm(QStringLiteral("00:30"));
+    m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(12, 40, 0);
     w.Timer1Timer();
     QVERIFY(w.TimeBar->minimum() <= w.TimeBar->maximum());
@@ -630,8 +877,7 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
 
     m_fakes->clock.advanceSeconds(1);
     w.Timer1Timer();
-    QCOMPARE(m_fakes->launcher.launches,
-             (QList<QStringList>{{"/usr/bin/player", "/music/Morning Song.mp3"}}));
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.Edit2->isEnabled());
     QVERIFY(m_state->FadeActive);
@@ -652,15 +898,105 @@ void tst_MainWindow::triggerComparesFirstFiveCharacters()
     m_fakes->clock.set(7, 30, 41);
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
 
-    // An entry that never equals a clock text keeps the alarm armed, doing nothing.
-    arm(QStringLiteral("730"));
-    for (int minute = 0; minute < 60; ++minute) {
-        m_fakes->clock.set(7, minute, 0);
-        w.Timer1Timer();
+void tst_MainWindow::triggerAfterClockMoves_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QDateTime>("armedAt"); // in UTC
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
+    QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
+
+    const QByteArray utc("UTC");
+    const QByteArray berlin("Europe/Berlin");
+    const QDate day(2026, 1, 15);
+    const int hour = 3600;
+    QTest::newRow("asleep over the wake-up minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
+    QTest::newRow("first tick after arming comes late")
+        << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
+        << QList<int>{1};
+    QTest::newRow("armed in the minute, first tick after it")
+        << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
+        << QList<int>{1};
+    QTest::newRow("forward, short of the minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{1000, 1} << QList<int>{0, 0};
+    QTest::newRow("set back over the minute never fires early")
+        << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
+    QTest::newRow("12-hour, set back over the minute")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60} << QList<int>{0};
+    QTest::newRow("set back, then forward over the minute")
+        << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
+        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
+    QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
+                                   << "00:10" << QList<int>{hour} << QList<int>{1};
+    QTest::newRow("24-hour, a gap longer than the dial")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{25 * hour, 1} << QList<int>{0, 0};
+    QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, a gap longer than the dial")
+        << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{13 * hour} << QList<int>{0};
+    // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
+    QTest::newRow("the hour daylight saving skips")
+        << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
+        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
+    // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
+    // 02:00 to 02:59 show twice.
+    QTest::newRow("the hour repeated, armed in its first pass")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("the hour repeated, fires once")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+}
+
+// Ticks come once a second, but the clock may move by more in between, or back.
+void tst_MainWindow::triggerAfterClockMoves()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, twelveHour);
+    QFETCH(QDateTime, armedAt);
+    QFETCH(QString, wakeTime);
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, launches);
+
+    const TimeZone inZone(zone);
+    TKorvel &w = *m_window;
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     }
-    QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    m_fakes->clock.set(armedAt.toLocalTime());
+    QVERIFY(m_fakes->clock.now().isValid());
+    arm(wakeTime);
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        m_fakes->clock.advanceSeconds(steps.at(i));
+        w.Timer1Timer();
+        QVERIFY2(m_fakes->launcher.launches.size() == launches.at(i),
+                 qPrintable(QStringLiteral("tick %1 at %2: %3 launches")
+                                .arg(i + 1)
+                                .arg(m_fakes->clock.now().toString(Qt::ISODate))
+                                .arg(m_fakes->launcher.launches.size())));
+    }
+    if (launches.constLast() == 1) {
+        // Late, but with every step of the trigger.
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QVERIFY(m_state->FadeActive);
+        QVERIFY(m_state->SnoozeRunning);
+        QCOMPARE(m_fakes->launcher.launches.constFirst().constFirst(), m_state->PlayerPath);
+    } else {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+        QVERIFY(!m_state->FadeActive);
+    }
 }
 
 void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
@@ -693,8 +1029,7 @@ void tst_MainWindow::triggerHeldWhileStartStopWaits()
     };
     w.Timer1Timer();
     QCOMPARE(m_fakes->modal.shown, 1);
-    QCOMPARE(m_fakes->launcher.launches,
-             (QList<QStringList>{{"/usr/bin/other", "/music/Morning Song.mp3"}}));
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/other", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
 }
 

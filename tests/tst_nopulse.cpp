@@ -52,7 +52,8 @@ void tst_NoPulse::alarmStillFires()
     w.Timer1->stop();
     w.Timer2->stop();
 
-    state.SongPath = QStringLiteral("/music/a.mp3");
+    // Any file that can be read does as the song; the fake launcher plays nothing.
+    state.SongPath = QCoreApplication::applicationFilePath();
     state.PlayerPath = QStringLiteral("/usr/bin/player");
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Button2->click();
@@ -63,7 +64,7 @@ void tst_NoPulse::alarmStillFires()
     for (int tick = 0; tick < 130; ++tick) {
         w.Timer2Timer();
     }
-    QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", "/music/a.mp3"}}));
+    QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
     QVERIFY(fakes.messages.errors.isEmpty());
     QVERIFY(!state.FadeActive);
 }

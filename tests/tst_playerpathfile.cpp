@@ -82,10 +82,16 @@ void tst_PlayerPathFile::loadReadsTheFirstLine_data()
 
     QTest::newRow("CR LF") << QByteArrayLiteral("C:\\Program Files\\Player\\player.exe\r\n")
                            << "C:\\Program Files\\Player\\player.exe";
-    QTest::newRow("line feeds only stay in the path")
-        << QByteArrayLiteral("/usr/bin/mpv\n/usr/bin/vlc\n") << "/usr/bin/mpv\n/usr/bin/vlc\n";
+    QTest::newRow("line feed alone, as echo writes it")
+        << QByteArrayLiteral("/usr/bin/mpv\n") << "/usr/bin/mpv";
+    QTest::newRow("line feeds only")
+        << QByteArrayLiteral("/usr/bin/mpv\n/usr/bin/vlc\n") << "/usr/bin/mpv";
     QTest::newRow("line feed before the CR LF")
-        << QByteArrayLiteral("/usr/bin/mpv\n\r\n") << "/usr/bin/mpv\n";
+        << QByteArrayLiteral("/usr/bin/mpv\n\r\n") << "/usr/bin/mpv";
+    QTest::newRow("empty line ended by a line feed")
+        << QByteArrayLiteral("\n/usr/bin/mpv\r\n") << "";
+    QTest::newRow("line feed right after a read's worth")
+        << QByteArray(4096, 'a') + "\n" + QByteArray(10, 'z') << QString(4096, QLatin1Char('a'));
     QTest::newRow("carriage return alone")
         << QByteArrayLiteral("/usr/bin/mpv\r/usr/bin/vlc") << "/usr/bin/mpv";
     QTest::newRow("character 26 ends the line")
@@ -171,8 +177,8 @@ void tst_PlayerPathFile::saveThenLoadGivesThePathBack_data()
     QTest::newRow("non-ASCII letters and blanks")
         << "/home/jürgen/Mein Spieler/spieler ß.exe"
         << QByteArrayLiteral("/home/j\xc3\xbcrgen/Mein Spieler/spieler \xc3\x9f.exe\r\n");
-    QTest::newRow("quotes and a line feed")
-        << "/opt/it's \"my\"\nplayer" << QByteArrayLiteral("/opt/it's \"my\"\nplayer\r\n");
+    QTest::newRow("quotes") << "/opt/it's \"my\" player"
+                            << QByteArrayLiteral("/opt/it's \"my\" player\r\n");
     QTest::newRow("the placeholder")
         << "Enter your MP3 Player path" << QByteArrayLiteral("Enter your MP3 Player path\r\n");
     QTest::newRow("longer than one read")

@@ -350,7 +350,8 @@ bool tst_PulseVolume::unloadSink(const QString &name)
 
 void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
 {
-    korvel.state().SongPath = QStringLiteral("/music/morning.mp3");
+    // Any file that can be read does as the song; the fake launcher plays nothing.
+    korvel.state().SongPath = QCoreApplication::applicationFilePath();
     korvel.state().PlayerPath = QStringLiteral("/usr/bin/player");
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));

@@ -58,6 +58,24 @@ class Korvel(MainWindow):
         return self.started + (fake - self.fake_start) / RATE
 
 
+class MovedKorvel(MainWindow):
+    """The main window of a Korvel whose wall clock runs at real speed, moved by `offset`
+    seconds through the libfaketime file that it reads again every second."""
+
+    def __init__(self, screen, process, clock_file):
+        super().__init__(screen, process)
+        self.clock_file = clock_file
+        self.offset = 0
+
+    def fake_now(self):
+        return time.time() + self.offset
+
+    def move_clock(self, seconds):
+        self.offset += seconds
+        with open(self.clock_file, "w") as file:
+            file.write(f"{self.offset:+d}\n")
+
+
 def expect_colours(image, what, expectations):
     """expectations: (description, x, y, colour) with colour an RGB tuple or a test."""
     wrong = []
@@ -271,7 +289,8 @@ def check_disarmed(korvel):
     ])
 
 
-def start_korvel(session, screen, pulse, program, unpreload):
+def start_korvel(session, screen, pulse, program, unpreload, clock=None,
+                 make=lambda screen, process, started: Korvel(screen, process, started)):
     env = session.environment(
         DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
         LC_ALL="C.UTF-8", PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
@@ -279,15 +298,16 @@ def start_korvel(session, screen, pulse, program, unpreload):
         # Only Korvel runs on the fast clock: the second library takes the preload out of the
         # environment that the players inherit (libpulse in a player that merely carries
         # libfaketime, even switched off for it, times out connecting).
-        LD_PRELOAD=f"{faketime_library()} {unpreload}", FAKETIME=f"@{FAKE_START} x{RATE}",
+        LD_PRELOAD=f"{faketime_library()} {unpreload}",
+        **(clock or {"FAKETIME": f"@{FAKE_START} x{RATE}"}),
         # A sanitizer build wants its runtime first of all libraries; preloading puts
         # libfaketime before it, which is harmless.
         ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                             "verify_asan_link_order=0"])))
-    os.makedirs(session.path("runtime"), mode=0o700)
-    os.makedirs(session.path("home"))
+    os.makedirs(session.path("runtime"), mode=0o700, exist_ok=True)
+    os.makedirs(session.path("home"), exist_ok=True)
     return start_window(session, screen, [program], env,
-                        lambda process, started: Korvel(screen, process, started))
+                        lambda process, started: make(screen, process, started))
 
 
 def forget_fake_clock(session):
@@ -375,6 +395,51 @@ def quit_korvel(korvel, pulse):
     log("Quit left every sink at 100 %")
 
 
+def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
+    """A clock set forward by an hour while armed, past the wake-up minute, with no tick in
+    that minute: the alarm fires at the first tick after, once. Only the wall clock moves, as
+    when a clock is set or a machine resumes; the timers' own clock runs on."""
+    clock_file = session.path("clock.rc")
+    with open(clock_file, "w") as file:
+        file.write("+0\n")
+    korvel = start_korvel(
+        session, screen, pulse, program, unpreload,
+        clock={"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",
+               "FAKETIME_DONT_FAKE_MONOTONIC": "1"},
+        make=lambda screen, process, _started: MovedKorvel(screen, process, clock_file))
+    screen.focus(korvel.window)
+    load_song(korvel, song, shots)
+    # Ten minutes ahead: far enough that only the moved clock can reach it in this test.
+    wake = math.ceil((korvel.fake_now() + 600) / 60) * 60
+    typed = time.strftime("%H:%M", time.gmtime(wake))
+    korvel.click_control(*EDIT2)
+    korvel.screen.key("ctrl+a")
+    korvel.screen.type(typed)
+    korvel.click_control(*BUTTON2)
+    wait_for_mute(pulse)
+    check(not pulse.players(), "a player started before the clock was moved")
+    log(f"armed for {typed}, muted; moving the clock an hour forward")
+
+    korvel.move_clock(3600)
+    moved_at = time.time()
+    players = wait_until("the player after the clock was moved", pulse.players,
+                         timeout=WAIT, interval=0.05)
+    (pid, _stream), = players.items()
+    check(command_line(pid)[1:] == [song], f"the late player runs as {command_line(pid)}")
+    late = korvel.fake_now() - (wake + 60)
+    check(late > 0, f"the player started {-late:.0f} s before the wake-up minute ended")
+    log(f"player {pid} started {time.time() - moved_at:.1f} s after the move, "
+        f"{late / 60:.0f} min after the wake-up minute")
+    # Enough ticks for a second firing, had there been one.
+    time.sleep(4)
+    check(list(pulse.players()) == [pid], f"more than one player: {pulse.players()}")
+    expect_colours(korvel.client_pixels(), "main window after the late alarm", [
+        ("OnOff (disarmed)", 208, 142, RED),
+    ])
+    quit_korvel(korvel, pulse)
+    session.end(pid)
+
+
 def run(korvel_build, unpreload, shots):
     missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
     if missing:
@@ -435,6 +500,10 @@ def run(korvel_build, unpreload, shots):
         others = [pid for pid in session.marked_pids()
                   if pid not in (first, second) and "mpg123" in " ".join(command_line(pid))]
         check(not others, f"players beyond the alarm's and the snooze's: {others}")
+        for pid in (first, second):
+            session.end(pid)
+
+        clock_set_forward(session, screen, pulse, program, unpreload, song, shots)
         log("PASS")
     except Failure:
         keep = os.environ.get("KORVEL_E2E_KEEP") == "1"

@@ -19,11 +19,12 @@
 #include <functional>
 #include <stdexcept>
 
-// A clock that stands still until a test sets or advances it.
+// A clock that stands still until a test sets or advances it, in the local time zone.
 class FakeClock : public Clock
 {
 public:
-    double timeOfDay() const override { return m_now; }
+    double timeOfDay() const override { return timeOfDayOf(m_now); }
+    QDateTime now() const override { return m_now; }
     QString timeText(double timeOfDay) const override
     {
         if (m_failures > 0) {
@@ -35,15 +36,17 @@ public:
 
     void set(int hour, int minute, int second, int msec = 0)
     {
-        m_now = (((hour * 60 + minute) * 60 + second) * 1000 + msec) / 86400000.0;
+        m_now = QDateTime(m_now.date(), QTime(hour, minute, second, msec));
     }
-    void advanceSeconds(int seconds) { m_now += seconds / 86400.0; }
+    void set(const QDateTime &local) { m_now = local; }
+    // Real seconds: across a daylight-saving change the wall clock steps by an hour more or less.
+    void advanceSeconds(int seconds) { m_now = m_now.addSecs(seconds); }
     void failNextReadings(int count) { m_failures = count; }
 
     TimeFormat format;
 
 private:
-    double m_now = 0;
+    QDateTime m_now{QDate(2026, 1, 15), QTime(0, 0)};
     mutable int m_failures = 0;
 };
 
@@ -108,15 +111,30 @@ public:
     std::function<void(QDialog &)> script;
 };
 
+// Records every launch; a program named in `reasons` cannot start, for that reason.
 class FakeLauncher : public Launcher
 {
 public:
-    void launch(const QString &program, const QString &argument) override
+    std::optional<QString> cannotStart(const QString &program) const override
+    {
+        checked << program;
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> launch(const QString &program, const QString &argument) override
     {
         launches << QStringList{program, argument};
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        return std::nullopt;
     }
 
     QList<QStringList> launches;
+    QMap<QString, QString> reasons;
+    mutable QStringList checked;
 };
 
 class FakeFolder : public ProgramFolder

@@ -1,0 +1,103 @@
+#include "alarm/arming.h"
+#include "alarm/songtitle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class tst_Arming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cannotRead_data();
+    void cannotRead();
+    void warnings_data();
+    void warnings();
+};
+
+void tst_Arming::cannotRead_data()
+{
+    QTest::addColumn<QString>("song"); // in a fresh folder that is also the current one
+    QTest::addColumn<QString>("reason");
+
+    const QString missing = QStringLiteral("No such file or directory");
+    QTest::newRow("a song") << "song.mp3"
+                            << "";
+    QTest::newRow("an empty file") << "empty.mp3"
+                                   << "";
+    QTest::newRow("blanks and quotes in the name") << " it's \"a\" song .mp3"
+                                                   << "";
+    QTest::newRow("a named pipe, without waiting for a writer") << "pipe.mp3"
+                                                                << "";
+    QTest::newRow("no such file") << "gone.mp3" << missing;
+    QTest::newRow("no such folder") << "gone/song.mp3" << missing;
+    QTest::newRow("a folder") << "folder.mp3"
+                              << "Is a directory";
+    QTest::newRow("a file taken for a folder") << "song.mp3/inner.mp3"
+                                               << "Not a directory";
+    QTest::newRow("empty name") << "" << missing;
+    QTest::newRow("the no-song name") << noSongFileName << missing;
+    QTest::newRow("the TEST no-song text") << "No Song was chosen!" << missing;
+}
+
+void tst_Arming::cannotRead()
+{
+    QFETCH(QString, song);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString start = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    for (const QString &name :
+         {QStringLiteral("song.mp3"), QStringLiteral(" it's \"a\" song .mp3")}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ID3");
+    }
+    QFile empty(QStringLiteral("empty.mp3"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.mp3")));
+    QCOMPARE(::mkfifo("pipe.mp3", 0600), 0);
+
+    // Absolute and relative names alike.
+    const std::optional<QString> relative = ::cannotRead(song);
+    const std::optional<QString> absolute =
+        ::cannotRead(song.isEmpty() ? song : folder.filePath(song));
+    QDir::setCurrent(start);
+    QCOMPARE(relative.value_or(QString()), reason);
+    QCOMPARE(absolute.value_or(QString()), reason);
+}
+
+void tst_Arming::warnings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("player") << playerWarning("/opt/my player", "Permission denied")
+                            << "       WARNING!!!\r\rTHE MP3 PLAYER CANNOT BE STARTED\r"
+                               "/opt/my player: Permission denied";
+    QTest::newRow("song") << songWarning("/music/a b.mp3", "No such file or directory")
+                          << "       WARNING!!!\r\rTHE MP3 FILE CANNOT BE READ\r"
+                             "/music/a b.mp3: No such file or directory";
+    QTest::newRow("clock keeps the entry as typed")
+        << clockWarning(" 7.30") << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS  7.30";
+    QTest::newRow("launch error")
+        << launchError("Enter your MP3 Player path", "No such file or directory")
+        << "Cannot start Enter your MP3 Player path: No such file or directory.";
+}
+
+void tst_Arming::warnings()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_Arming)
+#include "tst_arming.moc"
