@@ -221,10 +221,10 @@ private:
 void tst_PulseVolume::initTestCase()
 {
     if (serverDir().isEmpty()) {
-        QSKIP("PulseAudio is not installed: install pulseaudio and pulseaudio-utils and "
-              "configure again to run the device volume tests");
+        QSKIP("No sound server for the device volume tests: install pulseaudio and "
+              "pulseaudio-utils, or pipewire, pipewire-pulse and wireplumber, and configure again");
     }
-    QVERIFY2(serverAlive(serverPid()), "the test fixture's PulseAudio server is not running");
+    QVERIFY2(serverAlive(serverPid()), "the test fixture's sound server is not running");
 }
 
 void tst_PulseVolume::cleanup()
@@ -233,7 +233,7 @@ void tst_PulseVolume::cleanup()
     if (serverAlive(pid)) {
         ::kill(static_cast<pid_t>(pid), SIGCONT);
     } else {
-        QVERIFY2(startServer(), "the PulseAudio server cannot be started again");
+        QVERIFY2(startServer(), "the sound server cannot be started again");
     }
     for (const QString &name : m_loadedModules.keys()) {
         unloadSink(name);

@@ -3,7 +3,8 @@ mpg123, the window driven with the pointer and the keyboard only, and a clock th
 runs ten times faster, so that the wake-up minute, the fade and the snooze come in seconds.
 
 Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
-UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players."""
+UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players.
+KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
 import calendar
 import math
@@ -21,6 +22,7 @@ from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainW
                      Screen, Session, WAIT, check, choose_in_file_dialog, command_line,
                      faketime_library, log, main, missing_tools, save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
+from harness import SERVERS, sound_server
 
 RATE = int(os.environ.get("KORVEL_E2E_RATE", "10"))
 FAKE_START = "2026-12-21 07:28:00"
@@ -28,8 +30,7 @@ FULL = 0x10000  # PulseAudio's 100 %
 STEP = 0x0202
 FADE_LEVELS = [FULL * STEP * k / 0xFFFF for k in range(127)]  # 0 to 0xFCFC of 0xFFFF
 SNOOZE_TICKS = 300
-TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "pulseaudio", "pactl", "parec", "mpg123",
-         "sox", "lame"]
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "pactl", "parec", "mpg123", "sox", "lame"]
 
 WINDOW_COLOUR = (162, 211, 225)
 PANEL_COLOUR = (149, 180, 210)
@@ -376,7 +377,8 @@ def quit_korvel(korvel, pulse):
 
 
 def run(korvel_build, unpreload, shots):
-    missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
+    missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
+        + ([] if faketime_library() else ["libfaketime"])
     if missing:
         log(f"SKIP: missing {' '.join(missing)}")
         sys.exit(77)
