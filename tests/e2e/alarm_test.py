@@ -325,6 +325,21 @@ def arm(korvel, snooze):
     return wake
 
 
+def check_playing(pulse, pid, stream):
+    """PipeWire shows a new stream paused until its session manager has linked it to a sink,
+    which takes a moment on a busy machine; a player started paused stays so."""
+    def unpaused():
+        current = pulse.players().get(pid)
+        return current if current and not current["corked"] else None
+    paused = time.monotonic()
+    try:
+        wait_until("the player's stream plays", unpaused, timeout=10, interval=0.02)
+    except Failure:
+        raise Failure(f"the player's stream is paused: {pulse.players().get(pid, stream)}")
+    if stream["corked"]:
+        log(f"the player's stream showed paused for {time.monotonic() - paused:.2f} s")
+
+
 def wait_for_player(korvel, pulse, wake, song):
     players = wait_until("the player's stream on the sound server", pulse.players,
                          timeout=WAIT + max(0.0, korvel.real_time_of(wake) - time.time()),
@@ -332,8 +347,8 @@ def wait_for_player(korvel, pulse, wake, song):
     seen_at = korvel.fake_now()
     check(len(players) == 1, f"more than one player: {players}")
     (pid, stream), = players.items()
-    check(not stream["corked"], f"the player's stream is paused: {stream}")
     check(seen_at >= wake - 1, f"the player started {wake - seen_at:.0f} fake s early")
+    check_playing(pulse, pid, stream)
     check(command_line(pid)[1:] == [song],
           f"the player runs as {command_line(pid)}, not with the song")
     check_real_clock(pid)
