@@ -23,10 +23,16 @@ add_test(NAME e2e_alarm
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+# The same against PipeWire with its PulseAudio service, as the GNOME desktop runs it.
+add_test(NAME e2e_alarm_pipewire
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
+                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots-pipewire)
 add_test(NAME e2e_install
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_INSTALL} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 add_test(NAME e2e_look
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_LOOK} $<TARGET_FILE:korvel>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
-set_tests_properties(e2e_alarm e2e_install e2e_look PROPERTIES
+set_tests_properties(e2e_alarm e2e_alarm_pipewire e2e_install e2e_look PROPERTIES
                      ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e)
+set_property(TEST e2e_alarm_pipewire APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=pipewire)

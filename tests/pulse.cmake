@@ -1,32 +1,43 @@
-# The device volume against real PulseAudio servers. Each group of cases has a private server
-# of its own, started and ended by fixtures: the outage cases kill and stop theirs. Without
-# pulseaudio or pactl the fixtures fail, saying which package is missing.
+# The device volume against real sound servers: PulseAudio, and PipeWire with its PulseAudio
+# service as the GNOME desktop runs it. Each group of cases has a private server of each kind,
+# started and ended by fixtures: the outage cases kill and stop theirs. Without a server's
+# programs its fixtures fail, saying which package is missing.
 
 qt_add_executable(tst_pulsevolume tst_pulsevolume.cpp)
 target_include_directories(tst_pulsevolume PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tst_pulsevolume PRIVATE Qt6::Test korvel_windows)
 
-korvel_script(KORVEL_PULSE_SCRIPT pulse/server.sh)
+korvel_script(KORVEL_PULSE_SCRIPT_pulseaudio pulse/server.sh)
+korvel_script(KORVEL_PULSE_SCRIPT_pipewire pipewire/server.sh)
 
 # A socket path may not be longer than 107 bytes; a deep build tree moves the servers to /tmp.
+# PipeWire's own socket lies deepest.
 set(KORVEL_PULSE_ROOT ${CMAKE_CURRENT_BINARY_DIR}/pulse)
-string(LENGTH "${KORVEL_PULSE_ROOT}/outage/socket" KORVEL_PULSE_SOCKET_LENGTH)
+string(LENGTH "${KORVEL_PULSE_ROOT}/outage_pipewire/runtime/pipewire-0" KORVEL_PULSE_SOCKET_LENGTH)
 if(KORVEL_PULSE_SOCKET_LENGTH GREATER 100)
     string(MD5 KORVEL_PULSE_HASH "${CMAKE_CURRENT_BINARY_DIR}")
     string(SUBSTRING "${KORVEL_PULSE_HASH}" 0 12 KORVEL_PULSE_HASH)
     set(KORVEL_PULSE_ROOT /tmp/korvel-pulse-${KORVEL_PULSE_HASH})
 endif()
 
-# korvel_pulse_test(NAME SERVER SINKS <null sink arguments...> CASES <test functions...>)
+# korvel_pulse_test(NAME DIR SINKS <null sink arguments...> CASES <test functions...>) registers
+# NAME against PulseAudio and NAME_pipewire against PipeWire, each with a server in a folder of
+# its own.
 function(korvel_pulse_test name server)
+    korvel_sound_server_test(${name} ${server} pulseaudio ${ARGN})
+    korvel_sound_server_test(${name}_pipewire ${server}_pipewire pipewire ${ARGN})
+endfunction()
+
+function(korvel_sound_server_test name server kind)
     cmake_parse_arguments(ARG "" "" "SINKS;CASES" ${ARGN})
     set(dir ${KORVEL_PULSE_ROOT}/${server})
+    set(script ${KORVEL_PULSE_SCRIPT_${kind}})
     add_test(NAME ${name} COMMAND tst_pulsevolume ${ARG_CASES})
     set(environment ${KORVEL_TEST_ENVIRONMENT} PULSE_SERVER=unix:${dir}/socket HOME=${dir}/home
         XDG_RUNTIME_DIR=${dir}/runtime PULSE_RUNTIME_PATH=${dir}/runtime
-        KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${KORVEL_PULSE_SCRIPT})
-    add_test(NAME ${name}_server_start COMMAND bash ${KORVEL_PULSE_SCRIPT} start ${dir} ${ARG_SINKS})
-    add_test(NAME ${name}_server_stop COMMAND bash ${KORVEL_PULSE_SCRIPT} stop ${dir})
+        KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${script})
+    add_test(NAME ${name}_server_start COMMAND bash ${script} start ${dir} ${ARG_SINKS})
+    add_test(NAME ${name}_server_stop COMMAND bash ${script} stop ${dir})
     set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server TIMEOUT 60)
     set_tests_properties(${name}_server_stop PROPERTIES FIXTURES_CLEANUP ${name}_server TIMEOUT 60)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_server

@@ -306,8 +306,8 @@ void tst_PulseVolume::initTestCase()
 {
     QVERIFY2(!serverDir().isEmpty(),
              "KORVEL_PULSE_DIR is not set: run these cases through ctest, whose fixture starts "
-             "their PulseAudio server");
-    QVERIFY2(serverAlive(serverPid()), "the test fixture's PulseAudio server is not running");
+             "their sound server");
+    QVERIFY2(serverAlive(serverPid()), "the test fixture's sound server is not running");
     QVERIFY(PulseVolume::libpulseUsable());
 }
 
@@ -317,7 +317,7 @@ void tst_PulseVolume::cleanup()
     if (serverAlive(pid)) {
         ::kill(static_cast<pid_t>(pid), SIGCONT);
     } else {
-        QVERIFY2(startServer(), "the PulseAudio server cannot be started again");
+        QVERIFY2(startServer(), "the sound server cannot be started again");
     }
     for (const QString &name : m_loadedModules.keys()) {
         unloadSink(name);

@@ -3,7 +3,8 @@ mpg123, the window driven with the pointer and the keyboard only, and a clock th
 runs ten times faster, so that the wake-up minute, the fade and the snooze come in seconds.
 
 Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
-UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players."""
+UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players.
+KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
 import calendar
 import math
@@ -21,6 +22,7 @@ from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainW
                      Screen, Session, WAIT, check, choose_in_file_dialog, command_line,
                      faketime_library, log, main, missing_tools, save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
+from harness import SERVERS, sound_server
 
 RATE = int(os.environ.get("KORVEL_E2E_RATE", "10"))
 FAKE_START = "2026-12-21 07:28:00"
@@ -28,8 +30,7 @@ FULL = 0x10000  # PulseAudio's 100 %
 STEP = 0x0202
 FADE_LEVELS = [FULL * STEP * k / 0xFFFF for k in range(127)]  # 0 to 0xFCFC of 0xFFFF
 SNOOZE_TICKS = 300
-TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "pulseaudio", "pactl", "parec", "mpg123",
-         "sox", "lame"]
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd", "pactl", "parec", "mpg123", "sox", "lame"]
 
 WINDOW_COLOUR = (162, 211, 225)
 PANEL_COLOUR = (149, 180, 210)
@@ -344,6 +345,21 @@ def arm(korvel, snooze):
     return wake
 
 
+def check_playing(pulse, pid, stream):
+    """PipeWire shows a new stream paused until its session manager has linked it to a sink,
+    which takes a moment on a busy machine; a player started paused stays so."""
+    def unpaused():
+        current = pulse.players().get(pid)
+        return current if current and not current["corked"] else None
+    paused = time.monotonic()
+    try:
+        wait_until("the player's stream plays", unpaused, timeout=10, interval=0.02)
+    except Failure:
+        raise Failure(f"the player's stream is paused: {pulse.players().get(pid, stream)}")
+    if stream["corked"]:
+        log(f"the player's stream showed paused for {time.monotonic() - paused:.2f} s")
+
+
 def wait_for_player(korvel, pulse, wake, song):
     players = wait_until("the player's stream on the sound server", pulse.players,
                          timeout=WAIT + max(0.0, korvel.real_time_of(wake) - time.time()),
@@ -351,8 +367,8 @@ def wait_for_player(korvel, pulse, wake, song):
     seen_at = korvel.fake_now()
     check(len(players) == 1, f"more than one player: {players}")
     (pid, stream), = players.items()
-    check(not stream["corked"], f"the player's stream is paused: {stream}")
     check(seen_at >= wake - 1, f"the player started {wake - seen_at:.0f} fake s early")
+    check_playing(pulse, pid, stream)
     check(command_line(pid)[1:] == [song],
           f"the player runs as {command_line(pid)}, not with the song")
     check_real_clock(pid)
@@ -441,7 +457,8 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
 
 
 def run(korvel_build, unpreload, shots):
-    missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
+    missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
+        + ([] if faketime_library() else ["libfaketime"])
     if missing:
         log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
         sys.exit(1)

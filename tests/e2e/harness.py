@@ -79,6 +79,7 @@ class Session:
         self.folder = tempfile.mkdtemp(prefix=f"korvel-{name}-")
         self.marker = f"KORVEL_E2E_SESSION={self.folder}"
         self.processes = []
+        self.stoppers = []  # run last, after every process, for servers started by a script
         self._closed = False
         PR_SET_CHILD_SUBREAPER = 36
         ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
@@ -170,6 +171,8 @@ class Session:
         for server, process in reversed(self.processes):
             if server and process.poll() is None:
                 self.end(process.pid)
+        for stopper in reversed(self.stoppers):
+            stopper()
         self._reap()
         if keep:
             log(f"kept {self.folder}")
@@ -198,11 +201,25 @@ def start_xvfb(session, dpi=96, size="1024x768"):
     return ":" + number.decode().strip()
 
 
+SERVERS = {"pulseaudio": ["pulseaudio"], "pipewire": ["pipewire", "pipewire-pulse", "wireplumber"]}
+
+
+def sound_server():
+    """The kind of sound server the test runs against, from KORVEL_E2E_SERVER."""
+    kind = os.environ.get("KORVEL_E2E_SERVER", "pulseaudio")
+    check(kind in SERVERS, f"KORVEL_E2E_SERVER={kind}: not one of {', '.join(SERVERS)}")
+    return kind
+
+
 class Pulse:
-    """A private PulseAudio server with null sinks, reached only through its own socket."""
+    """A private sound server with null sinks, reached only through its own socket: PulseAudio,
+    or PipeWire with its PulseAudio service, as sound_server() says."""
 
     def __init__(self, session, sinks):
         self.session = session
+        if sound_server() == "pipewire":
+            self._start_pipewire(sinks)
+            return
         home = session.path("pulse-home")
         runtime = session.path("pulse-runtime")
         os.makedirs(home)
@@ -222,6 +239,23 @@ class Pulse:
                    lambda: process.poll() is not None or self.answers(), interval=0.1)
         check(process.poll() is None,
               f"pulseaudio ended at start: {session.log_text('pulseaudio')}")
+
+    def _start_pipewire(self, sinks):
+        """Through the script the device volume tests use; it ends every process it started."""
+        folder = self.session.path("pipewire")
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pipewire",
+                              "server.sh")
+        self.server = "unix:" + os.path.join(folder, "socket")
+        self.env = self.session.environment(
+            HOME=os.path.join(folder, "home"), XDG_RUNTIME_DIR=os.path.join(folder, "runtime"),
+            PULSE_RUNTIME_PATH=os.path.join(folder, "runtime", "pulse"), PULSE_SERVER=self.server)
+        # Without the session's marker: the servers end after the players, not among them.
+        server_env = dict(os.environ)
+        self.session.stoppers.append(
+            lambda: subprocess.run(["bash", script, "stop", folder], env=server_env, timeout=60))
+        result = subprocess.run(["bash", script, "start", folder, *sinks], env=server_env,
+                                capture_output=True, text=True, timeout=WAIT)
+        check(result.returncode == 0, f"PipeWire does not start: {result.stderr.strip()}")
 
     def answers(self):
         return subprocess.run(["pactl", "info"], env=self.env, stdout=subprocess.DEVNULL,
