@@ -161,7 +161,7 @@ QString mismatchesForLevel(quint32 level)
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
     return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                    fakes.launcher, volume,         fakes.folder};
+                    fakes.launcher, volume,         fakes.folder,      fakes.sleepInhibitor};
 }
 
 template<typename Call>
