@@ -55,13 +55,13 @@ public:
     explicit StandIn(const QString &address)
         : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("stand-in")))
     {
-        m_bus.registerVirtualObject(portalPath, this, QDBusConnection::SubPath);
-        m_bus.registerVirtualObject(powerPath, this);
+        m_registered = m_bus.registerVirtualObject(portalPath, this, QDBusConnection::SubPath)
+                       && m_bus.registerVirtualObject(powerPath, this);
     }
 
     ~StandIn() override { QDBusConnection::disconnectFromBus(QStringLiteral("stand-in")); }
 
-    bool connected() const { return m_bus.isConnected(); }
+    bool connected() const { return m_bus.isConnected() && m_registered; }
 
     // Forgets every call so far; whatever earlier clients still send is answered, not recorded.
     void reset(Answer portal, Answer power)
@@ -177,6 +177,7 @@ private:
     }
 
     QDBusConnection m_bus;
+    bool m_registered = false;
     Answer m_portal = Answer::Absent;
     Answer m_power = Answer::Absent;
     QStringList m_handlesIssued;
@@ -293,7 +294,8 @@ void tst_SleepInhibitor::initTestCase()
     }
     m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
     QVERIFY2(!m_address.isEmpty(), m_daemon.readAllStandardError().constData());
-    // Korvel's own path to the session bus, so it must be set before anything connects.
+    // The rows reach this bus as Korvel does, as the session bus; libdbus reads its address
+    // once, at the first connection.
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     m_standIn = std::make_unique<StandIn>(m_address);
     QVERIFY(m_standIn->connected());
