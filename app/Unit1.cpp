@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/programfolder.h"
+#include "platform/sleepinhibitor.h"
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -126,6 +127,9 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(229, 110);
     Edit2->setFocus();
+    // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [this] { m_services.sleepInhibitor.release(); });
 
     guarded([this] { FormCreate(); });
 }
@@ -517,6 +521,7 @@ void TKorvel::arm()
     m_state.CountdownReady = false;
     // The arming is the first reading: a minute passed over before the first tick counts.
     m_previousReading = wallClock(m_services.clock.now());
+    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
 }
 
 void TKorvel::disarm()
@@ -529,6 +534,7 @@ void TKorvel::disarm()
     m_state.CountdownReady = true;
     TimerShow->hide();
     TimeBar->hide();
+    m_services.sleepInhibitor.release();
 }
 
 void TKorvel::setIndicator(const QColor &colour)

@@ -2,6 +2,7 @@
 #include "menubarstyle.h"
 #include "pngimages.h"
 
+#include "platform/dbussleepinhibitor.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -41,7 +42,9 @@ int main(int argc, char *argv[])
     ProcessLauncher launcher;
     PulseVolume volume;
     ExecutableFolder programFolder;
-    const Services services{clock, messages, fileDialogs, modal, launcher, volume, programFolder};
+    DBusSleepInhibitor sleepInhibitor;
+    const Services services{clock,    messages, fileDialogs,   modal,
+                            launcher, volume,   programFolder, sleepInhibitor};
 
     fontSetUp.join();
     ProgramState state;

@@ -7,6 +7,7 @@ class Launcher;
 class Messages;
 class Modal;
 class ProgramFolder;
+class SleepInhibitor;
 
 // Everything the windows need from the system, handed in at construction.
 struct Services
@@ -18,4 +19,5 @@ struct Services
     Launcher &launcher;
     DeviceVolume &volume;
     ProgramFolder &programFolder;
+    SleepInhibitor &sleepInhibitor;
 };

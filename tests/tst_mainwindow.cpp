@@ -117,6 +117,9 @@ private slots:
     void quitMenuLeavesVolume();
     void userVolumesComeBack_data();
     void userVolumesComeBack();
+    void sleepHeldWhileArmed_data();
+    void sleepHeldWhileArmed();
+    void sleepHeldAnewAtEachArming();
     void snoozeCycle();
     void modeMenuFollowsBox();
     void testWithoutSong();
@@ -539,6 +542,7 @@ void tst_MainWindow::startWarnings()
              armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
     QCOMPARE(!w.Edit2->isEnabled(), armed);
     QCOMPARE(m_state->CountdownReady, !armed);
+    QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), armed);
     if (!song) {
         QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
     }
@@ -1216,6 +1220,84 @@ void tst_MainWindow::userVolumesComeBack()
         QCOMPARE(volume.levels, levelsBefore);
         QCOMPARE(volume.muted, mutedBefore);
     }
+}
+
+void tst_MainWindow::sleepHeldWhileArmed_data()
+{
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("ending");
+
+    const QString padded = QStringLiteral("Korvel wakes you at 07:30");
+    QTest::newRow("stopped") << "7:30" << padded << "stop";
+    QTest::newRow("fired") << "7:30" << padded << "fire";
+    QTest::newRow("seconds typed, fired") << "07:30:00"
+                                          << "Korvel wakes you at 07:30:00"
+                                          << "fire";
+    QTest::newRow("Quit item") << "07:30" << padded << "Quit1";
+    QTest::newRow("Quit button") << "07:30" << padded << "Button4";
+    QTest::newRow("close box") << "07:30" << padded << "close";
+}
+
+void tst_MainWindow::sleepHeldWhileArmed()
+{
+    QFETCH(QString, wakeTime);
+    QFETCH(QString, reason);
+    QFETCH(QString, ending);
+
+    TKorvel &w = *m_window;
+    FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
+    QVERIFY(!sleep.held);
+    arm(wakeTime);
+    QCOMPARE(sleep.held, std::optional<QString>(reason));
+    m_fakes->clock.set(7, 29, 59);
+    w.Timer1Timer();
+    QCOMPARE(sleep.held, std::optional<QString>(reason));
+
+    if (ending == QLatin1String("stop")) {
+        w.Button2->click();
+    } else if (ending == QLatin1String("fire")) {
+        m_fakes->clock.advanceSeconds(1);
+        w.Timer1Timer();
+        QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    } else {
+        if (ending == QLatin1String("close")) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        QTimer::singleShot(0, &w, [&] {
+            if (ending == QLatin1String("Quit1")) {
+                w.Quit1->trigger();
+            } else if (ending == QLatin1String("Button4")) {
+                w.Button4->click();
+            } else {
+                w.close();
+            }
+        });
+        QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+    QVERIFY(!sleep.held);
+    QCOMPARE(sleep.reasons, QStringList{reason});
+}
+
+void tst_MainWindow::sleepHeldAnewAtEachArming()
+{
+    TKorvel &w = *m_window;
+    FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
+    arm(QStringLiteral("7:30"));
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QVERIFY(!sleep.held);
+
+    // Re-arming after the alarm has fired holds the computer awake again, under the new time.
+    w.Edit2->setText(QStringLiteral("8:15"));
+    w.Button2->click();
+    QCOMPARE(sleep.held, std::optional<QString>(QStringLiteral("Korvel wakes you at 08:15")));
+    w.Button2->click();
+    QVERIFY(!sleep.held);
+    QCOMPARE(sleep.reasons,
+             (QStringList{"Korvel wakes you at 07:30", "Korvel wakes you at 08:15"}));
 }
 
 void tst_MainWindow::snoozeCycle()

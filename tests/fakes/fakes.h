@@ -9,6 +9,7 @@
 #include "platform/modal.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
+#include "platform/sleepinhibitor.h"
 #include "platform/timetext.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 // A clock that stands still until a test sets or advances it, in the local time zone.
@@ -144,6 +146,21 @@ public:
     QString folder;
 };
 
+// Holds at most one reason, as the real one does, and records every reason asked for.
+class FakeSleepInhibitor : public SleepInhibitor
+{
+public:
+    void inhibit(const QString &reason) override
+    {
+        reasons << reason;
+        held = reason;
+    }
+    void release() override { held.reset(); }
+
+    QStringList reasons;
+    std::optional<QString> held;
+};
+
 // One of each fake, bundled for a window under test.
 struct FakeServices
 {
@@ -154,9 +171,11 @@ struct FakeServices
     FakeLauncher launcher;
     FakeVolume volume;
     FakeFolder folder;
+    FakeSleepInhibitor sleepInhibitor;
 
     Services services()
     {
-        return Services{clock, messages, fileDialogs, modal, launcher, volume, folder};
+        return Services{clock,    messages, fileDialogs, modal,
+                        launcher, volume,   folder,      sleepInhibitor};
     }
 };

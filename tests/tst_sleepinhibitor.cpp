@@ -1,0 +1,560 @@
+#include "fakes/fakes.h"
+
+#include "app/Unit1.h"
+#include "platform/dbussleepinhibitor.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString powerService = QStringLiteral("org.freedesktop.PowerManagement");
+const QString powerPath = QStringLiteral("/org/freedesktop/PowerManagement/Inhibit");
+
+// Short, so the rows run quickly; a late answer comes well after it.
+constexpr int deadlineMsecs = 300;
+constexpr int lateMsecs = 3 * deadlineMsecs;
+// Long enough for a deadline to pass and what follows it to arrive.
+constexpr int quietMsecs = deadlineMsecs + 200;
+
+const QString reason = QStringLiteral("Korvel wakes you at 07:30");
+
+// How a stand-in service meets an Inhibit call.
+enum class Answer { Absent, Answers, Refuses, Late, Never };
+
+// The portal and the PowerManagement service, on a connection of their own, recording every
+// call as a line: "portal Inhibit <window> <flags> <reason>", "portal Close #n",
+// "power Inhibit <application> <reason>", "power UnInhibit #n", where #n numbers what the
+// service handed out.
+class StandIn : public QDBusVirtualObject
+{
+public:
+    explicit StandIn(const QString &address)
+        : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("stand-in")))
+    {
+        m_registered = m_bus.registerVirtualObject(portalPath, this, QDBusConnection::SubPath)
+                       && m_bus.registerVirtualObject(powerPath, this);
+    }
+
+    ~StandIn() override { QDBusConnection::disconnectFromBus(QStringLiteral("stand-in")); }
+
+    bool connected() const { return m_bus.isConnected() && m_registered; }
+
+    // Forgets every call so far; whatever earlier clients still send is answered, not recorded.
+    void reset(Answer portal, Answer power)
+    {
+        m_pending = std::make_unique<QObject>();
+        m_late = 0;
+        m_earlier.unite(m_current);
+        m_current.clear();
+        calls.clear();
+        m_handles.clear();
+        m_cookies.clear();
+        m_handlesIssued.clear();
+        m_cookiesIssued.clear();
+        m_portal = portal;
+        m_power = power;
+        own(portalService, portal != Answer::Absent);
+        own(powerService, power != Answer::Absent);
+    }
+
+    // Late answers not sent yet.
+    int late() const { return m_late; }
+
+    // What was handed out and not yet given back.
+    int held() const { return int(m_handles.size() + m_cookies.size()); }
+
+    QStringList calls;
+
+    QString introspect(const QString &) const override { return QString(); }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (m_earlier.contains(message.service())) {
+            if (message.member() != QLatin1String("Inhibit")) {
+                connection.send(message.createReply());
+            }
+            return true;
+        }
+        m_current.insert(message.service());
+        const QVariantList arguments = message.arguments();
+        if (message.path() == powerPath) {
+            if (message.member() == QLatin1String("Inhibit")) {
+                calls << QStringLiteral("power Inhibit %1 %2")
+                             .arg(arguments.value(0).toString(), arguments.value(1).toString());
+                const uint cookie = 100 + m_cookiesIssued.size();
+                m_cookiesIssued << cookie;
+                answer(m_power, message, QVariant(cookie),
+                       [this, cookie] { m_cookies.insert(cookie); });
+            } else {
+                const uint cookie = arguments.value(0).toUInt();
+                calls << QStringLiteral("power %1 #%2")
+                             .arg(message.member())
+                             .arg(m_cookiesIssued.indexOf(cookie) + 1);
+                m_cookies.remove(cookie);
+                connection.send(message.createReply());
+            }
+        } else if (message.member() == QLatin1String("Inhibit")) {
+            const auto options = qdbus_cast<QVariantMap>(arguments.value(2));
+            calls << QStringLiteral("portal Inhibit '%1' %2 %3")
+                         .arg(arguments.value(0).toString(), arguments.value(1).toString(),
+                              options.value(QStringLiteral("reason")).toString());
+            // The handle the portal builds from the caller's name and token.
+            const QString handle =
+                portalPath + QStringLiteral("/request/")
+                + message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'))
+                + QLatin1Char('/') + options.value(QStringLiteral("handle_token")).toString();
+            m_handlesIssued << handle;
+            answer(m_portal, message, QVariant::fromValue(QDBusObjectPath(handle)),
+                   [this, handle] { m_handles.insert(handle); });
+        } else {
+            calls << QStringLiteral("portal %1 #%2")
+                         .arg(message.member())
+                         .arg(m_handlesIssued.indexOf(message.path()) + 1);
+            m_handles.remove(message.path());
+            connection.send(message.createReply());
+        }
+        return true;
+    }
+
+private:
+    void own(const QString &name, bool wanted)
+    {
+        if (wanted) {
+            QVERIFY(m_bus.registerService(name));
+        } else {
+            m_bus.unregisterService(name);
+        }
+    }
+
+    template<typename Granted>
+    void answer(Answer how, const QDBusMessage &call, const QVariant &value, Granted granted)
+    {
+        switch (how) {
+        case Answer::Answers:
+            granted();
+            m_bus.send(call.createReply(value));
+            break;
+        case Answer::Refuses:
+            m_bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                             QStringLiteral("Not now")));
+            break;
+        case Answer::Late:
+            ++m_late;
+            QTimer::singleShot(lateMsecs, m_pending.get(), [this, call, value, granted] {
+                --m_late;
+                granted();
+                m_bus.send(call.createReply(value));
+            });
+            break;
+        case Answer::Never:
+        case Answer::Absent:
+            break;
+        }
+    }
+
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    Answer m_portal = Answer::Absent;
+    Answer m_power = Answer::Absent;
+    QStringList m_handlesIssued;
+    QList<uint> m_cookiesIssued;
+    QSet<QString> m_handles;
+    QSet<uint> m_cookies;
+    QSet<QString> m_current;
+    QSet<QString> m_earlier;
+    int m_late = 0;
+    std::unique_ptr<QObject> m_pending = std::make_unique<QObject>();
+};
+
+// A bus that takes connections and never says a word: the kernel accepts them on its behalf.
+class FrozenBus
+{
+public:
+    ~FrozenBus() { close(); }
+
+    bool listen(const QString &path)
+    {
+        m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_socket < 0 || size_t(name.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        qstrcpy(address.sun_path, name.constData());
+        return bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+               && ::listen(m_socket, 4) == 0;
+    }
+
+    bool hasCaller() const
+    {
+        pollfd waiting{m_socket, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+    // Callers still waiting for their greeting are cut off.
+    void close()
+    {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+            m_socket = -1;
+        }
+    }
+
+private:
+    int m_socket = -1;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+// settle() from a test function, which ends where settle() failed.
+#define SETTLE(...)                                                                                \
+    do {                                                                                           \
+        settle(__VA_ARGS__);                                                                       \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
+class tst_SleepInhibitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void holdsAndLetsGo_data();
+    void holdsAndLetsGo();
+    void answerAfterRelease_data();
+    void answerAfterRelease();
+    void rearmedBeforeAnswers();
+    void newReasonWhileHeld();
+    void programEndLetsGo_data();
+    void programEndLetsGo();
+    void windowKeepsTicking_data();
+    void windowKeepsTicking();
+
+private:
+    void settle(const QStringList &expected, int held);
+
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+    QString m_address;
+    std::unique_ptr<StandIn> m_standIn;
+};
+
+void tst_SleepInhibitor::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    // No service folders: nothing is started on demand, so only the stand-in answers.
+    QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<busconfig><type>session</type>"
+                                "<listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                                "<policy context=\"default\">"
+                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+                                "</policy></busconfig>")
+                     .arg(m_folder.filePath(QStringLiteral("bus")))
+                     .toUtf8());
+    config.close();
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--config-file=") + config.fileName(),
+                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+    }
+    m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    QVERIFY2(!m_address.isEmpty(), m_daemon.readAllStandardError().constData());
+    // The rows reach this bus as Korvel does, as the session bus; libdbus reads its address
+    // once, at the first connection.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    m_standIn = std::make_unique<StandIn>(m_address);
+    QVERIFY(m_standIn->connected());
+}
+
+void tst_SleepInhibitor::cleanupTestCase()
+{
+    m_standIn.reset();
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished(10000)) {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+}
+
+void tst_SleepInhibitor::init()
+{
+    m_standIn->reset(Answer::Absent, Answer::Absent);
+}
+
+// Waits for the calls and for every late answer to go out, then long enough for a stray call,
+// one that follows a deadline or an answer, to arrive too.
+void tst_SleepInhibitor::settle(const QStringList &expected, int held)
+{
+    QTRY_VERIFY2_WITH_TIMEOUT(m_standIn->calls == expected && m_standIn->late() == 0,
+                              qPrintable(m_standIn->calls.join(QStringLiteral(" | "))), 10000);
+    QTest::qWait(quietMsecs);
+    QCOMPARE(m_standIn->calls, expected);
+    QCOMPARE(m_standIn->held(), held);
+}
+
+void tst_SleepInhibitor::holdsAndLetsGo_data()
+{
+    QTest::addColumn<Answer>("portal");
+    QTest::addColumn<Answer>("power");
+    QTest::addColumn<QStringList>("whileHeld");
+    QTest::addColumn<QStringList>("released");
+
+    const QString portalAsked = QStringLiteral("portal Inhibit '' 4 ") + reason;
+    const QString powerAsked = QStringLiteral("power Inhibit Korvel ") + reason;
+    const QString portalClosed = QStringLiteral("portal Close #1");
+    const QString powerClosed = QStringLiteral("power UnInhibit #1");
+
+    QTest::newRow("portal") << Answer::Answers << Answer::Absent << QStringList{portalAsked}
+                            << QStringList{portalClosed};
+    QTest::newRow("portal and PowerManagement")
+        << Answer::Answers << Answer::Answers << QStringList{portalAsked}
+        << QStringList{portalClosed};
+    QTest::newRow("only PowerManagement")
+        << Answer::Absent << Answer::Answers << QStringList{powerAsked} << QStringList{powerClosed};
+    QTest::newRow("portal refuses")
+        << Answer::Refuses << Answer::Answers << QStringList{portalAsked, powerAsked}
+        << QStringList{powerClosed};
+    QTest::newRow("portal silent")
+        << Answer::Never << Answer::Answers << QStringList{portalAsked, powerAsked}
+        << QStringList{powerClosed};
+    // Past its deadline the older service holds already, so the portal's late hold goes back.
+    QTest::newRow("portal late") << Answer::Late << Answer::Answers
+                                 << QStringList{portalAsked, powerAsked, portalClosed}
+                                 << QStringList{powerClosed};
+    // A portal started on demand may answer late; with nothing else held, its hold is kept.
+    QTest::newRow("portal late, alone")
+        << Answer::Late << Answer::Absent << QStringList{portalAsked} << QStringList{portalClosed};
+    QTest::newRow("nothing present")
+        << Answer::Absent << Answer::Absent << QStringList{} << QStringList{};
+    QTest::newRow("neither answers")
+        << Answer::Never << Answer::Never << QStringList{portalAsked, powerAsked} << QStringList{};
+}
+
+void tst_SleepInhibitor::holdsAndLetsGo()
+{
+    QFETCH(Answer, portal);
+    QFETCH(Answer, power);
+    QFETCH(QStringList, whileHeld);
+    QFETCH(QStringList, released);
+
+    m_standIn->reset(portal, power);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    inhibitor.inhibit(reason);
+    SETTLE(whileHeld, released.size());
+    inhibitor.release();
+    SETTLE(whileHeld + released, 0);
+    // Nothing held: releasing again sends nothing.
+    inhibitor.release();
+    QTest::qWait(deadlineMsecs);
+    QCOMPARE(m_standIn->calls, whileHeld + released);
+}
+
+void tst_SleepInhibitor::answerAfterRelease_data()
+{
+    QTest::addColumn<Answer>("portal");
+    QTest::addColumn<Answer>("power");
+    QTest::addColumn<bool>("waitForCall");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("portal") << Answer::Late << Answer::Absent << true
+                            << QStringList{QStringLiteral("portal Inhibit '' 4 ") + reason,
+                                           "portal Close #1"};
+    QTest::newRow("PowerManagement")
+        << Answer::Absent << Answer::Late << true
+        << QStringList{QStringLiteral("power Inhibit Korvel ") + reason, "power UnInhibit #1"};
+    // Released while the bus is still being connected: nothing is asked at all.
+    QTest::newRow("before the bus connects")
+        << Answer::Answers << Answer::Answers << false << QStringList{};
+}
+
+void tst_SleepInhibitor::answerAfterRelease()
+{
+    QFETCH(Answer, portal);
+    QFETCH(Answer, power);
+    QFETCH(bool, waitForCall);
+    QFETCH(QStringList, calls);
+
+    m_standIn->reset(portal, power);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    inhibitor.inhibit(reason);
+    if (waitForCall) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_standIn->calls.size(), 1, 10000);
+    }
+    inhibitor.release();
+    SETTLE(calls, 0);
+}
+
+void tst_SleepInhibitor::rearmedBeforeAnswers()
+{
+    m_standIn->reset(Answer::Late, Answer::Absent);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    inhibitor.inhibit(reason);
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn->calls.size(), 1, 10000);
+    inhibitor.release();
+    inhibitor.inhibit(QStringLiteral("Korvel wakes you at 08:15"));
+    // The first answer is let go as it comes; the second is the one held.
+    SETTLE({QStringLiteral("portal Inhibit '' 4 ") + reason,
+            "portal Inhibit '' 4 Korvel wakes you at 08:15", "portal Close #1"},
+           1);
+    inhibitor.release();
+    SETTLE({QStringLiteral("portal Inhibit '' 4 ") + reason,
+            "portal Inhibit '' 4 Korvel wakes you at 08:15", "portal Close #1", "portal Close #2"},
+           0);
+}
+
+void tst_SleepInhibitor::newReasonWhileHeld()
+{
+    m_standIn->reset(Answer::Answers, Answer::Answers);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    inhibitor.inhibit(reason);
+    SETTLE({QStringLiteral("portal Inhibit '' 4 ") + reason}, 1);
+    inhibitor.inhibit(QStringLiteral("Korvel wakes you at 08:15"));
+    SETTLE({QStringLiteral("portal Inhibit '' 4 ") + reason, "portal Close #1",
+            "portal Inhibit '' 4 Korvel wakes you at 08:15"},
+           1);
+}
+
+void tst_SleepInhibitor::programEndLetsGo_data()
+{
+    QTest::addColumn<Answer>("portal");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("portal") << Answer::Answers
+                            << QStringList{QStringLiteral("portal Inhibit '' 4 ") + reason,
+                                           "portal Close #1"};
+    QTest::newRow("PowerManagement")
+        << Answer::Absent
+        << QStringList{QStringLiteral("power Inhibit Korvel ") + reason, "power UnInhibit #1"};
+}
+
+void tst_SleepInhibitor::programEndLetsGo()
+{
+    QFETCH(Answer, portal);
+    QFETCH(QStringList, calls);
+
+    m_standIn->reset(portal, Answer::Answers);
+    auto inhibitor = std::make_unique<DBusSleepInhibitor>(QString(), deadlineMsecs);
+    inhibitor->inhibit(reason);
+    QTRY_COMPARE_WITH_TIMEOUT(m_standIn->held(), 1, 10000);
+    // The connection closes with the inhibitor; the release must be out before it does.
+    inhibitor.reset();
+    SETTLE(calls, 0);
+}
+
+void tst_SleepInhibitor::windowKeepsTicking_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<Answer>("desktop");
+
+    QTest::newRow("nothing present") << "session" << Answer::Absent;
+    QTest::newRow("neither answers") << "session" << Answer::Never;
+    QTest::newRow("no session bus") << "missing" << Answer::Absent;
+    QTest::newRow("bus never greets") << "frozen" << Answer::Absent;
+}
+
+// Arming works whatever the bus does, and the one-second tick never waits as long as the
+// deadline: a call that waited for the desktop would hold the window at least that long.
+void tst_SleepInhibitor::windowKeepsTicking()
+{
+    QFETCH(QString, bus);
+    QFETCH(Answer, desktop);
+
+    m_standIn->reset(desktop, desktop);
+    FrozenBus frozen;
+    QString address;
+    if (bus == QLatin1String("missing")) {
+        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
+    } else if (bus == QLatin1String("frozen")) {
+        const QString path = m_folder.filePath(QStringLiteral("frozen"));
+        QVERIFY(frozen.listen(path));
+        address = QStringLiteral("unix:path=") + path;
+    }
+    constexpr int windowDeadlineMsecs = 3000;
+    auto inhibitor = std::make_unique<DBusSleepInhibitor>(address, windowDeadlineMsecs);
+
+    FakeServices fakes;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    fakes.folder.folder = folder.path() + QLatin1Char('/');
+    fakes.clock.set(7, 10, 15);
+    const Services services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
+                            fakes.launcher, fakes.volume,   fakes.folder,      *inhibitor};
+    ProgramState state;
+    auto window = std::make_unique<TKorvel>(services, state);
+    // Only a song that can be read arms.
+    QFile song(folder.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(song.open(QIODevice::WriteOnly));
+    song.close();
+    state.SongPath = song.fileName();
+    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    window->Edit2->setText(QStringLiteral("7:30"));
+    QElapsedTimer sinceArming;
+    qint64 lastTick = 0;
+    qint64 longestWait = 0;
+    const auto waited = [&] {
+        longestWait = std::max(longestWait, sinceArming.elapsed() - lastTick);
+        lastTick = sinceArming.elapsed();
+    };
+    QObject::connect(window->Timer1, &QTimer::timeout, waited);
+    sinceArming.start();
+    window->Button2->click();
+    QCOMPARE(window->Button2->text(), QStringLiteral("Stop Alarm"));
+
+    QTest::qWait(windowDeadlineMsecs + 1500);
+    waited();
+    QVERIFY2(longestWait < windowDeadlineMsecs - 500,
+             qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
+    QCOMPARE(window->TimerShow->text(), QStringLiteral("00:19:45"));
+    if (desktop == Answer::Never) {
+        QCOMPARE(m_standIn->calls.size(), 2);
+    }
+    if (bus == QLatin1String("frozen")) {
+        QVERIFY(frozen.hasCaller());
+        // Ends the greeting that will never come, so the connecting thread can finish.
+        frozen.close();
+    }
+    window->Button2->click();
+    QCOMPARE(window->Button2->text(), QStringLiteral("Start Alarm"));
+    window.reset();
+    inhibitor.reset();
+    QVERIFY(m_standIn->calls.size() <= 2);
+    QCOMPARE(m_standIn->held(), 0);
+}
+
+QTEST_MAIN(tst_SleepInhibitor)
+#include "tst_sleepinhibitor.moc"
