@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarm/fade.h"
 #include "alarm/countdown.h"
+#include "alarm/fade.h"
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"

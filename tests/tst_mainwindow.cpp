@@ -1,7 +1,7 @@
 #include "fakes/fakes.h"
 
-#include "alarm/fade.h"
 #include "alarm/arming.h"
+#include "alarm/fade.h"
 #include "alarm/songtitle.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
