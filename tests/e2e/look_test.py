@@ -1,20 +1,22 @@
 """Korvel's two windows on desktops that differ from the plain one: a dark GTK theme, Qt scaled
 by two, and a 192-dpi screen. Each runs on an X server of its own. The texts laid on the windows'
-fixed colours must stay dark on their light grounds, and at twice the size every caption must
-come out twice as wide and high as at the plain size, so none is cut.
+fixed colours must stay dark on their light grounds, the song's title and the countdown keep
+their own colours, the menu bar and a message box stand out in the theme's, and at twice the size
+every caption must come out twice as wide and high as at the plain size, so none is cut.
 
 Usage: look_test.py KORVEL_EXECUTABLE SCREENSHOT_FOLDER"""
 
 import os
 import shutil
 import sys
+import time
 from collections import Counter
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (Failure, Screen, Session, check, log, main, missing_tools, start_window,
-                     start_xvfb, wait_until)
+from harness import (Failure, Screen, Session, check, choose_in_file_dialog, log, main,
+                     missing_tools, start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd"]
 LOOK_VARIABLES = ["QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "QT_SCALE_FACTOR",
@@ -34,6 +36,8 @@ WINDOW_COLOUR = (162, 211, 225)
 PANEL_COLOUR = (149, 180, 210)
 DIALOG_COLOUR = (35, 113, 190)
 PATH_BOX_COLOUR = (128, 180, 232)
+SONG_BOX_COLOUR = (85, 151, 223)
+SILVER = (192, 192, 192)
 
 # Texts on fixed colours: name, (left, top, right, bottom) at the plain size, their ground.
 MAIN_TEXTS = [
@@ -47,6 +51,12 @@ DIALOG_TEXTS = [
     ("Label1 'Path of your MP3 Player'", (60, 8, 300, 27), DIALOG_COLOUR),
     ("Edit1's text", (9, 29, 300, 46), PATH_BOX_COLOUR),
 ]
+# Once armed: the wake-up time in the disabled box, and the countdown in its own colour.
+ARMED_TEXTS = [
+    ("Edit2's wake-up time (disabled)", (91, 75, 162, 90), PANEL_COLOUR),
+]
+TIMER_SHOW = ("TimerShow's countdown", (22, 194, 107, 215))
+SONG_BOX = ("edit1's song title", (14, 154, 215, 171))
 # Captions the desktop's theme may colour: the inside of each button.
 MAIN_BUTTONS = [
     ("Button1 'Load MP3...'", (20, 192, 89, 25)),
@@ -132,6 +142,37 @@ def measure_button(image, name, box, scale, offset=0, dark=False):
     return size, problems
 
 
+def measure_own_colour(image, name, box, ground, wanted, scale, offset=0):
+    """A text in a colour of its own on a fixed ground: its strokes come near that colour."""
+    pixels = region_pixels(image, box, scale, offset)
+    mode = Counter(colour for _x, _y, colour in pixels).most_common(1)[0][0]
+    found = ink(pixels, ground, 24)
+    near = [p for p in found if max(abs(a - b) for a, b in zip(p[2], wanted)) <= 40]
+    size = extent(found)
+    log(f"  {name}: ground {mode}; {len(found)} text px, {len(near)} within 40 of {wanted}; "
+        f"extent {size[0]} x {size[1]}")
+    problems = []
+    if mode != ground:
+        problems.append(f"{name}: the ground is {mode}, not {ground}")
+    if len(near) < 12 * scale * scale:
+        problems.append(f"{name}: only {len(near)} text pixels near {wanted}")
+    return size, problems
+
+
+def measure_themed(image, name, box, scale, offset=0):
+    """Text in the theme's colours, as in a menu bar or a message box: it must stand out from
+    its ground by a wide margin of lightness, whichever of the two is the darker."""
+    pixels = region_pixels(image, box, scale, offset)
+    ground = Counter(colour for _x, _y, colour in pixels).most_common(1)[0][0]
+    contrasting = [p for p in pixels if abs(luminance(p[2]) - luminance(ground)) >= 100]
+    size = extent(contrasting)
+    log(f"  {name}: ground {ground} (lum {luminance(ground):.0f}); {len(contrasting)} px differ "
+        f"by 100 or more in lightness; extent {size[0]} x {size[1]}")
+    if len(contrasting) < 40 * scale * scale:
+        return size, [f"{name}: only {len(contrasting)} text pixels stand out from {ground}"]
+    return size, []
+
+
 class Run:
     """Korvel on an X server of its own, its main window and its player path dialog."""
 
@@ -191,7 +232,83 @@ class Run:
             image = self.screen.screenshot(dialog)
             return image if image.pixel(4 * s, 4 * s) == DIALOG_COLOUR else None
 
+        self.dialog = dialog
         return wait_until("the player path dialog painted", painted)
+
+    def click_in(self, window, x, y, menu_bar=0):
+        left, top, _width, _height = self.screen.geometry(window)
+        self.screen.click(left + x * self.scale, top + menu_bar + y * self.scale)
+
+    def new_window(self, known, what):
+        def opened():
+            new = [window for window in self.screen.windows(self.process.pid)
+                   if window not in known]
+            return new[0] if new else None
+        return wait_until(what, opened, interval=0.1)
+
+    def choose_file(self, gtk, press, path):
+        """press() opens a file dialog, in which the full name is typed and confirmed. The GTK
+        dialog takes a typed name in its location box, which opens at Ctrl+L."""
+        known = set(self.screen.windows(self.process.pid))
+        press()
+        if not gtk:
+            choose_in_file_dialog(self, known, path)
+            return
+        dialog = self.new_window(known, "a GTK file dialog")
+        self.screen.focus(dialog)
+        self.screen.key("ctrl+l")
+        self.screen.type(path)
+        # The location box completes the name as it is typed; Enter before that is lost.
+        time.sleep(1)
+        self.screen.key("Return")
+        self.screen.wait_gone(self.process.pid, dialog)
+
+    def windows(self):
+        return self.screen.windows(self.process.pid)
+
+    def armed_images(self, menu_bar, gtk, player, song, wake):
+        """The player chosen and confirmed in the open player path dialog, the song loaded, a
+        wake-up time the clock never shows refused in a message box, then the alarm armed:
+        the window with the song's title, the refusal, and the armed window."""
+        s = self.scale
+        self.choose_file(gtk, lambda: self.click_in(self.dialog, 45, 68), player)
+        self.click_in(self.dialog, 153, 68)
+        self.screen.wait_gone(self.process.pid, self.dialog)
+        self.choose_file(gtk, lambda: self.click_in(self.window, 64, 204, menu_bar), song)
+
+        def titled():
+            image = self.screen.screenshot(self.window)
+            shown = ink(region_pixels(image, SONG_BOX[1], s, menu_bar), SONG_BOX_COLOUR, 24)
+            return image if shown else None
+
+        with_song = wait_until("the song's title in the song box", titled)
+        self.click_in(self.window, 126, 82, menu_bar)
+        self.screen.type("25:00")
+        known = set(self.windows())
+        self.click_in(self.window, 165, 204, menu_bar)
+        box = self.new_window(known, "the refusal's message box")
+
+        def box_painted():
+            image = self.screen.screenshot(box)
+            return image if ink(region_pixels(image, (0, 0, image.width // s,
+                                                      image.height // s), s),
+                                image.pixel(1, 1), 64) else None
+
+        refusal = wait_until("the message box painted", box_painted)
+        self.screen.focus(box)
+        self.screen.key("Return")
+        self.screen.wait_gone(self.process.pid, box)
+        self.click_in(self.window, 126, 82, menu_bar)
+        self.screen.key("ctrl+a")
+        self.screen.type(wake)
+        self.click_in(self.window, 165, 204, menu_bar)
+
+        def counting():
+            image = self.screen.screenshot(self.window)
+            shown = ink(region_pixels(image, TIMER_SHOW[1], s, menu_bar), SILVER, 24)
+            return image if shown else None
+
+        return with_song, refusal, wait_until("the countdown shown", counting)
 
 
 def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
@@ -207,6 +324,32 @@ def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
         for button, box in buttons:
             sizes[button], found = measure_button(picture, button, box, scale, offset, dark)
             problems += found
+    return sizes, problems
+
+
+def measure_armed(name, with_song, refusal, armed, menu_bar, scale, shots):
+    with_song.save_png(os.path.join(shots, f"look-{name}-song.png"))
+    refusal.save_png(os.path.join(shots, f"look-{name}-refusal.png"))
+    armed.save_png(os.path.join(shots, f"look-{name}-armed.png"))
+    sizes = {}
+    problems = []
+    sizes[SONG_BOX[0]], found = measure_own_colour(with_song, SONG_BOX[0], SONG_BOX[1],
+                                                   SONG_BOX_COLOUR, (255, 255, 255), scale,
+                                                   menu_bar)
+    problems += found
+    sizes["the menu bar"], found = measure_themed(armed, "the menu bar",
+                                                  (0, 0, 230, menu_bar // scale), scale)
+    problems += found
+    sizes["the refusal's text"], found = measure_themed(
+        refusal, "the refusal's text", (0, 0, refusal.width // scale, refusal.height // scale),
+        scale)
+    problems += found
+    for text, box, ground in ARMED_TEXTS:
+        sizes[text], found = measure_text(armed, text, box, ground, scale, menu_bar)
+        problems += found
+    sizes[TIMER_SHOW[0]], found = measure_own_colour(armed, TIMER_SHOW[0], TIMER_SHOW[1], SILVER,
+                                                     (128, 128, 255), scale, menu_bar)
+    problems += found
     return sizes, problems
 
 
@@ -245,6 +388,17 @@ def run(korvel_build, shots):
             dark = extra.get("GTK_THEME") == DARK["GTK_THEME"]
             sizes, found = measure_case(name, image, menu_bar, dialog, scale, dark, shots)
             problems += found
+            song = session.path("music", "wake up.mp3")
+            os.makedirs(os.path.dirname(song))
+            with open(song, "wb") as file:
+                file.write(b"ID3")
+            # Two hours on, so the alarm never goes off while the test looks at it.
+            wake = time.strftime("%H:%M", time.localtime(time.time() + 7200))
+            gtk = extra.get("QT_QPA_PLATFORMTHEME") == "gtk3"
+            shots_armed = korvel.armed_images(menu_bar, gtk, "/bin/true", song, wake)
+            armed_sizes, found = measure_armed(name, *shots_armed, menu_bar, scale, shots)
+            problems += found
+            sizes.update(armed_sizes)
             if scale == 1:
                 plain_sizes[name] = sizes
             else:
