@@ -80,7 +80,8 @@ void tst_FileDialogs::nameFiltersForQt_data()
 
     QTest::newRow("song dialog")
         << songFilter
-        << QStringList{"Audio Files (*.mp3 *.MP3 *.mp2 *.MP2)", "Mpeg Layer3 (*.mp3 *.MP3)",
+        << QStringList{"Audio Files (*.mp3 *.MP3 *.mp2 *.MP2 *.cda *.CDA)",
+                       "Mpeg Layer3 (*.mp3 *.MP3)",
                        "Other audio files (*.ogg *.OGG *.opus *.OPUS *.flac *.FLAC *.m4a *.M4A "
                        "*.wav *.WAV)",
                        "All files (*)"};
@@ -112,7 +113,7 @@ void tst_FileDialogs::namesEachEntryShows_data()
     QTest::addColumn<QStringList>("names");
 
     const QStringList mpeg{"Albums", "LOUD.MP3", "Morning Song.mp3"};
-    const QStringList audio = mpeg + QStringList{"old.mp2"};
+    const QStringList audio = mpeg + QStringList{"Track01.cda", "old.mp2"};
     const QStringList other{"Albums", "Voice.OPUS", "aac.M4A", "dawn.ogg", "hifi.flac", "take.wav"};
     const QStringList executables{"Albums", "mpv", "run.sh"};
     const QList<int> first{};

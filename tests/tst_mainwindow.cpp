@@ -1415,9 +1415,10 @@ void tst_MainWindow::songChoice()
     QCOMPARE(m_fakes->fileDialogs.calls.at(2).fileName,
              QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(m_fakes->fileDialogs.calls.at(2).filter,
-             QStringLiteral("Audio Files|*.mp3;*.MP3;*.mp2;*.MP2|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
-                            "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;"
-                            "*.M4A;*.wav;*.WAV|All files (*)|*"));
+             QStringLiteral(
+                 "Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
+                 "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;"
+                 "*.M4A;*.wav;*.WAV|All files (*)|*"));
     QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 }
