@@ -1,8 +1,10 @@
 // Starts a program on the current X display and reports, in milliseconds from the start, when
 // the X server mapped its top-level window of the given name and when drawing into that window
-// last happened before a quiet spell; then the program's memory some seconds later.
+// last happened before a quiet spell; then the program's memory some seconds later, and how
+// many of fontconfig's cache files it maps.
 // Usage: startup_probe WINDOW_NAME SETTLE_SECONDS PROGRAM [ARGUMENTS...]
-// Prints one line: "mapped_ms=... painted_ms=... rss_kb=... pss_kb=... private_dirty_kb=...".
+// Prints one line:
+// "mapped_ms=... painted_ms=... rss_kb=... pss_kb=... private_dirty_kb=... font_caches=...".
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -118,6 +121,23 @@ Memory memoryKb(pid_t pid)
         die("smaps_rollup lacks Rss, Pss or Private_Dirty");
     }
     return memory;
+}
+
+// fontconfig maps the larger of its cache files; a program that found them stale scanned the
+// fonts itself instead (about 0.4 s) and has none of them mapped.
+int mappedFontCaches(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find("/fontconfig/", path) != std::string::npos
+            && line.find(".cache-", path) != std::string::npos) {
+            files.insert(line.substr(path));
+        }
+    }
+    return static_cast<int>(files.size());
 }
 
 bool exited(pid_t pid)
@@ -277,8 +297,10 @@ int main(int argc, char *argv[])
         die(program + " ended before its memory was read");
     }
     const Memory memory = memoryKb(pid);
+    const int fontCaches = mappedFontCaches(pid);
     stop(pid);
-    std::printf("mapped_ms=%.1f painted_ms=%.1f rss_kb=%ld pss_kb=%ld private_dirty_kb=%ld\n",
-                mapped, painted, memory.rss, memory.pss, memory.privateDirty);
+    std::printf("mapped_ms=%.1f painted_ms=%.1f rss_kb=%ld pss_kb=%ld private_dirty_kb=%ld "
+                "font_caches=%d\n",
+                mapped, painted, memory.rss, memory.pss, memory.privateDirty, fontCaches);
     return 0;
 }

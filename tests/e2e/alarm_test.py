@@ -301,6 +301,9 @@ def start_korvel(session, screen, pulse, program, unpreload, clock=None,
         # libfaketime, even switched off for it, times out connecting).
         LD_PRELOAD=f"{faketime_library()} {unpreload}",
         **(clock or {"FAKETIME": f"@{FAKE_START} x{RATE}"}),
+        # Only the clock: with faked file times fontconfig finds the machine's font caches
+        # stale, scans every font and rewrites them, and the next program to start does the same.
+        NO_FAKE_STAT="1",
         # A sanitizer build wants its runtime first of all libraries; preloading puts
         # libfaketime before it, which is harmless.
         ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
