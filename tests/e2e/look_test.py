@@ -13,8 +13,8 @@ from collections import Counter
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (Failure, Screen, Session, check, log, main, missing_tools, start_window,
-                     start_xvfb, wait_until)
+from harness import (WAIT, Failure, Screen, Session, check, log, main, missing_tools,
+                     start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd"]
 LOOK_VARIABLES = ["QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "QT_SCALE_FACTOR",
@@ -146,7 +146,10 @@ class Run:
         env = session.environment(
             DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", HOME=session.path("home"),
             XDG_RUNTIME_DIR=session.path("runtime"),
-            PULSE_SERVER="unix:" + session.path("no-sound-server"))
+            PULSE_SERVER="unix:" + session.path("no-sound-server"),
+            # Under LeakSanitizer, stacks through GLib that the suppressions can match.
+            ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                "fast_unwind_on_malloc=0"])))
         # Only what the case names may change the look, whatever the developer's desktop.
         for key in LOOK_VARIABLES:
             env.pop(key, None)
@@ -182,6 +185,7 @@ class Run:
         left, top, _width, _height = self.screen.geometry(self.window)
         self.screen.click(left + 64 * s, top + menu_bar + 236 * s)
         dialog = self.screen.wait_window(self.process.pid, "MP3 Player path...")
+        self.dialog = dialog
         _left, _top, width, height = self.screen.geometry(dialog)
         log(f"  player path dialog {width} x {height}")
         check((width, height) == (310 * s, 92 * s),
@@ -192,6 +196,18 @@ class Run:
             return image if image.pixel(4 * s, 4 * s) == DIALOG_COLOUR else None
 
         return wait_until("the player path dialog painted", painted)
+
+    def quit(self, menu_bar):
+        """Cancel in the dialog, then Quit: a Korvel that ends by itself has its exit status
+        read, and under LeakSanitizer that status says whether it leaked."""
+        s = self.scale
+        left, top, _width, _height = self.screen.geometry(self.dialog)
+        self.screen.click(left + (224 + 37) * s, top + (56 + 12) * s)
+        self.screen.wait_gone(self.process.pid, self.dialog)
+        left, top, _width, _height = self.screen.geometry(self.window)
+        self.screen.click(left + (120 + 45) * s, top + menu_bar + (224 + 12) * s)
+        status = self.process.wait(timeout=WAIT)
+        check(status == 0, f"Korvel exited with status {status}")
 
 
 def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
@@ -244,6 +260,7 @@ def run(korvel_build, shots):
             dialog = korvel.dialog_image(menu_bar)
             dark = extra.get("GTK_THEME") == DARK["GTK_THEME"]
             sizes, found = measure_case(name, image, menu_bar, dialog, scale, dark, shots)
+            korvel.quit(menu_bar)
             problems += found
             if scale == 1:
                 plain_sizes[name] = sizes
