@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "look.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.
     QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Liberation Sans"));
+    font.setFamily(look::windowFont().family());
     QApplication::setFont(font);
 
     SystemClock clock;

@@ -38,8 +38,10 @@ function(korvel_sound_server_test name server kind)
         KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${script})
     add_test(NAME ${name}_server_start COMMAND bash ${script} start ${dir} ${ARG_SINKS})
     add_test(NAME ${name}_server_stop COMMAND bash ${script} stop ${dir})
-    set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server TIMEOUT 60)
-    set_tests_properties(${name}_server_stop PROPERTIES FIXTURES_CLEANUP ${name}_server TIMEOUT 60)
+    set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server TIMEOUT 60
+                         ENVIRONMENT "${environment}")
+    set_tests_properties(${name}_server_stop PROPERTIES FIXTURES_CLEANUP ${name}_server TIMEOUT 60
+                         ENVIRONMENT "${environment}")
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_server
                          ENVIRONMENT "${environment}" TIMEOUT 180)
 endfunction()

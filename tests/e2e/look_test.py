@@ -15,7 +15,7 @@ from collections import Counter
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (Failure, Screen, Session, check, choose_in_file_dialog, log, main,
+from harness import (WAIT, Failure, Screen, Session, check, choose_in_file_dialog, log, main,
                      missing_tools, start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "xwd"]
@@ -187,7 +187,10 @@ class Run:
         env = session.environment(
             DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", HOME=session.path("home"),
             XDG_RUNTIME_DIR=session.path("runtime"),
-            PULSE_SERVER="unix:" + session.path("no-sound-server"))
+            PULSE_SERVER="unix:" + session.path("no-sound-server"),
+            # Under LeakSanitizer, stacks through GLib that the suppressions can match.
+            ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                "fast_unwind_on_malloc=0"])))
         # Only what the case names may change the look, whatever the developer's desktop.
         for key in LOOK_VARIABLES:
             env.pop(key, None)
@@ -223,6 +226,7 @@ class Run:
         left, top, _width, _height = self.screen.geometry(self.window)
         self.screen.click(left + 64 * s, top + menu_bar + 236 * s)
         dialog = self.screen.wait_window(self.process.pid, "MP3 Player path...")
+        self.dialog = dialog
         _left, _top, width, height = self.screen.geometry(dialog)
         log(f"  player path dialog {width} x {height}")
         check((width, height) == (310 * s, 92 * s),
@@ -309,6 +313,13 @@ class Run:
             return image if shown else None
 
         return with_song, refusal, wait_until("the countdown shown", counting)
+
+    def quit(self, menu_bar):
+        """The Quit button: a Korvel that ends by itself has its exit status read, and under
+        LeakSanitizer that status says whether it leaked."""
+        self.click_in(self.window, 120 + 45, 224 + 12, menu_bar)
+        status = self.process.wait(timeout=WAIT)
+        check(status == 0, f"Korvel exited with status {status}")
 
 
 def measure_case(name, image, menu_bar, dialog, scale, dark, shots):
@@ -399,6 +410,7 @@ def run(korvel_build, shots):
             armed_sizes, found = measure_armed(name, *shots_armed, menu_bar, scale, shots)
             problems += found
             sizes.update(armed_sizes)
+            korvel.quit(menu_bar)
             if scale == 1:
                 plain_sizes[name] = sizes
             else:

@@ -10,9 +10,13 @@ command=${1:?usage: server.sh start|stop DIR [NULL-SINK-ARGUMENTS...]}
 dir=${2:?usage: server.sh start|stop DIR [NULL-SINK-ARGUMENTS...]}
 shift 2
 
-# Root's own settings and any session server stay out of it.
+# Root's own settings, any session server, the session's D-Bus, on which PulseAudio would
+# register itself, and the display, through which D-Bus would be looked for, stay out of it.
 export HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" PULSE_RUNTIME_PATH="$dir/runtime"
 export PULSE_SERVER="unix:$dir/socket"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-bus"
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/no-bus"
+unset DISPLAY WAYLAND_DISPLAY
 
 alive() {
     local state
