@@ -261,6 +261,8 @@ private slots:
     void programEndLetsGo();
     void windowKeepsTicking_data();
     void windowKeepsTicking();
+    void windowLetsGo_data();
+    void windowLetsGo();
 
 private:
     void settle(const QStringList &expected, int held);
@@ -554,6 +556,69 @@ void tst_SleepInhibitor::windowKeepsTicking()
     inhibitor.reset();
     QVERIFY(m_standIn->calls.size() <= 2);
     QCOMPARE(m_standIn->held(), 0);
+}
+
+void tst_SleepInhibitor::windowLetsGo_data()
+{
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("refused: a time the clock never shows") << "24:00"
+                                                           << "none";
+    QTest::newRow("stopped") << "7:30"
+                             << "stop";
+    QTest::newRow("fired") << "7:30"
+                           << "fire";
+    QTest::newRow("fired late, the clock set forward over the minute") << "7:30"
+                                                                       << "late";
+}
+
+// The window and the desktop's real bus together: every way an arming ends lets go.
+void tst_SleepInhibitor::windowLetsGo()
+{
+    QFETCH(QString, wakeTime);
+    QFETCH(QString, ending);
+
+    m_standIn->reset(Answer::Answers, Answer::Answers);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    FakeServices fakes;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    fakes.folder.folder = folder.path() + QLatin1Char('/');
+    fakes.clock.set(7, 10, 15);
+    const Services services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
+                            fakes.launcher, fakes.volume,   fakes.folder,      inhibitor};
+    ProgramState state;
+    TKorvel window(services, state);
+    window.Timer1->stop();
+    window.Timer2->stop();
+    QFile song(folder.filePath(QStringLiteral("a.mp3")));
+    QVERIFY(song.open(QIODevice::WriteOnly));
+    song.close();
+    state.SongPath = song.fileName();
+    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    window.Edit2->setText(wakeTime);
+    window.Button2->click();
+    if (ending == QLatin1String("none")) {
+        QCOMPARE(window.Button2->text(), QStringLiteral("Start Alarm"));
+        QCOMPARE(fakes.messages.messages.size(), 1);
+        QTest::qWait(quietMsecs);
+        QCOMPARE(m_standIn->calls, QStringList());
+        return;
+    }
+    const QString asked = QStringLiteral("portal Inhibit '' 4 ") + reason;
+    SETTLE({asked}, 1);
+
+    window.Timer1Timer();
+    if (ending == QLatin1String("stop")) {
+        window.Button2->click();
+    } else {
+        fakes.clock.set(7, ending == QLatin1String("fire") ? 30 : 45, 0);
+        window.Timer1Timer();
+        QCOMPARE(fakes.launcher.launches.size(), 1);
+    }
+    QCOMPARE(window.Button2->text(), QStringLiteral("Start Alarm"));
+    SETTLE({asked, "portal Close #1"}, 0);
 }
 
 QTEST_MAIN(tst_SleepInhibitor)
