@@ -229,6 +229,36 @@ private:
     int m_socket = -1;
 };
 
+// Korvel's main window with fakes for everything but the sleep inhibitor, at 07:10:15, with a
+// song it can read and a player, so that a start with a wake-up time arms.
+struct WindowWith
+{
+    explicit WindowWith(SleepInhibitor &inhibitor)
+        : services(prepare(inhibitor)), window(std::make_unique<TKorvel>(services, state))
+    {
+        QFile song(folder.filePath(QStringLiteral("a.mp3")));
+        if (song.open(QIODevice::WriteOnly)) {
+            song.close();
+            state.SongPath = song.fileName();
+        }
+        state.PlayerPath = QStringLiteral("/usr/bin/player");
+    }
+
+    Services prepare(SleepInhibitor &inhibitor)
+    {
+        fakes.folder.folder = folder.path() + QLatin1Char('/');
+        fakes.clock.set(7, 10, 15);
+        return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
+                        fakes.launcher, fakes.volume,   fakes.folder,      inhibitor};
+    }
+
+    FakeServices fakes;
+    QTemporaryDir folder;
+    Services services;
+    ProgramState state;
+    std::unique_ptr<TKorvel> window;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
@@ -508,22 +538,9 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     constexpr int windowDeadlineMsecs = 3000;
     auto inhibitor = std::make_unique<DBusSleepInhibitor>(address, windowDeadlineMsecs);
-
-    FakeServices fakes;
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    fakes.folder.folder = folder.path() + QLatin1Char('/');
-    fakes.clock.set(7, 10, 15);
-    const Services services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                            fakes.launcher, fakes.volume,   fakes.folder,      *inhibitor};
-    ProgramState state;
-    auto window = std::make_unique<TKorvel>(services, state);
-    // Only a song that can be read arms.
-    QFile song(folder.filePath(QStringLiteral("a.mp3")));
-    QVERIFY(song.open(QIODevice::WriteOnly));
-    song.close();
-    state.SongPath = song.fileName();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    auto korvel = std::make_unique<WindowWith>(*inhibitor);
+    QVERIFY(!korvel->state.SongPath.isEmpty());
+    TKorvel *window = korvel->window.get();
     window->Edit2->setText(QStringLiteral("7:30"));
     QElapsedTimer sinceArming;
     qint64 lastTick = 0;
@@ -552,7 +569,7 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     window->Button2->click();
     QCOMPARE(window->Button2->text(), QStringLiteral("Start Alarm"));
-    window.reset();
+    korvel.reset();
     inhibitor.reset();
     QVERIFY(m_standIn->calls.size() <= 2);
     QCOMPARE(m_standIn->held(), 0);
@@ -581,22 +598,12 @@ void tst_SleepInhibitor::windowLetsGo()
 
     m_standIn->reset(Answer::Answers, Answer::Answers);
     DBusSleepInhibitor inhibitor({}, deadlineMsecs);
-    FakeServices fakes;
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    fakes.folder.folder = folder.path() + QLatin1Char('/');
-    fakes.clock.set(7, 10, 15);
-    const Services services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                            fakes.launcher, fakes.volume,   fakes.folder,      inhibitor};
-    ProgramState state;
-    TKorvel window(services, state);
+    WindowWith korvel(inhibitor);
+    QVERIFY(!korvel.state.SongPath.isEmpty());
+    FakeServices &fakes = korvel.fakes;
+    TKorvel &window = *korvel.window;
     window.Timer1->stop();
     window.Timer2->stop();
-    QFile song(folder.filePath(QStringLiteral("a.mp3")));
-    QVERIFY(song.open(QIODevice::WriteOnly));
-    song.close();
-    state.SongPath = song.fileName();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
     window.Edit2->setText(wakeTime);
     window.Button2->click();
     if (ending == QLatin1String("none")) {
