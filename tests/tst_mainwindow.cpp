@@ -682,9 +682,12 @@ void tst_MainWindow::refusedWhenItCannotRing()
     } else {
         QCOMPARE(w.Edit2->text(), armedAs);
     }
-    // A refused alarm leaves the devices alone and starts nothing.
+    // A refused alarm leaves the devices and the desktop alone and starts nothing.
+    QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), !armedAs.isEmpty());
+    QCOMPARE(m_fakes->sleepInhibitor.reasons.isEmpty(), armedAs.isEmpty());
     w.Timer1Timer();
     QCOMPARE(m_fakes->volume.history.isEmpty(), armedAs.isEmpty());
+    QVERIFY(m_fakes->volume.restores.isEmpty());
     QVERIFY(m_fakes->launcher.launches.isEmpty());
     QVERIFY(m_fakes->messages.errors.isEmpty());
 }
@@ -992,14 +995,22 @@ void tst_MainWindow::triggerAfterClockMoves()
                                 .arg(m_fakes->launcher.launches.size())));
     }
     if (launches.constLast() == 1) {
-        // Late, but with every step of the trigger.
+        // Late, but with every step of the trigger: the computer may sleep again, and the
+        // fade, not the user's settings, brings the sound back.
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         QVERIFY(m_state->FadeActive);
         QVERIFY(m_state->SnoozeRunning);
         QCOMPARE(m_fakes->launcher.launches.constFirst().constFirst(), m_state->PlayerPath);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        QVERIFY(m_fakes->volume.restores.isEmpty());
+        w.Timer2Timer();
+        w.Timer2Timer();
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
     } else {
         QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
         QVERIFY(!m_state->FadeActive);
+        QVERIFY(m_fakes->sleepInhibitor.held);
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
 }
 

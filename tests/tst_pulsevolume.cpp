@@ -560,6 +560,10 @@ void tst_PulseVolume::userSettingsComeBack()
     }
     const QString wrong = mismatchesForLevel(0);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("armed: ") + wrong));
+    // Silence by level: the mute flags stay the user's.
+    QStringList mutedWhileArmed = mutedSinks();
+    mutedWhileArmed.sort();
+    QCOMPARE(mutedWhileArmed, (QStringList{"mono", "stereo"}));
 
     // While armed a sink comes that Korvel never knew, and the headset is plugged in again:
     // it comes back under its name with a new index and the list's order changes.

@@ -229,6 +229,36 @@ private:
     int m_socket = -1;
 };
 
+// Korvel's main window with fakes for everything but the sleep inhibitor, at 07:10:15, with a
+// song it can read and a player, so that a start with a wake-up time arms.
+struct WindowWith
+{
+    explicit WindowWith(SleepInhibitor &inhibitor)
+        : services(prepare(inhibitor)), window(std::make_unique<TKorvel>(services, state))
+    {
+        QFile song(folder.filePath(QStringLiteral("a.mp3")));
+        if (song.open(QIODevice::WriteOnly)) {
+            song.close();
+            state.SongPath = song.fileName();
+        }
+        state.PlayerPath = QStringLiteral("/usr/bin/player");
+    }
+
+    Services prepare(SleepInhibitor &inhibitor)
+    {
+        fakes.folder.folder = folder.path() + QLatin1Char('/');
+        fakes.clock.set(7, 10, 15);
+        return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
+                        fakes.launcher, fakes.volume,   fakes.folder,      inhibitor};
+    }
+
+    FakeServices fakes;
+    QTemporaryDir folder;
+    Services services;
+    ProgramState state;
+    std::unique_ptr<TKorvel> window;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
@@ -261,6 +291,8 @@ private slots:
     void programEndLetsGo();
     void windowKeepsTicking_data();
     void windowKeepsTicking();
+    void windowLetsGo_data();
+    void windowLetsGo();
 
 private:
     void settle(const QStringList &expected, int held);
@@ -506,22 +538,9 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     constexpr int windowDeadlineMsecs = 3000;
     auto inhibitor = std::make_unique<DBusSleepInhibitor>(address, windowDeadlineMsecs);
-
-    FakeServices fakes;
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    fakes.folder.folder = folder.path() + QLatin1Char('/');
-    fakes.clock.set(7, 10, 15);
-    const Services services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                            fakes.launcher, fakes.volume,   fakes.folder,      *inhibitor};
-    ProgramState state;
-    auto window = std::make_unique<TKorvel>(services, state);
-    // Only a song that can be read arms.
-    QFile song(folder.filePath(QStringLiteral("a.mp3")));
-    QVERIFY(song.open(QIODevice::WriteOnly));
-    song.close();
-    state.SongPath = song.fileName();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    auto korvel = std::make_unique<WindowWith>(*inhibitor);
+    QVERIFY(!korvel->state.SongPath.isEmpty());
+    TKorvel *window = korvel->window.get();
     window->Edit2->setText(QStringLiteral("7:30"));
     QElapsedTimer sinceArming;
     qint64 lastTick = 0;
@@ -550,10 +569,63 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     window->Button2->click();
     QCOMPARE(window->Button2->text(), QStringLiteral("Start Alarm"));
-    window.reset();
+    korvel.reset();
     inhibitor.reset();
     QVERIFY(m_standIn->calls.size() <= 2);
     QCOMPARE(m_standIn->held(), 0);
+}
+
+void tst_SleepInhibitor::windowLetsGo_data()
+{
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("refused: a time the clock never shows") << "24:00"
+                                                           << "none";
+    QTest::newRow("stopped") << "7:30"
+                             << "stop";
+    QTest::newRow("fired") << "7:30"
+                           << "fire";
+    QTest::newRow("fired late, the clock set forward over the minute") << "7:30"
+                                                                       << "late";
+}
+
+// The window and the desktop's real bus together: every way an arming ends lets go.
+void tst_SleepInhibitor::windowLetsGo()
+{
+    QFETCH(QString, wakeTime);
+    QFETCH(QString, ending);
+
+    m_standIn->reset(Answer::Answers, Answer::Answers);
+    DBusSleepInhibitor inhibitor({}, deadlineMsecs);
+    WindowWith korvel(inhibitor);
+    QVERIFY(!korvel.state.SongPath.isEmpty());
+    FakeServices &fakes = korvel.fakes;
+    TKorvel &window = *korvel.window;
+    window.Timer1->stop();
+    window.Timer2->stop();
+    window.Edit2->setText(wakeTime);
+    window.Button2->click();
+    if (ending == QLatin1String("none")) {
+        QCOMPARE(window.Button2->text(), QStringLiteral("Start Alarm"));
+        QCOMPARE(fakes.messages.messages.size(), 1);
+        QTest::qWait(quietMsecs);
+        QCOMPARE(m_standIn->calls, QStringList());
+        return;
+    }
+    const QString asked = QStringLiteral("portal Inhibit '' 4 ") + reason;
+    SETTLE({asked}, 1);
+
+    window.Timer1Timer();
+    if (ending == QLatin1String("stop")) {
+        window.Button2->click();
+    } else {
+        fakes.clock.set(7, ending == QLatin1String("fire") ? 30 : 45, 0);
+        window.Timer1Timer();
+        QCOMPARE(fakes.launcher.launches.size(), 1);
+    }
+    QCOMPARE(window.Button2->text(), QStringLiteral("Start Alarm"));
+    SETTLE({asked, "portal Close #1"}, 0);
 }
 
 QTEST_MAIN(tst_SleepInhibitor)

@@ -174,14 +174,19 @@ def on_fade_level(value):
     return any(abs(value - level) <= 1 for level in FADE_LEVELS)
 
 
-def wait_for_mute(pulse):
-    """Polls until every sink is silent, noting whether a player was already there."""
+def wait_for_mute(pulse, user_muted=()):
+    """Polls until every sink is at level 0, noting whether a player was already there. The
+    mute flags stay as the user set them: only the sinks in user_muted are muted."""
     def probe():
         volumes = pulse.sink_volumes()
-        if sinks_at(volumes, lambda value, muted: value == 0 or muted):
+        if sinks_at(volumes, lambda value, _muted: value == 0):
             return volumes, pulse.players()
         return None
-    return wait_until("every sink muted after arming", probe, interval=0.02)
+    volumes, players = wait_until("every sink at level 0 after arming", probe, interval=0.02)
+    flagged = sorted(name for name, (_values, muted) in volumes.items() if muted)
+    check(flagged == sorted(user_muted),
+          f"arming changed the mute flags: {flagged} muted, not {sorted(user_muted)}")
+    return volumes, players
 
 
 def follow_fade(pulse, end_level, timeout):
@@ -414,6 +419,31 @@ def quit_korvel(korvel, pulse):
     log("Quit left every sink at 100 %")
 
 
+def refused_start(korvel, pulse, users, shots):
+    """A wake-up time the clock never shows: a warning, and the alarm stays off with the
+    user's sound untouched."""
+    korvel.click_control(*EDIT2)
+    korvel.screen.key("ctrl+a")
+    korvel.screen.type("24:00")
+    known = set(korvel.windows())
+    korvel.click_control(*BUTTON2)
+    box = wait_until("the warning of a time the clock never shows",
+                     lambda: [window for window in korvel.windows() if window not in known],
+                     interval=0.1)[0]
+    korvel.screen.screenshot(box).save_png(os.path.join(shots, "refused-start.png"))
+    korvel.screen.focus(box)
+    korvel.screen.key("Return")
+    korvel.screen.wait_gone(korvel.process.pid, box)
+    # Ticks enough for a first countdown tick, had the alarm armed.
+    time.sleep(2.5)
+    expect_colours(korvel.client_pixels(), "main window after the refused start", [
+        ("OnOff (disarmed)", 208, 142, RED),
+    ])
+    volumes = pulse.sink_volumes()
+    check(volumes == users, f"a refused start changed the sinks: {volumes}, not {users}")
+    log("24:00 was refused with a warning; the sinks kept the user's settings")
+
+
 def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     """A clock set forward by an hour while armed, past the wake-up minute, with no tick in
     that minute: the alarm fires at the first tick after, once. Only the wall clock moves, as
@@ -428,6 +458,12 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
         make=lambda screen, process, _started: MovedKorvel(screen, process, clock_file))
     screen.focus(korvel.window)
     load_song(korvel, song, shots)
+    user_muted = ["beta"]
+    pulse.pactl("set-sink-volume", "alpha", "30%")
+    pulse.pactl("set-sink-volume", "beta", "45%")
+    pulse.pactl("set-sink-mute", "beta", "1")
+    users = pulse.sink_volumes()
+    refused_start(korvel, pulse, users, shots)
     # Ten minutes ahead: far enough that only the moved clock can reach it in this test.
     wake = math.ceil((korvel.fake_now() + 600) / 60) * 60
     typed = time.strftime("%H:%M", time.gmtime(wake))
@@ -435,7 +471,15 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     korvel.screen.key("ctrl+a")
     korvel.screen.type(typed)
     korvel.click_control(*BUTTON2)
-    wait_for_mute(pulse)
+    wait_for_mute(pulse, user_muted)
+    # Stopped before it fires: the user's own settings come back, and arming again mutes again.
+    # Off the button's middle: xdotool's --sync waits long for a pointer already in place.
+    korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+    wait_until("the user's volumes and mute flags after Stop",
+               lambda: pulse.sink_volumes() == users, interval=0.05)
+    log(f"Stop gave the user's settings back: {users}")
+    korvel.click_control(*BUTTON2)
+    wait_for_mute(pulse, user_muted)
     check(not pulse.players(), "a player started before the clock was moved")
     log(f"armed for {typed}, muted; moving the clock an hour forward")
 
@@ -477,6 +521,8 @@ def run(korvel_build, unpreload, shots):
         pulse.pactl("set-default-sink", "alpha")
         for sink in ("alpha", "beta"):
             pulse.pactl("set-sink-volume", sink, "70%")
+        # Muted by the user's mute key: the song must be heard all the same.
+        pulse.pactl("set-sink-mute", "alpha", "1")
         screen = Screen(session, start_xvfb(session))
 
         # A copy of its own, so PlayerPath.cfg is written beside the copy, not the build.
@@ -493,7 +539,7 @@ def run(korvel_build, unpreload, shots):
         load_song(korvel, song, shots)
         wake = arm(korvel, snooze=True)
 
-        volumes, players = wait_for_mute(pulse)
+        volumes, players = wait_for_mute(pulse, ["alpha"])
         check(not players, f"a player started before the sinks were muted: {players}")
         log(f"every sink muted before the player started: {volumes}, "
             f"{wake - korvel.fake_now():.0f} fake s before the wake-up minute")
@@ -506,6 +552,9 @@ def run(korvel_build, unpreload, shots):
         recorder.terminate()
         recorder.wait(timeout=10)
         check_fade(history, end_level)
+        volumes = pulse.sink_volumes()
+        check(not any(muted for _values, muted in volumes.values()),
+              f"a sink is still muted after the fade: {volumes}")
         check_louder(session.path("monitor.raw"))
 
         image = korvel.client_pixels()
