@@ -65,9 +65,14 @@ Dial dialOf(const QString &timeText)
     return Dial::TwentyFourHour;
 }
 
+int dialMinutes(Dial dial)
+{
+    return dial == Dial::TwelveHour ? 12 * 60 : 24 * 60;
+}
+
 Countdown countdown(const QString &clockText, const QString &wakeTime, Dial dial)
 {
-    const int dialHours = dial == Dial::TwelveHour ? 12 : 24;
+    const int dialHours = dialMinutes(dial) / 60;
     const int ch = fieldValue(clockText.mid(0, 2));
     const int cm = fieldValue(clockText.mid(3, 2));
     int wh = fieldValue(wakeTime.mid(0, 2));
@@ -90,8 +95,8 @@ Countdown countdown(const QString &clockText, const QString &wakeTime, Dial dial
     if (h < 0 || m < 0) {
         // Fields such as a wake-up hour of 00 on a 12-hour clock or a negative minute: show
         // the time left to the same point of the dial, which keeps the bar's range valid.
-        const int dialMinutes = dialHours * 60;
-        result.total = (result.total % dialMinutes + dialMinutes) % dialMinutes;
+        const int length = dialMinutes(dial);
+        result.total = (result.total % length + length) % length;
         result.hours = result.total / 60;
         result.minutes = result.total % 60;
     }

@@ -19,6 +19,9 @@ enum class Dial { TwelveHour, TwentyFourHour };
 // A time text with an AM/PM designator counts on a 12-hour dial, any other on 24 hours.
 Dial dialOf(const QString &timeText);
 
+// The minutes a dial counts before it shows the same clock text again.
+int dialMinutes(Dial dial);
+
 Countdown countdown(const QString &clockText, const QString &wakeTime, Dial dial);
 
 // Seconds left in the current minute, from 60 at a full minute down to 1.

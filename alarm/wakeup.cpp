@@ -17,11 +17,6 @@ int twoDigits(const QString &text, qsizetype at)
 
 } // namespace
 
-int dialMinutes(Dial dial)
-{
-    return dial == Dial::TwelveHour ? 12 * 60 : 24 * 60;
-}
-
 QString armedWakeTime(const QString &entry)
 {
     const QString trimmed = entry.trimmed();

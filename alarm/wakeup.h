@@ -7,9 +7,6 @@
 
 #include <optional>
 
-// The minutes a dial counts before it shows the same clock text again.
-int dialMinutes(Dial dial);
-
 // The wake-up time as arming leaves it: blanks around it dropped, a four-character entry
 // such as 7:30 given its leading zero.
 QString armedWakeTime(const QString &entry);

@@ -1,7 +1,6 @@
 #include "systemclock.h"
 
 #include <QLocale>
-#include <QTime>
 
 // QLocale::system() reports the language of LC_NUMERIC, or of LANG when that is unset, so with
 // LANG=C and LC_TIME=en_US.UTF-8 it reads as the C locale, whose clock has 24 hours.
@@ -13,7 +12,7 @@ SystemClock::SystemClock()
 
 double SystemClock::timeOfDay() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
+    return timeOfDayOf(now());
 }
 
 QDateTime SystemClock::now() const

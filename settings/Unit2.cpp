@@ -74,8 +74,11 @@ void TForm2::FormCreate()
     const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
     Edit1->setText(path ? *path : playerPathPlaceholder);
     // A player chosen in an earlier run: Browse starts beside it.
-    if (path && QFileInfo(*path).isAbsolute() && QFileInfo(*path).dir().exists()) {
-        OpenDialog1.setInitialDir(QFileInfo(*path).path());
+    if (path) {
+        const QFileInfo player(*path);
+        if (player.isAbsolute() && player.dir().exists()) {
+            OpenDialog1.setInitialDir(player.path());
+        }
     }
 }
 

@@ -4,19 +4,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+bool endsLine(char c)
+{
+    return c == '\r' || c == '\n' || c == '\x1a';
+}
+
+} // namespace
+
 QByteArray firstLine(const QByteArray &content)
 {
-    qsizetype end = 0;
-    while (end < content.size() && content.at(end) != '\r' && content.at(end) != '\n'
-           && content.at(end) != '\x1a') {
-        ++end;
-    }
-    return content.left(end);
+    const auto end = std::find_if(content.cbegin(), content.cend(), endsLine);
+    return content.left(end - content.cbegin());
 }
 
 QByteArray playerPathFileContent(const QString &playerPath)
@@ -48,8 +54,7 @@ std::optional<QString> loadPlayerPath(const QString &fileName)
         }
         content.append(buffer, got);
         // Only the first line counts, so stop reading once it has ended.
-        const QByteArrayView chunk(buffer, got);
-        if (chunk.contains('\r') || chunk.contains('\n') || chunk.contains('\x1a')) {
+        if (std::any_of(buffer, buffer + got, endsLine)) {
             break;
         }
     }
