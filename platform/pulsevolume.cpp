@@ -1,85 +1,14 @@
 #include "pulsevolume.h"
 
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/mainloop.h>
-#include <pulse/volume.h>
-
-#include <QtDebug>
-
-#include <dlfcn.h>
+#include "pulselibrary.h"
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <vector>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The exported functions Korvel calls, typed by the headers. The helpers that they define inline
-// (PA_CONTEXT_IS_GOOD, PA_VOLUME_NORM) need no entry.
-#define KORVEL_PULSE_FUNCTIONS(F)                                                                  \
-    F(pa_context_connect)                                                                          \
-    F(pa_context_disconnect)                                                                       \
-    F(pa_context_get_sink_info_list)                                                               \
-    F(pa_context_get_state)                                                                        \
-    F(pa_context_new)                                                                              \
-    F(pa_context_set_sink_mute_by_index)                                                           \
-    F(pa_context_set_sink_volume_by_index)                                                         \
-    F(pa_context_unref)                                                                            \
-    F(pa_cvolume_init)                                                                             \
-    F(pa_mainloop_dispatch)                                                                        \
-    F(pa_mainloop_free)                                                                            \
-    F(pa_mainloop_get_api)                                                                         \
-    F(pa_mainloop_iterate)                                                                         \
-    F(pa_mainloop_new)                                                                             \
-    F(pa_mainloop_poll)                                                                            \
-    F(pa_mainloop_prepare)                                                                         \
-    F(pa_operation_unref)
-
-struct PulseLibrary
-{
-#define KORVEL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
-    KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_MEMBER)
-#undef KORVEL_PULSE_MEMBER
-};
-
-template<typename Function>
-bool resolve(void *library, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function) {
-        qWarning("Korvel cannot set the volume: libpulse.so.0 has no %s", name);
-    }
-    return function != nullptr;
-}
-
-// libpulse and the twenty libraries it pulls in cost start-up time and memory, and Korvel
-// needs the sound server only once an alarm is armed. It is never unloaded, so no context
-// can outlive its code; a failure is remembered, so every later call is as cheap as with an
-// absent server.
-const PulseLibrary *pulseLibrary()
-{
-    static const std::optional<PulseLibrary> loaded = []() -> std::optional<PulseLibrary> {
-        void *library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            qWarning("Korvel cannot set the volume: %s", dlerror());
-            return std::nullopt;
-        }
-        PulseLibrary functions;
-        bool complete = true;
-#define KORVEL_PULSE_RESOLVE(name) complete = complete && resolve(library, #name, functions.name);
-        KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_RESOLVE)
-#undef KORVEL_PULSE_RESOLVE
-        if (!complete) {
-            return std::nullopt;
-        }
-        return functions;
-    }();
-    return loaded ? &*loaded : nullptr;
-}
 
 enum class Side { Left, Right, Middle };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+#include <pulse/volume.h>
+
+// The exported functions Korvel calls, typed by the headers. The helpers that they define inline
+// (PA_CONTEXT_IS_GOOD, PA_VOLUME_NORM) need no entry.
+#define KORVEL_PULSE_FUNCTIONS(F)                                                                  \
+    F(pa_context_connect)                                                                          \
+    F(pa_context_disconnect)                                                                       \
+    F(pa_context_get_sink_info_list)                                                               \
+    F(pa_context_get_state)                                                                        \
+    F(pa_context_new)                                                                              \
+    F(pa_context_set_sink_mute_by_index)                                                           \
+    F(pa_context_set_sink_volume_by_index)                                                         \
+    F(pa_context_unref)                                                                            \
+    F(pa_cvolume_init)                                                                             \
+    F(pa_mainloop_dispatch)                                                                        \
+    F(pa_mainloop_free)                                                                            \
+    F(pa_mainloop_get_api)                                                                         \
+    F(pa_mainloop_iterate)                                                                         \
+    F(pa_mainloop_new)                                                                             \
+    F(pa_mainloop_poll)                                                                            \
+    F(pa_mainloop_prepare)                                                                         \
+    F(pa_operation_unref)
+
+struct PulseLibrary
+{
+#define KORVEL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
+    KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_MEMBER)
+#undef KORVEL_PULSE_MEMBER
+};
+
+// libpulse's functions, or nothing when libpulse.so.0 cannot be loaded with every one of them.
+const PulseLibrary *pulseLibrary();
