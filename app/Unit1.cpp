@@ -322,7 +322,8 @@ void TKorvel::FormCreate()
     m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName)) {
+    if (const auto path =
+            m_state.StoredPlayerPath.load(m_state.ProgramFolder + playerPathFileName)) {
         m_state.PlayerPath = *path;
     }
 }

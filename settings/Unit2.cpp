@@ -71,7 +71,11 @@ void TForm2::createControls()
 void TForm2::FormCreate()
 {
     m_state.ProgramFolder = m_services.programFolder.path();
-    const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
+    const auto path = m_state.StoredPlayerPath.load(m_state.ProgramFolder + playerPathFileName);
+    // The main window has shown the error; the box stays empty, as after any error here.
+    if (m_state.StoredPlayerPath.readFailed()) {
+        return;
+    }
     Edit1->setText(path ? *path : playerPathPlaceholder);
     // A player chosen in an earlier run: Browse starts beside it.
     if (path) {
