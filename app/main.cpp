@@ -11,6 +11,7 @@
 #include "platform/pulsevolume.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmodal.h"
+#include "platform/sessionbus.h"
 #include "platform/systemclock.h"
 #include "settings/Unit2.h"
 
@@ -43,7 +44,9 @@ int main(int argc, char *argv[])
     ProcessLauncher launcher;
     PulseVolume volume;
     ExecutableFolder programFolder;
-    DBusSleepInhibitor sleepInhibitor;
+    // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
+    const QString sessionBus = turnAwayFromSilentSessionBus(1000);
+    DBusSleepInhibitor sleepInhibitor(sessionBus);
     const Services services{clock,    messages, fileDialogs,   modal,
                             launcher, volume,   programFolder, sleepInhibitor};
 

@@ -257,8 +257,8 @@ void tst_PlayerDialog::bothWindowsShowTheOneReading_data()
                             << "/usr/bin/mpv";
     QTest::newRow("no file") << QByteArray() << QString() << "Enter your MP3 Player path";
     QTest::newRow("a first line no path reaches")
-        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n" << QString()
-        << "Enter your MP3 Player path";
+        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n"
+        << QString() << "Enter your MP3 Player path";
 }
 
 // The file changes between the two windows' creation: the dialog shows what the main window read.

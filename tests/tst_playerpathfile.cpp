@@ -138,14 +138,15 @@ void tst_PlayerPathFile::overlongFirstLineIsNoSetting_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("linkTo");
 
-    QTest::newRow("one byte over the bound")
-        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n" << QString();
+    QTest::newRow("one byte over the bound") << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n"
+                                             << QString();
     QTest::newRow("one byte over, line feed after")
-        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\n" << QString();
+        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\n"
+        << QString();
     QTest::newRow("one byte over, no line end")
         << QByteArray(maxPlayerPathBytes + 1, 'a') << QString();
-    QTest::newRow("long path, then a second line")
-        << QByteArray(5000, 'a') + "\r\n/usr/bin/mpv\r\n" << QString();
+    QTest::newRow("long path, then a second line") << QByteArray(5000, 'a') + "\r\n/usr/bin/mpv\r\n"
+                                                   << QString();
     QTest::newRow("1 MB without a line end") << QByteArray(1 << 20, 'b') << QString();
     QTest::newRow("a link to /dev/zero") << QByteArray() << "/dev/zero";
 }

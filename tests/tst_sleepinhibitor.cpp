@@ -2,12 +2,15 @@
 
 #include "app/Unit1.h"
 #include "platform/dbussleepinhibitor.h"
+#include "platform/sessionbus.h"
 
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <poll.h>
@@ -42,8 +46,11 @@ constexpr int quietMsecs = deadlineMsecs + 200;
 
 const QString reason = QStringLiteral("Korvel wakes you at 07:30");
 
+// Runs this program as the child of programEndsWhateverTheBusDoes.
+const char *const endOnBusArgument = "--end-on-bus";
+
 // How a stand-in service meets an Inhibit call.
-enum class Answer { Absent, Answers, Refuses, Late, Never };
+enum class Answer { Absent, Answers, Refuses, RefusesLate, Late, Never };
 
 // The portal and the PowerManagement service, on a connection of their own, recording every
 // call as a line: "portal Inhibit <window> <flags> <reason>", "portal Close #n",
@@ -161,6 +168,15 @@ private:
         case Answer::Refuses:
             m_bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
                                              QStringLiteral("Not now")));
+            break;
+        case Answer::RefusesLate:
+            ++m_late;
+            QTimer::singleShot(lateMsecs, m_pending.get(), [this, call] {
+                --m_late;
+                m_bus.send(
+                    call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                          QStringLiteral("Not now")));
+            });
             break;
         case Answer::Late:
             ++m_late;
@@ -293,6 +309,12 @@ private slots:
     void windowKeepsTicking();
     void windowLetsGo_data();
     void windowLetsGo();
+    void sessionBusAddress_data();
+    void sessionBusAddress();
+    void busAnswers_data();
+    void busAnswers();
+    void programEndsWhateverTheBusDoes_data();
+    void programEndsWhateverTheBusDoes();
 
 private:
     void settle(const QStringList &expected, int held);
@@ -381,6 +403,13 @@ void tst_SleepInhibitor::holdsAndLetsGo_data()
     QTest::newRow("portal refuses")
         << Answer::Refuses << Answer::Answers << QStringList{portalAsked, powerAsked}
         << QStringList{powerClosed};
+    // The deadline has asked the older service already; the refusal asks nothing more.
+    QTest::newRow("portal refuses after its deadline")
+        << Answer::RefusesLate << Answer::Answers << QStringList{portalAsked, powerAsked}
+        << QStringList{powerClosed};
+    QTest::newRow("portal refuses after its deadline, PowerManagement silent")
+        << Answer::RefusesLate << Answer::Never << QStringList{portalAsked, powerAsked}
+        << QStringList{};
     QTest::newRow("portal silent")
         << Answer::Never << Answer::Answers << QStringList{portalAsked, powerAsked}
         << QStringList{powerClosed};
@@ -564,8 +593,6 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     if (bus == QLatin1String("frozen")) {
         QVERIFY(frozen.hasCaller());
-        // Ends the greeting that will never come, so the connecting thread can finish.
-        frozen.close();
     }
     window->Button2->click();
     QCOMPARE(window->Button2->text(), QStringLiteral("Start Alarm"));
@@ -628,5 +655,162 @@ void tst_SleepInhibitor::windowLetsGo()
     SETTLE({asked, "portal Close #1"}, 0);
 }
 
-QTEST_MAIN(tst_SleepInhibitor)
+void tst_SleepInhibitor::sessionBusAddress_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QString>("runtimeFolder"); // {dir}: a folder that has a bus
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("the environment's")
+        << QByteArrayLiteral("unix:path=/run/a;tcp:host=b") << "{dir}"
+        << "unix:path=/run/a;tcp:host=b";
+    QTest::newRow("the runtime folder's") << QByteArray() << "{dir}"
+                                          << "unix:path={escaped}/bus";
+    QTest::newRow("a runtime folder without a bus") << QByteArray() << "{dir}/none"
+                                                    << "";
+    QTest::newRow("no runtime folder, never an autolaunched bus") << QByteArray() << ""
+                                                                  << "";
+}
+
+void tst_SleepInhibitor::sessionBusAddress()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, address);
+
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bus folder=1,%-XXXXXX"));
+    QVERIFY(folder.isValid());
+    FrozenBus bus;
+    QVERIFY(bus.listen(folder.filePath(QStringLiteral("bus"))));
+    QString escaped = folder.path();
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%25"))
+        .replace(QLatin1Char(' '), QStringLiteral("%20"))
+        .replace(QLatin1Char('='), QStringLiteral("%3d"))
+        .replace(QLatin1Char(','), QStringLiteral("%2c"));
+    runtimeFolder.replace(QStringLiteral("{dir}"), folder.path());
+    address.replace(QStringLiteral("{escaped}"), escaped);
+    QCOMPARE(::sessionBusAddress(environment, runtimeFolder), address);
+}
+
+void tst_SleepInhibitor::busAnswers_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("a bus") << "session" << true;
+    QTest::newRow("bus never greets") << "frozen" << false;
+    QTest::newRow("nothing listens") << "missing" << false;
+    QTest::newRow("no address") << "" << false;
+    QTest::newRow("an address of no known kind") << "none:" << false;
+}
+
+void tst_SleepInhibitor::busAnswers()
+{
+    QFETCH(QString, bus);
+    QFETCH(bool, answers);
+
+    FrozenBus frozen;
+    QString address = bus;
+    if (bus == QLatin1String("session")) {
+        address = m_address;
+    } else if (bus == QLatin1String("missing")) {
+        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
+    } else if (bus == QLatin1String("frozen")) {
+        const QString path = m_folder.filePath(QStringLiteral("frozen-for-probe"));
+        QFile::remove(path);
+        QVERIFY(frozen.listen(path));
+        address = QStringLiteral("unix:path=") + path;
+    }
+    QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+    // Asked again, as a second start would.
+    QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+}
+
+void tst_SleepInhibitor::programEndsWhateverTheBusDoes_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<Answer>("desktop");
+
+    QTest::newRow("bus never greets") << "frozen" << Answer::Absent;
+    QTest::newRow("neither service answers") << "session" << Answer::Never;
+    QTest::newRow("portal holds") << "session" << Answer::Answers;
+    QTest::newRow("no session bus") << "missing" << Answer::Absent;
+}
+
+// A program that asked for a hold ends within a second of leaving its event loop, the bus
+// still frozen or silent: the child is this test program, run by endOnBus below.
+void tst_SleepInhibitor::programEndsWhateverTheBusDoes()
+{
+    QFETCH(QString, bus);
+    QFETCH(Answer, desktop);
+
+    m_standIn->reset(desktop, desktop);
+    FrozenBus frozen;
+    QString address = m_address;
+    if (bus == QLatin1String("missing")) {
+        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
+    } else if (bus == QLatin1String("frozen")) {
+        const QString path = m_folder.filePath(QStringLiteral("frozen-for-child"));
+        QFile::remove(path);
+        QVERIFY(frozen.listen(path));
+        address = QStringLiteral("unix:path=") + path;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(endOnBusArgument), address});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    // The stand-in answers from this event loop, so the waits run it.
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(child.readLine(), QByteArray("ending\n"));
+    QElapsedTimer ending;
+    ending.start();
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning || ending.elapsed() > 1000,
+                             5000);
+    const bool ended = child.state() == QProcess::NotRunning;
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end within a second");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    if (bus == QLatin1String("frozen")) {
+        QVERIFY(frozen.hasCaller());
+    } else if (bus == QLatin1String("session")) {
+        QCOMPARE(m_standIn->calls.value(0), QStringLiteral("portal Inhibit '' 4 ") + reason);
+        QTRY_COMPARE_WITH_TIMEOUT(m_standIn->held(), 0, 10000);
+    }
+}
+
+namespace {
+
+// The child of programEndsWhateverTheBusDoes: asks for a hold on the bus, waits past the
+// deadline, says so and ends.
+int endOnBus(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    DBusSleepInhibitor inhibitor(QString::fromLocal8Bit(argv[2]), deadlineMsecs);
+    inhibitor.inhibit(reason);
+    QTimer::singleShot(quietMsecs, &application, [] {
+        std::fputs("ending\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], endOnBusArgument) == 0) {
+        return endOnBus(argc, argv);
+    }
+    QApplication application(argc, argv);
+    tst_SleepInhibitor test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_sleepinhibitor.moc"
