@@ -12,6 +12,10 @@ HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
 HelperWakeAlarm::~HelperWakeAlarm()
 {
     release();
+    // Killed already; reaped here, since the event loop that would have done it has ended.
+    for (QProcess *helper : findChildren<QProcess *>()) {
+        helper->waitForFinished(1000);
+    }
 }
 
 void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)

@@ -47,7 +47,7 @@ void tst_NoPulse::alarmStillFires()
     PulseVolume volume;
     const Services services{fakes.clock,  fakes.messages,      fakes.fileDialogs,
                             fakes.modal,  fakes.launcher,      volume,
-                            fakes.folder, fakes.sleepInhibitor};
+                            fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
     ProgramState state;
     TKorvel w(services, state);
     w.Timer1->stop();
