@@ -130,11 +130,10 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     move(229, 110);
     Edit2->setFocus();
     // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            [this] {
-                m_services.sleepInhibitor.release();
-                m_services.wakeAlarm.release();
-            });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        m_services.sleepInhibitor.release();
+        m_services.wakeAlarm.release();
+    });
 
     guarded([this] { FormCreate(); });
 }

@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
-    const Services services{clock,    messages, fileDialogs,   modal,         launcher,
-                            volume,   programFolder, sleepInhibitor, wakeAlarm};
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm};
 
     fontSetUp.join();
     ProgramState state;

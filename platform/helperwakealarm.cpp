@@ -6,8 +6,7 @@
 
 HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
     : QObject(parent), m_helperPath(helperPath)
-{
-}
+{}
 
 HelperWakeAlarm::~HelperWakeAlarm()
 {
@@ -32,11 +31,12 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
             readAnswer();
         }
     });
-    connect(helper, &QProcess::finished, this, [this, helper](int status, QProcess::ExitStatus how) {
-        if (helper == m_helper) {
-            helperEnded(how == QProcess::CrashExit ? -1 : status);
-        }
-    });
+    connect(helper, &QProcess::finished, this,
+            [this, helper](int status, QProcess::ExitStatus how) {
+                if (helper == m_helper) {
+                    helperEnded(how == QProcess::CrashExit ? -1 : status);
+                }
+            });
     connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
         if (helper == m_helper && error == QProcess::FailedToStart) {
             m_answer = Answer::Failed;

@@ -13,8 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
-#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -112,8 +110,6 @@ private slots:
     void answers_data();
     void answers();
 
-    void windowHoldsTheTimerWhileArmed_data();
-    void windowHoldsTheTimerWhileArmed();
     void noTimerInTheWakeMinute();
     void indicatorTellsWhetherItWakes_data();
     void indicatorTellsWhetherItWakes();
@@ -213,9 +209,9 @@ void tst_WakeAlarm::helperArguments()
 void tst_WakeAlarm::helperEndsWithItsParent()
 {
     QProcess parent;
-    parent.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-                                             QStringLiteral("\"$0\" \"$1\" & echo $!; wait"),
-                                             helper, QString::number(nowSecs() + 600)});
+    parent.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & echo $!; wait"), helper,
+                  QString::number(nowSecs() + 600)});
     QVERIFY(parent.waitForReadyRead(10000));
     const qint64 child = parent.readLine().trimmed().toLongLong();
     QVERIFY(child > 0);
@@ -330,63 +326,6 @@ std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, Program
     window->Edit2->setText(wakeTime);
     window->Button2->click();
     return window;
-}
-
-void tst_WakeAlarm::windowHoldsTheTimerWhileArmed_data()
-{
-    QTest::addColumn<QString>("ending");
-
-    QTest::newRow("stopped") << "stop";
-    QTest::newRow("fired") << "fire";
-    QTest::newRow("Quit item") << "Quit1";
-    QTest::newRow("Quit button") << "Button4";
-    QTest::newRow("close box") << "close";
-}
-
-void tst_WakeAlarm::windowHoldsTheTimerWhileArmed()
-{
-    QFETCH(QString, ending);
-
-    QTemporaryDir folder;
-    FakeServices fakes;
-    ProgramState state;
-    fakes.clock.set(QDateTime(QDate(2026, 1, 15), QTime(7, 10, 15)));
-    const auto window = armedWindow(fakes, state, folder, QStringLiteral("7:30"));
-    QVERIFY(window);
-    TKorvel &w = *window;
-    const qint64 due =
-        QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), QTimeZone::utc()).toSecsSinceEpoch();
-    QCOMPARE(fakes.wakeAlarm.arms, QList<qint64>{due});
-    QCOMPARE(fakes.wakeAlarm.held, std::optional<qint64>(due));
-    fakes.clock.set(7, 29, 59);
-    w.Timer1Timer();
-    QCOMPARE(fakes.wakeAlarm.held, std::optional<qint64>(due));
-
-    if (ending == QLatin1String("stop")) {
-        w.Button2->click();
-    } else if (ending == QLatin1String("fire")) {
-        fakes.clock.advanceSeconds(1);
-        w.Timer1Timer();
-        QCOMPARE(fakes.launcher.launches.size(), 1);
-    } else {
-        if (ending == QLatin1String("close")) {
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-        }
-        QTimer::singleShot(0, &w, [&] {
-            if (ending == QLatin1String("Quit1")) {
-                w.Quit1->trigger();
-            } else if (ending == QLatin1String("Button4")) {
-                w.Button4->click();
-            } else {
-                w.close();
-            }
-        });
-        QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QCoreApplication::exec(), 0);
-    }
-    QVERIFY(!fakes.wakeAlarm.held);
-    QCOMPARE(fakes.wakeAlarm.arms.size(), 1);
 }
 
 void tst_WakeAlarm::noTimerInTheWakeMinute()

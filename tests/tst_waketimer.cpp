@@ -51,9 +51,8 @@ void tst_WakeTimer::due_data()
     QTest::newRow("less than the lead ahead: a second from now")
         << in("UTC", 2026, 1, 15, 7, 29, 50) << 7 * 60 + 30 << false
         << secs(in("UTC", 2026, 1, 15, 7, 29, 51));
-    QTest::newRow("exactly the lead ahead")
-        << in("UTC", 2026, 1, 15, 7, 29, 30) << 7 * 60 + 30 << false
-        << secs(in("UTC", 2026, 1, 15, 7, 29, 31));
+    QTest::newRow("exactly the lead ahead") << in("UTC", 2026, 1, 15, 7, 29, 30) << 7 * 60 + 30
+                                            << false << secs(in("UTC", 2026, 1, 15, 7, 29, 31));
     QTest::newRow("12-hour: the PM showing comes first")
         << in("UTC", 2026, 1, 15, 8, 0) << 7 * 60 + 30 << true
         << secs(in("UTC", 2026, 1, 15, 19, 30)) - lead;
@@ -65,9 +64,8 @@ void tst_WakeTimer::due_data()
         << secs(in("UTC", 2026, 1, 15, 12, 15)) - lead;
     QTest::newRow("12-hour: in the wake-up minute in the evening: none")
         << in("UTC", 2026, 1, 15, 19, 30, 10) << 7 * 60 + 30 << true << qint64(-1);
-    QTest::newRow("time zone east of UTC")
-        << in("Asia/Tokyo", 2026, 1, 15, 6, 0) << 7 * 60 << false
-        << secs(in("UTC", 2026, 1, 14, 22, 0)) - lead;
+    QTest::newRow("time zone east of UTC") << in("Asia/Tokyo", 2026, 1, 15, 6, 0) << 7 * 60 << false
+                                           << secs(in("UTC", 2026, 1, 14, 22, 0)) - lead;
     QTest::newRow("across the spring change: an hour less")
         << in("Europe/Berlin", 2026, 3, 28, 23, 0) << 7 * 60 << false
         << secs(in("UTC", 2026, 3, 29, 5, 0)) - lead;
@@ -125,8 +123,8 @@ void tst_WakeTimer::sweepAgainstMinuteByMinute()
                 const QTime before = QDateTime::fromSecsSinceEpoch(at - 60, zone).time();
                 const int minute = then.hour() * 60 + then.minute();
                 const int previous = before.hour() * 60 + before.minute();
-                const bool jumpedPast = minute - previous > 1 && previous < wakeMinute
-                                        && wakeMinute < minute;
+                const bool jumpedPast =
+                    minute - previous > 1 && previous < wakeMinute && wakeMinute < minute;
                 if (minute == wakeMinute || jumpedPast) {
                     break;
                 }
@@ -139,10 +137,9 @@ void tst_WakeTimer::sweepAgainstMinuteByMinute()
 
 void tst_WakeTimer::notices()
 {
-    const QStringList notices{wakeNotice(WakeAlarm::Answer::Unknown),
-                              wakeNotice(WakeAlarm::Answer::Yes),
-                              wakeNotice(WakeAlarm::Answer::NoPermission),
-                              wakeNotice(WakeAlarm::Answer::Failed)};
+    const QStringList notices{
+        wakeNotice(WakeAlarm::Answer::Unknown), wakeNotice(WakeAlarm::Answer::Yes),
+        wakeNotice(WakeAlarm::Answer::NoPermission), wakeNotice(WakeAlarm::Answer::Failed)};
     for (const QString &notice : notices) {
         QCOMPARE(notices.count(notice), 1);
     }

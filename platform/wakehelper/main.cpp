@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <string>
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -24,9 +24,15 @@ constexpr int noCapability = 3;
 constexpr int failed = 1;
 constexpr long long furthest = 48LL * 60 * 60;
 
-int fail(int status, const std::string &line)
+// One line on stderr, in the words of a printf format.
+[[gnu::format(printf, 2, 3)]] int fail(int status, const char *format, ...)
 {
-    std::fprintf(stderr, "korvel-wake: %s\n", line.c_str());
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::fputs("korvel-wake: ", stderr);
+    std::vfprintf(stderr, format, arguments);
+    std::fputc('\n', stderr);
+    va_end(arguments);
     return status;
 }
 
@@ -74,16 +80,14 @@ int main(int argc, char *argv[])
     }
     long long due = 0;
     if (!parseSeconds(argv[1], due)) {
-        return fail(refused, std::string("not a time in whole seconds since the epoch: ")
-                                 + argv[1]);
+        return fail(refused, "not a time in whole seconds since the epoch: %s", argv[1]);
     }
     const long long now = std::time(nullptr);
     if (due < now) {
-        return fail(refused, "the time " + std::to_string(due) + " has passed");
+        return fail(refused, "the time %lld has passed", due);
     }
     if (due - now > furthest) {
-        return fail(refused,
-                    "the time " + std::to_string(due) + " is more than 48 hours ahead");
+        return fail(refused, "the time %lld is more than 48 hours ahead", due);
     }
     // A parent that ended before the death signal was asked for would leave the timer behind.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0 || getppid() != parent) {
@@ -91,7 +95,7 @@ int main(int argc, char *argv[])
     }
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     if (!holdOnly(true)) {
-        return fail(failed, std::string("cannot drop its capabilities: ") + std::strerror(errno));
+        return fail(failed, "cannot drop its capabilities: %s", std::strerror(errno));
     }
     const int timer = timerfd_create(CLOCK_REALTIME_ALARM, TFD_CLOEXEC);
     if (timer < 0 && (errno == EPERM || errno == EACCES)) {
@@ -99,22 +103,22 @@ int main(int argc, char *argv[])
                                   "capability cap_wake_alarm");
     }
     if (timer < 0) {
-        return fail(failed, std::string("no wake alarm timer: ") + std::strerror(errno));
+        return fail(failed, "no wake alarm timer: %s", std::strerror(errno));
     }
     itimerspec when{};
     when.it_value.tv_sec = static_cast<time_t>(due);
     if (timerfd_settime(timer, TFD_TIMER_ABSTIME, &when, nullptr) != 0) {
-        return fail(failed, std::string("cannot set the timer: ") + std::strerror(errno));
+        return fail(failed, "cannot set the timer: %s", std::strerror(errno));
     }
     if (!holdOnly(false)) {
-        return fail(failed, std::string("cannot drop its capabilities: ") + std::strerror(errno));
+        return fail(failed, "cannot drop its capabilities: %s", std::strerror(errno));
     }
     std::printf("set %lld\n", due);
     std::fflush(stdout);
     unsigned long long expirations = 0;
     while (read(timer, &expirations, sizeof expirations) < 0) {
         if (errno != EINTR) {
-            return fail(failed, std::string("cannot wait for the timer: ") + std::strerror(errno));
+            return fail(failed, "cannot wait for the timer: %s", std::strerror(errno));
         }
     }
     return 0;

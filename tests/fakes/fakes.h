@@ -196,8 +196,7 @@ struct FakeServices
 
     Services services()
     {
-        return Services{clock,    messages, fileDialogs,    modal,
-                        launcher, volume,   folder,         sleepInhibitor,
-                        wakeAlarm};
+        return Services{clock,  messages, fileDialogs,    modal,    launcher,
+                        volume, folder,   sleepInhibitor, wakeAlarm};
     }
 };
