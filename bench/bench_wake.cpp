@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -21,7 +21,7 @@ void report(const char *what, const char *unit, std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double fraction) {
-        return samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
+        return samples[static_cast<size_t>(std::lround(fraction * (samples.size() - 1)))];
     };
     std::printf("%-40s %4zu runs: median %8.1f %s   p90 %8.1f   min %8.1f   max %8.1f\n", what,
                 samples.size(), at(0.5), unit, at(0.9), samples.front(), samples.back());

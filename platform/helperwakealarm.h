@@ -10,7 +10,7 @@ class QProcess;
 // Gives the timer to the helper program korvel-wake, the only part of Korvel that holds a
 // capability. The helper is Korvel's child and ends with it, also when Korvel is killed; it is
 // killed on release and never waited for.
-class HelperWakeAlarm : public QObject, public WakeAlarm
+class HelperWakeAlarm final : public QObject, public WakeAlarm
 {
     Q_OBJECT
 

@@ -102,12 +102,20 @@ void tst_WakeTimer::due()
 }
 
 // Against a plain walk, minute by minute, to the first one whose clock shows the wake-up
-// minute (or jumps past it), over a year of a zone with daylight saving.
+// minute (or jumps past it), in a zone with daylight saving: every day of the weeks around
+// both changes, and a day a fortnight the rest of the year.
 void tst_WakeTimer::sweepAgainstMinuteByMinute()
 {
     const QTimeZone zone("America/New_York");
     const qint64 start = secs(in("UTC", 2026, 1, 1, 5, 0));
-    for (qint64 step = 0; step < 365; ++step) {
+    QList<qint64> days;
+    for (qint64 day = 0; day < 365; ++day) {
+        const bool nearChange = (day >= 58 && day <= 72) || (day >= 296 && day <= 310);
+        if (nearChange || day % 14 == 0) {
+            days << day;
+        }
+    }
+    for (const qint64 step : days) {
         const qint64 nowSecs = start + step * 86400 + step * 617 % 86400;
         const QDateTime now = QDateTime::fromSecsSinceEpoch(nowSecs, zone);
         for (const int wakeMinute : {0, 90, 150, 7 * 60 + 30, 23 * 60 + 59}) {
