@@ -368,7 +368,7 @@ void TKorvel::Timer1Timer()
     const QString clock = clockText(timeText);
     clockStage(clock);
     // The wake timer answers some time after arming.
-    OnOff->setToolTip(wakeNotice(m_services.wakeAlarm.answer()));
+    showWakeNotice();
     if (Button2->text() == stopCaption) {
         countdownStage(clock, timeText);
     }
@@ -540,7 +540,7 @@ void TKorvel::arm()
             m_services.wakeAlarm.arm(*due);
         }
     }
-    OnOff->setToolTip(wakeNotice(m_services.wakeAlarm.answer()));
+    showWakeNotice();
 }
 
 void TKorvel::disarm()
@@ -555,6 +555,14 @@ void TKorvel::disarm()
     TimeBar->hide();
     m_services.sleepInhibitor.release();
     m_services.wakeAlarm.release();
+}
+
+void TKorvel::showWakeNotice()
+{
+    const QString notice = wakeNotice(m_services.wakeAlarm.answer());
+    if (OnOff->toolTip() != notice) {
+        OnOff->setToolTip(notice);
+    }
 }
 
 void TKorvel::setIndicator(const QColor &colour)
