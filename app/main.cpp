@@ -4,6 +4,7 @@
 #include "pngimages.h"
 
 #include "platform/dbussleepinhibitor.h"
+#include "platform/helperwakealarm.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -47,8 +48,9 @@ int main(int argc, char *argv[])
     // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
     const QString sessionBus = turnAwayFromSilentSessionBus(1000);
     DBusSleepInhibitor sleepInhibitor(sessionBus);
-    const Services services{clock,    messages, fileDialogs,   modal,
-                            launcher, volume,   programFolder, sleepInhibitor};
+    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm};
 
     fontSetUp.join();
     ProgramState state;
