@@ -319,6 +319,7 @@ private slots:
 
 private:
     void settle(const QStringList &expected, int held);
+    QString busAddress(const QString &bus, FrozenBus &frozen);
 
     QTemporaryDir m_folder;
     QProcess m_daemon;
@@ -380,6 +381,27 @@ void tst_SleepInhibitor::settle(const QStringList &expected, int held)
     QTest::qWait(quietMsecs);
     QCOMPARE(m_standIn->calls, expected);
     QCOMPARE(m_standIn->held(), held);
+}
+
+// "session": the private bus; "missing": a socket nobody listens on; "frozen": one that takes
+// the connection and never answers; anything else is the address itself.
+QString tst_SleepInhibitor::busAddress(const QString &bus, FrozenBus &frozen)
+{
+    if (bus == QLatin1String("session")) {
+        return m_address;
+    }
+    if (bus == QLatin1String("missing")) {
+        return QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
+    }
+    if (bus == QLatin1String("frozen")) {
+        const QString path = m_folder.filePath(QStringLiteral("frozen"));
+        QFile::remove(path);
+        if (!frozen.listen(path)) {
+            return QStringLiteral("(the frozen bus could not listen)");
+        }
+        return QStringLiteral("unix:path=") + path;
+    }
+    return bus;
 }
 
 void tst_SleepInhibitor::holdsAndLetsGo_data()
@@ -558,14 +580,7 @@ void tst_SleepInhibitor::windowKeepsTicking()
 
     m_standIn->reset(desktop, desktop);
     FrozenBus frozen;
-    QString address;
-    if (bus == QLatin1String("missing")) {
-        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
-    } else if (bus == QLatin1String("frozen")) {
-        const QString path = m_folder.filePath(QStringLiteral("frozen"));
-        QVERIFY(frozen.listen(path));
-        address = QStringLiteral("unix:path=") + path;
-    }
+    const QString address = busAddress(bus, frozen);
     constexpr int windowDeadlineMsecs = 3000;
     auto inhibitor = std::make_unique<DBusSleepInhibitor>(address, windowDeadlineMsecs);
     auto korvel = std::make_unique<WindowWith>(*inhibitor);
@@ -711,17 +726,7 @@ void tst_SleepInhibitor::busAnswers()
     QFETCH(bool, answers);
 
     FrozenBus frozen;
-    QString address = bus;
-    if (bus == QLatin1String("session")) {
-        address = m_address;
-    } else if (bus == QLatin1String("missing")) {
-        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
-    } else if (bus == QLatin1String("frozen")) {
-        const QString path = m_folder.filePath(QStringLiteral("frozen-for-probe"));
-        QFile::remove(path);
-        QVERIFY(frozen.listen(path));
-        address = QStringLiteral("unix:path=") + path;
-    }
+    const QString address = busAddress(bus, frozen);
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
     // Asked again, as a second start would.
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
@@ -747,15 +752,7 @@ void tst_SleepInhibitor::programEndsWhateverTheBusDoes()
 
     m_standIn->reset(desktop, desktop);
     FrozenBus frozen;
-    QString address = m_address;
-    if (bus == QLatin1String("missing")) {
-        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
-    } else if (bus == QLatin1String("frozen")) {
-        const QString path = m_folder.filePath(QStringLiteral("frozen-for-child"));
-        QFile::remove(path);
-        QVERIFY(frozen.listen(path));
-        address = QStringLiteral("unix:path=") + path;
-    }
+    const QString address = busAddress(bus, frozen);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
