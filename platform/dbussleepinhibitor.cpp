@@ -81,7 +81,7 @@ DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMs
 
 DBusSleepInhibitor::~DBusSleepInhibitor()
 {
-    release();
+    giveUp();
     disconnectFromBus();
 }
 
@@ -108,6 +108,11 @@ void DBusSleepInhibitor::inhibit(const QString &reason)
 }
 
 void DBusSleepInhibitor::release()
+{
+    giveUp();
+}
+
+void DBusSleepInhibitor::giveUp()
 {
     ++m_generation;
     m_wanted = false;
@@ -260,5 +265,3 @@ void DBusSleepInhibitor::letGo(const Hold &hold)
     }
     QDBusConnection(m_name).send(call);
 }
-
-#include "moc_dbussleepinhibitor.cpp"

@@ -18,6 +18,7 @@ class QDBusPendingCallWatcher;
 class DBusSleepInhibitor : public QObject, public SleepInhibitor
 {
     Q_OBJECT
+    Q_MOC_INCLUDE(<QDBusPendingCallWatcher>)
 
 public:
     // An empty address is the session bus.
@@ -44,6 +45,7 @@ private:
         uint cookie = 0;
     };
 
+    void giveUp();
     void connectToBus();
     void disconnectFromBus();
     void ask(Backend backend);

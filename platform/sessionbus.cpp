@@ -42,8 +42,8 @@ bool busAnswers(const QString &address, int deadlineMsecs)
 
 QString turnAwayFromSilentSessionBus(int deadlineMsecs)
 {
-    const QString address = sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
-                                              qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    QString address = sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
     if (!address.isEmpty() && !busAnswers(address, deadlineMsecs)) {
         // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");

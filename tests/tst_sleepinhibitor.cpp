@@ -157,6 +157,30 @@ private:
         }
     }
 
+    static QDBusMessage refusal(const QDBusMessage &call)
+    {
+        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                     QStringLiteral("Not now"));
+    }
+
+    // No value: the late answer is a refusal.
+    template<typename Granted>
+    void answerLate(const QDBusMessage &call, const QVariant &value, Granted granted)
+    {
+        auto *timer = new QTimer(m_pending.get());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, m_pending.get(), [this, call, value, granted] {
+            --m_late;
+            if (!value.isValid()) {
+                m_bus.send(refusal(call));
+                return;
+            }
+            granted();
+            m_bus.send(call.createReply(value));
+        });
+        timer->start(lateMsecs);
+    }
+
     template<typename Granted>
     void answer(Answer how, const QDBusMessage &call, const QVariant &value, Granted granted)
     {
@@ -166,25 +190,12 @@ private:
             m_bus.send(call.createReply(value));
             break;
         case Answer::Refuses:
-            m_bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
-                                             QStringLiteral("Not now")));
+            m_bus.send(refusal(call));
             break;
         case Answer::RefusesLate:
-            ++m_late;
-            QTimer::singleShot(lateMsecs, m_pending.get(), [this, call] {
-                --m_late;
-                m_bus.send(
-                    call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
-                                          QStringLiteral("Not now")));
-            });
-            break;
         case Answer::Late:
             ++m_late;
-            QTimer::singleShot(lateMsecs, m_pending.get(), [this, call, value, granted] {
-                --m_late;
-                granted();
-                m_bus.send(call.createReply(value));
-            });
+            answerLate(call, how == Answer::Late ? value : QVariant(), granted);
             break;
         case Answer::Never:
         case Answer::Absent:
@@ -790,11 +801,14 @@ int endOnBus(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     DBusSleepInhibitor inhibitor(QString::fromLocal8Bit(argv[2]), deadlineMsecs);
     inhibitor.inhibit(reason);
-    QTimer::singleShot(quietMsecs, &application, [] {
+    QTimer ending;
+    ending.setSingleShot(true);
+    QObject::connect(&ending, &QTimer::timeout, &application, [] {
         std::fputs("ending\n", stdout);
         std::fflush(stdout);
         QCoreApplication::quit();
     });
+    ending.start(quietMsecs);
     return application.exec();
 }
 
