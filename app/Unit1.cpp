@@ -8,6 +8,7 @@
 #include "alarm/songtitle.h"
 #include "alarm/wakeup.h"
 #include "look.h"
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -27,6 +28,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <utility>
@@ -130,8 +133,15 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             [this] { m_services.sleepInhibitor.release(); });
+    m_services.launcher.setEndHandler(
+        [this](const ProgramEnd &end) { guarded([this, &end] { playerEnded(end); }); });
 
     guarded([this] { FormCreate(); });
+}
+
+TKorvel::~TKorvel()
+{
+    m_services.launcher.setEndHandler({});
 }
 
 void TKorvel::createControls()
@@ -404,21 +414,62 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
     if (IsSnooze->isChecked()) {
         StopSnooze->show();
     }
+    const QScopedValueRollback sounding(m_alarmLaunch, true);
     launchPlayer();
 }
 
 void TKorvel::launchPlayer()
 {
-    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
-        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    m_lastLaunchSounds = m_alarmLaunch;
+    if (m_alarmLaunch) {
+        if (const auto reason = cannotRead(m_state.SongPath)) {
+            showFailure(songError(m_state.SongPath, *reason));
+            return;
+        }
     }
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        showFailure(launchError(m_state.PlayerPath, *reason));
+    }
+}
+
+void TKorvel::playerEnded(const ProgramEnd &end)
+{
+    if (endedAtOnce(end)) {
+        showFailure(endedError(end));
+    }
+}
+
+// The box opens from the event loop, not inside a timer's tick, so that both timers keep
+// ticking while it waits; a failure while one is open or due adds no second box.
+void TKorvel::showFailure(const QString &text)
+{
+    if (m_lastLaunchSounds) {
+        m_services.alarmTone.start();
+    }
+    if (m_failureShown) {
+        return;
+    }
+    m_failureShown = true;
+    QTimer::singleShot(0, this, [this, text] {
+        guarded([this, &text] {
+            const auto closed = qScopeGuard([this] {
+                m_failureShown = false;
+                m_services.alarmTone.stop();
+            });
+            m_services.messages.showError(text);
+        });
+    });
 }
 
 void TKorvel::Timer2Timer()
 {
     fadeStage(m_state, m_services.volume);
     if (snoozeStage(m_state, IsSnooze->isChecked())) {
-        Button5Click();
+        // A player still playing the last round's song is left alone, and the count goes on.
+        if (!m_services.launcher.lastIsRunning()) {
+            const QScopedValueRollback sounding(m_alarmLaunch, true);
+            Button5Click();
+        }
         snoozePlayed(m_state);
     }
 }

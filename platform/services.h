@@ -1,5 +1,6 @@
 #pragma once
 
+class AlarmTone;
 class Clock;
 class DeviceVolume;
 class FileDialogs;
@@ -20,4 +21,5 @@ struct Services
     DeviceVolume &volume;
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
+    AlarmTone &alarmTone;
 };

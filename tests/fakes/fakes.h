@@ -2,6 +2,7 @@
 
 #include "fakevolume.h"
 
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "platform/launcher.h"
@@ -131,12 +132,44 @@ public:
         if (reasons.contains(program)) {
             return reasons.value(program);
         }
+        running = playersKeepRunning;
         return std::nullopt;
+    }
+    bool lastIsRunning() const override { return running; }
+
+    // As the event loop would tell of the end of the program started last.
+    void end(int status, int signal = 0, qint64 runningMs = 100)
+    {
+        running = false;
+        reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
+                   status, signal});
     }
 
     QList<QStringList> launches;
     QMap<QString, QString> reasons;
     mutable QStringList checked;
+    bool playersKeepRunning = false;
+    bool running = false;
+};
+
+// Tells whether it is sounding, and counts how often it was started and stopped.
+class FakeAlarmTone : public AlarmTone
+{
+public:
+    void start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+
+    bool playing = false;
+    int starts = 0;
+    int stops = 0;
 };
 
 class FakeFolder : public ProgramFolder
@@ -172,10 +205,11 @@ struct FakeServices
     FakeVolume volume;
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
+    FakeAlarmTone alarmTone;
 
     Services services()
     {
-        return Services{clock,    messages, fileDialogs, modal,
-                        launcher, volume,   folder,      sleepInhibitor};
+        return Services{clock,  messages, fileDialogs,    modal,    launcher,
+                        volume, folder,   sleepInhibitor, alarmTone};
     }
 };
