@@ -2,6 +2,7 @@
 
 #include "fakevolume.h"
 
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "platform/launcher.h"
@@ -159,6 +160,26 @@ public:
 
     QStringList reasons;
     std::optional<QString> held;
+};
+
+// Records every call; `playing` says whether the tone would be heard now.
+class FakeAlarmTone : public AlarmTone
+{
+public:
+    void start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+
+    int starts = 0;
+    int stops = 0;
+    bool playing = false;
 };
 
 // One of each fake, bundled for a window under test.
