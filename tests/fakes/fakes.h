@@ -194,6 +194,26 @@ public:
     std::optional<QString> held;
 };
 
+// Records every call; `playing` says whether the tone would be heard now.
+class FakeAlarmTone : public AlarmTone
+{
+public:
+    void start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+
+    int starts = 0;
+    int stops = 0;
+    bool playing = false;
+};
+
 // One of each fake, bundled for a window under test.
 struct FakeServices
 {
