@@ -8,6 +8,7 @@
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
 #include "platform/programfolder.h"
+#include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmodal.h"
@@ -44,8 +45,9 @@ int main(int argc, char *argv[])
     PulseVolume volume;
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
-    const Services services{clock,    messages, fileDialogs,   modal,
-                            launcher, volume,   programFolder, sleepInhibitor};
+    PulseTone alarmTone;
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, alarmTone};
 
     fontSetUp.join();
     ProgramState state;

@@ -152,26 +152,6 @@ public:
     bool running = false;
 };
 
-// Tells whether it is sounding, and counts how often it was started and stopped.
-class FakeAlarmTone : public AlarmTone
-{
-public:
-    void start() override
-    {
-        ++starts;
-        playing = true;
-    }
-    void stop() override
-    {
-        ++stops;
-        playing = false;
-    }
-
-    bool playing = false;
-    int starts = 0;
-    int stops = 0;
-};
-
 class FakeFolder : public ProgramFolder
 {
 public:
