@@ -450,15 +450,18 @@ void TKorvel::showFailure(const QString &text)
         return;
     }
     m_failureShown = true;
-    QTimer::singleShot(0, this, [this, text] {
-        guarded([this, &text] {
-            const auto closed = qScopeGuard([this] {
-                m_failureShown = false;
-                m_services.alarmTone.stop();
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            guarded([this, &text] {
+                const auto closed = qScopeGuard([this] {
+                    m_failureShown = false;
+                    m_services.alarmTone.stop();
+                });
+                m_services.messages.showError(text);
             });
-            m_services.messages.showError(text);
-        });
-    });
+        },
+        Qt::QueuedConnection);
 }
 
 void TKorvel::Timer2Timer()

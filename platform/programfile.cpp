@@ -120,7 +120,8 @@ int elfError(const File &file)
     }
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         ProgramHeader segment;
-        if (!file.read(qint64(header.e_phoff + i * sizeof segment), &segment, sizeof segment)) {
+        if (!file.read(qint64(header.e_phoff) + qint64(i * sizeof segment), &segment,
+                       sizeof segment)) {
             return EIO;
         }
         if (segment.p_type != PT_INTERP) {
