@@ -2,6 +2,7 @@
 
 #include "alarm/fade.h"
 #include "app/Unit1.h"
+#include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ class tst_NoPulse : public QObject
 private slots:
     void volumeCallsDoNothing();
     void alarmStillFires();
+    void failedAlarmShowsTheBoxAlone();
 };
 
 void tst_NoPulse::volumeCallsDoNothing()
@@ -68,6 +70,46 @@ void tst_NoPulse::alarmStillFires()
     QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
     QVERIFY(fakes.messages.errors.isEmpty());
     QVERIFY(!state.FadeActive);
+}
+
+// The tone cannot sound here; the error box still says why the song was not heard.
+void tst_NoPulse::failedAlarmShowsTheBoxAlone()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FakeServices fakes;
+    fakes.folder.folder = folder.path() + QLatin1Char('/');
+    PulseVolume volume;
+    PulseTone tone;
+    const Services services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
+                            fakes.modal,  fakes.launcher,       volume,
+                            fakes.folder, fakes.sleepInhibitor, tone};
+    ProgramState state;
+    TKorvel w(services, state);
+    w.Timer1->stop();
+    w.Timer2->stop();
+    int fadeTicksInBox = 0;
+    fakes.messages.whileOpen = [&](const QString &) {
+        for (; fadeTicksInBox < 5; ++fadeTicksInBox) {
+            w.Timer2Timer();
+            QTest::qWait(10);
+        }
+    };
+
+    state.SongPath = QCoreApplication::applicationFilePath();
+    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    fakes.clock.set(7, 29, 0);
+    w.Edit2->setText(QStringLiteral("07:30"));
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    // The player goes missing after arming.
+    fakes.launcher.reasons.insert(state.PlayerPath, QStringLiteral("No such file or directory"));
+    w.Timer1Timer();
+    fakes.clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QTRY_COMPARE(fakes.messages.errors,
+                 QStringList{"Cannot start /usr/bin/player: No such file or directory."});
+    QCOMPARE(fadeTicksInBox, 5);
 }
 
 QTEST_MAIN(tst_NoPulse)
