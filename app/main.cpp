@@ -4,6 +4,7 @@
 #include "pngimages.h"
 
 #include "platform/dbussleepinhibitor.h"
+#include "platform/helperwakealarm.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -45,9 +46,10 @@ int main(int argc, char *argv[])
     PulseVolume volume;
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
+    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
     PulseTone alarmTone;
-    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
-                            volume, programFolder, sleepInhibitor, alarmTone};
+    const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
     fontSetUp.join();
     ProgramState state;

@@ -9,6 +9,7 @@ class Messages;
 class Modal;
 class ProgramFolder;
 class SleepInhibitor;
+class WakeAlarm;
 
 // Everything the windows need from the system, handed in at construction.
 struct Services
@@ -21,5 +22,6 @@ struct Services
     DeviceVolume &volume;
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
+    WakeAlarm &wakeAlarm;
     AlarmTone &alarmTone;
 };

@@ -47,9 +47,9 @@ void tst_NoPulse::alarmStillFires()
     FakeServices fakes;
     fakes.folder.folder = folder.path() + QLatin1Char('/');
     PulseVolume volume;
-    const Services services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
-                            fakes.modal,  fakes.launcher,       volume,
-                            fakes.folder, fakes.sleepInhibitor, fakes.alarmTone};
+    const Services services{
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.alarmTone};
     ProgramState state;
     TKorvel w(services, state);
     w.Timer1->stop();
@@ -81,9 +81,9 @@ void tst_NoPulse::failedAlarmShowsTheBoxAlone()
     fakes.folder.folder = folder.path() + QLatin1Char('/');
     PulseVolume volume;
     PulseTone tone;
-    const Services services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
-                            fakes.modal,  fakes.launcher,       volume,
-                            fakes.folder, fakes.sleepInhibitor, tone};
+    const Services services{
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
     ProgramState state;
     TKorvel w(services, state);
     w.Timer1->stop();
