@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -45,8 +47,9 @@ struct ToneInput
 QList<ToneInput> toneInputs()
 {
     QByteArray json;
-    if (!run(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"),
-                                       QStringLiteral("sink-inputs")},
+    if (!run(QStringLiteral("pactl"),
+             {QStringLiteral("--format=json"), QStringLiteral("list"),
+              QStringLiteral("sink-inputs")},
              &json)) {
         return {};
     }
@@ -107,8 +110,9 @@ std::pair<qint64, QList<qint64>> defaultSinkState()
 
 bool setDefaultSinkVolume(qint64 volume)
 {
-    return run(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
-                                         QStringLiteral("@DEFAULT_SINK@"), QString::number(volume)});
+    return run(QStringLiteral("pactl"),
+               {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                QString::number(volume)});
 }
 
 // What the default output played, as its monitor gives it: stereo frames, left first.
@@ -128,6 +132,19 @@ public:
                          QStringLiteral("--rate=%1").arg(recordRate),
                          QStringLiteral("--latency-msec=20")});
         return m_process.waitForStarted(5000);
+    }
+
+    // Until the recording holds `msecs` of sound, or for a few seconds more at most: a
+    // server may take a while to send the first of it.
+    void waitFor(int msecs)
+    {
+        const qint64 bytes = qint64(msecs) * recordRate / 1000 * 2 * qint64(sizeof(qint16));
+        QFile file(m_folder.filePath(QStringLiteral("monitor.raw")));
+        QElapsedTimer waited;
+        waited.start();
+        while (file.size() < bytes && waited.elapsed() < msecs + 5000) {
+            QTest::qWait(20);
+        }
     }
 
     // The frames recorded, without the first tenth of a second, in which the recording may
@@ -196,6 +213,7 @@ Loudness measure(const std::vector<qint16> &frames)
     return loudness;
 }
 
+// The sound of `msecs`, or of the time that `meanwhile` takes.
 Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
 {
     MonitorRecording recording;
@@ -203,9 +221,10 @@ Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
         return {};
     }
     if (meanwhile) {
+        recording.waitFor(100);
         meanwhile();
     } else {
-        QTest::qWait(msecs);
+        recording.waitFor(100 + msecs);
     }
     return measure(recording.stop());
 }
@@ -450,9 +469,8 @@ void tst_AlarmTone::frozenServer()
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     sinceTick.start();
     ticker.start(20);
     QTest::qWait(3000);
