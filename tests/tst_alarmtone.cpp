@@ -1,6 +1,7 @@
 #include "platform/pulsetone.h"
 #include "pulse/soundserver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -263,6 +264,8 @@ private slots:
     void playsThroughNestedLoops();
     void rememberedMuteIsIgnored();
 
+    void flatVolumes();
+
     void frozenServer();
     void serverComesBack_data();
     void serverComesBack();
@@ -455,6 +458,39 @@ void tst_AlarmTone::rememberedMuteIsIgnored()
     }
     const Loudness heard = recordFor(1200);
     QVERIFY2(heard.peakLeft > 10000 && heard.peakRight > 10000, qPrintable(heard.describe()));
+}
+
+// PulseAudio may be set to flat volumes, where a stream's volume is its output's: a stream at
+// 100 % would raise the output to full, whatever the fade has reached.
+void tst_AlarmTone::flatVolumes()
+{
+    const QString config = serverDir() + QStringLiteral("/home/.config/pulse");
+    QVERIFY(QDir().mkpath(config));
+    QFile daemon(config + QStringLiteral("/daemon.conf"));
+    QVERIFY(daemon.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(daemon.write("flat-volumes = yes\n") > 0);
+    daemon.close();
+    QVERIFY(startServer());
+
+    const qint64 fifth = serverFull / 5;
+    QVERIFY(setDefaultSinkVolume(fifth));
+    const QList<qint64> before = defaultSinkState().second;
+    QCOMPARE(before, QList<qint64>(before.size(), fifth));
+    PulseTone tone;
+    tone.start();
+    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
+    // The stream reads as loud as its output: the server does run with flat volumes.
+    QCOMPARE(toneInputs().value(0).volumes, QList<qint64>{fifth});
+    QTest::qWait(300);
+    QCOMPARE(defaultSinkState().second, before);
+
+    // Lowered in a mixer, it is not raised back to a volume that would be the output's.
+    QVERIFY(run(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("for i in $(pactl list short sink-inputs | cut -f1); do "
+                                "pactl set-sink-input-volume $i 6554 || exit 1; done")}));
+    QTest::qWait(500);
+    QCOMPARE(defaultSinkState().second, before);
 }
 
 // A stopped server answers nothing: the calls still return at once, the thread's timers keep

@@ -2,8 +2,10 @@
 
 #include "alarm/fade.h"
 #include "app/Unit1.h"
+#include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ class tst_NoPulse : public QObject
 private slots:
     void volumeCallsDoNothing();
     void alarmStillFires();
+    void toneDoesNothing();
 };
 
 void tst_NoPulse::volumeCallsDoNothing()
@@ -68,6 +71,26 @@ void tst_NoPulse::alarmStillFires()
     QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
     QVERIFY(fakes.messages.errors.isEmpty());
     QVERIFY(!state.FadeActive);
+}
+
+void tst_NoPulse::toneDoesNothing()
+{
+    QVERIFY(!PulseVolume::libpulseUsable());
+    PulseTone tone(1000);
+    QElapsedTimer calls;
+    calls.start();
+    for (int round = 0; round < 3; ++round) {
+        tone.start();
+        tone.start();
+        tone.stop();
+    }
+    tone.start();
+    const qint64 callsMsecs = calls.elapsed();
+    // Past the limit, which ends the tone that never sounded.
+    QTest::qWait(1300);
+    tone.stop();
+    qInfo("ten calls took %lld ms", callsMsecs);
+    QVERIFY(callsMsecs < 500);
 }
 
 QTEST_MAIN(tst_NoPulse)
