@@ -21,9 +21,63 @@ constexpr int attemptMsecs = 2000;
 
 } // namespace
 
+struct PulseToneCallbacks
+{
+    static void onEvent(pa_context *, pa_subscription_event_type_t type, uint32_t index,
+                        void *userdata)
+    {
+        auto *tone = static_cast<PulseTone *>(userdata);
+        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_CHANGE
+            && tone->m_stream && index == tone->m_pulse->pa_stream_get_index(tone->m_stream)) {
+            tone->checkStream();
+        }
+    }
+
+    static void onInput(pa_context *context, const pa_sink_input_info *info, int eol,
+                        void *userdata)
+    {
+        if (eol != 0 || !info) {
+            return;
+        }
+        auto *tone = static_cast<PulseTone *>(userdata);
+        const PulseLibrary &pulse = *tone->m_pulse;
+        if (info->mute) {
+            tone->send(
+                pulse.pa_context_set_sink_input_mute(context, info->index, 0, nullptr, nullptr));
+        }
+        tone->m_inputChannels = info->volume.channels;
+        tone->m_inputLow = false;
+        for (unsigned channel = 0; channel < info->volume.channels; ++channel) {
+            tone->m_inputLow = tone->m_inputLow || info->volume.values[channel] < PA_VOLUME_NORM;
+        }
+        if (tone->m_inputLow) {
+            tone->send(pulse.pa_context_get_sink_info_by_index(context, info->sink, onSink, tone));
+        }
+    }
+
+    // With flat volumes a stream's volume is its output's, and raising it would raise the
+    // output past the fade; the server then keeps the relative volume asked for at the start.
+    static void onSink(pa_context *context, const pa_sink_info *info, int eol, void *userdata)
+    {
+        auto *tone = static_cast<PulseTone *>(userdata);
+        if (eol != 0 || !info || !tone->m_inputLow || !tone->m_stream
+            || (info->flags & PA_SINK_FLAT_VOLUME) != 0) {
+            return;
+        }
+        const PulseLibrary &pulse = *tone->m_pulse;
+        pa_cvolume full;
+        pulse.pa_cvolume_set(&full, tone->m_inputChannels, PA_VOLUME_NORM);
+        tone->send(pulse.pa_context_set_sink_input_volume(
+            context, pulse.pa_stream_get_index(tone->m_stream), &full, nullptr, nullptr));
+        tone->m_inputLow = false;
+    }
+};
+
 PulseTone::PulseTone(int limitMsecs, QObject *parent) : QObject(parent), m_limitMsecs(limitMsecs)
 {
     m_limit.setSingleShot(true);
+    // A coarse timer may fire late by a twentieth: half a minute past ten.
+    m_limit.setTimerType(Qt::PreciseTimer);
     connect(&m_limit, &QTimer::timeout, this, &PulseTone::stop);
     connect(&m_pump, &QTimer::timeout, this, &PulseTone::pump);
 }
@@ -82,15 +136,15 @@ void PulseTone::connectToServer()
     setPumpInterval(settingUpTickMsecs);
 }
 
-// libpulse runs its callbacks only inside these iterations, and Korvel sets none: every state
-// is read here.
+// libpulse runs its callbacks only inside these iterations, so none meets a stream that drop()
+// has freed.
 void PulseTone::pump()
 {
     if (!m_context) {
         connectToServer();
         return;
     }
-    m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr);
+    dispatch();
     const pa_context_state_t context = m_pulse->pa_context_get_state(m_context);
     if (!PA_CONTEXT_IS_GOOD(context)) {
         retryLater();
@@ -107,10 +161,13 @@ void PulseTone::pump()
         return;
     }
     if (stream == PA_STREAM_READY) {
+        if (!m_watching) {
+            watchStream();
+        }
         setPumpInterval(playingTickMsecs);
         refill();
         // Sends what was written now, rather than a tick later.
-        m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr);
+        dispatch();
     } else if (m_sinceAttempt.hasExpired(attemptMsecs)) {
         retryLater();
     }
@@ -121,15 +178,15 @@ bool PulseTone::openStream()
     const pa_sample_spec spec{PA_SAMPLE_S16NE, rate, 1};
     pa_proplist *properties = m_pulse->pa_proplist_new();
     m_pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "alarm");
-    m_stream = m_pulse->pa_stream_new_with_proplist(m_context, streamName, &spec, nullptr,
-                                                    properties);
+    m_stream =
+        m_pulse->pa_stream_new_with_proplist(m_context, streamName, &spec, nullptr, properties);
     m_pulse->pa_proplist_free(properties);
     if (!m_stream) {
         return false;
     }
     const auto unset = static_cast<uint32_t>(-1);
-    const pa_buffer_attr buffer{unset, uint32_t(rate * sizeof(qint16) * bufferMsecs / 1000),
-                                unset, unset, unset};
+    const pa_buffer_attr buffer{unset, uint32_t(rate * sizeof(qint16) * bufferMsecs / 1000), unset,
+                                unset, unset};
     pa_cvolume volume;
     m_pulse->pa_cvolume_set(&volume, 1, PA_VOLUME_NORM);
     // Relative: with flat volumes the stream's 100 % would otherwise raise the output to full,
@@ -137,9 +194,33 @@ bool PulseTone::openStream()
     // tone, or of its role.
     const auto flags = pa_stream_flags_t(PA_STREAM_RELATIVE_VOLUME | PA_STREAM_START_UNMUTED);
     m_position = 0;
-    return m_pulse->pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, &volume,
-                                               nullptr)
+    return m_pulse->pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, &volume, nullptr)
            == 0;
+}
+
+// A session manager may give a new stream the mute or volume it remembers for the role or
+// the program, after the stream's own have been applied.
+void PulseTone::watchStream()
+{
+    m_watching = true;
+    m_pulse->pa_context_set_subscribe_callback(m_context, PulseToneCallbacks::onEvent, this);
+    send(m_pulse->pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr,
+                                       nullptr));
+    checkStream();
+}
+
+void PulseTone::checkStream()
+{
+    send(m_pulse->pa_context_get_sink_input_info(m_context, m_pulse->pa_stream_get_index(m_stream),
+                                                 PulseToneCallbacks::onInput, this));
+}
+
+// The answers come in later pumps; disconnecting cancels those still due.
+void PulseTone::send(pa_operation *operation)
+{
+    if (operation) {
+        m_pulse->pa_operation_unref(operation);
+    }
 }
 
 void PulseTone::refill()
@@ -161,6 +242,17 @@ void PulseTone::refill()
     }
 }
 
+// One iteration reads a message or so from the server, and PipeWire asks for the tone in
+// many small pieces: all that waits is handled, or the tone falls behind.
+void PulseTone::dispatch()
+{
+    for (int round = 0; round < 1000; ++round) {
+        if (m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr) <= 0) {
+            return;
+        }
+    }
+}
+
 void PulseTone::retryLater()
 {
     drop();
@@ -179,6 +271,8 @@ void PulseTone::drop()
         m_pulse->pa_context_unref(m_context);
         m_context = nullptr;
     }
+    m_watching = false;
+    m_inputLow = false;
 }
 
 void PulseTone::setPumpInterval(int msecs)

@@ -20,8 +20,7 @@ std::vector<qint16> cycle(int rate)
             const size_t edge = std::min(i, length - 1 - i);
             const double envelope =
                 edge >= ramp ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * double(edge) / ramp);
-            wave[first + i] =
-                envelope * (std::sin(x) + std::sin(3 * x) / 3 + std::sin(5 * x) / 5);
+            wave[first + i] = envelope * (std::sin(x) + std::sin(3 * x) / 3 + std::sin(5 * x) / 5);
         }
     }
     double highest = 0;

@@ -18,3 +18,6 @@ korvel_pulse_test(tst_alarmtone_server tone TARGET tst_alarmtone
 korvel_pulse_test(tst_alarmtone_outage tone_outage TARGET tst_alarmtone
                   SINKS "${KORVEL_PULSE_STEREO}"
                   CASES frozenServer serverComesBack)
+# PulseAudio alone can be set to flat volumes; the case sets its own server so.
+korvel_sound_server_test(tst_alarmtone_flat tone_flat pulseaudio TARGET tst_alarmtone
+                         SINKS "${KORVEL_PULSE_STEREO}" CASES flatVolumes)

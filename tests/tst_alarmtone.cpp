@@ -1,8 +1,10 @@
 #include "platform/pulsetone.h"
 #include "pulse/soundserver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -45,8 +48,9 @@ struct ToneInput
 QList<ToneInput> toneInputs()
 {
     QByteArray json;
-    if (!run(QStringLiteral("pactl"), {QStringLiteral("--format=json"), QStringLiteral("list"),
-                                       QStringLiteral("sink-inputs")},
+    if (!run(QStringLiteral("pactl"),
+             {QStringLiteral("--format=json"), QStringLiteral("list"),
+              QStringLiteral("sink-inputs")},
              &json)) {
         return {};
     }
@@ -107,8 +111,9 @@ std::pair<qint64, QList<qint64>> defaultSinkState()
 
 bool setDefaultSinkVolume(qint64 volume)
 {
-    return run(QStringLiteral("pactl"), {QStringLiteral("set-sink-volume"),
-                                         QStringLiteral("@DEFAULT_SINK@"), QString::number(volume)});
+    return run(QStringLiteral("pactl"),
+               {QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"),
+                QString::number(volume)});
 }
 
 // What the default output played, as its monitor gives it: stereo frames, left first.
@@ -128,6 +133,19 @@ public:
                          QStringLiteral("--rate=%1").arg(recordRate),
                          QStringLiteral("--latency-msec=20")});
         return m_process.waitForStarted(5000);
+    }
+
+    // Until the recording holds `msecs` of sound, or for a few seconds more at most: a
+    // server may take a while to send the first of it.
+    void waitFor(int msecs)
+    {
+        const qint64 bytes = qint64(msecs) * recordRate / 1000 * 2 * qint64(sizeof(qint16));
+        QFile file(m_folder.filePath(QStringLiteral("monitor.raw")));
+        QElapsedTimer waited;
+        waited.start();
+        while (file.size() < bytes && waited.elapsed() < msecs + 5000) {
+            QTest::qWait(20);
+        }
     }
 
     // The frames recorded, without the first tenth of a second, in which the recording may
@@ -196,6 +214,7 @@ Loudness measure(const std::vector<qint16> &frames)
     return loudness;
 }
 
+// The sound of `msecs`, or of the time that `meanwhile` takes.
 Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
 {
     MonitorRecording recording;
@@ -203,9 +222,10 @@ Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
         return {};
     }
     if (meanwhile) {
+        recording.waitFor(100);
         meanwhile();
     } else {
-        QTest::qWait(msecs);
+        recording.waitFor(100 + msecs);
     }
     return measure(recording.stop());
 }
@@ -243,6 +263,8 @@ private slots:
     void endsByItself();
     void playsThroughNestedLoops();
     void rememberedMuteIsIgnored();
+
+    void flatVolumes();
 
     void frozenServer();
     void serverComesBack_data();
@@ -438,6 +460,39 @@ void tst_AlarmTone::rememberedMuteIsIgnored()
     QVERIFY2(heard.peakLeft > 10000 && heard.peakRight > 10000, qPrintable(heard.describe()));
 }
 
+// PulseAudio may be set to flat volumes, where a stream's volume is its output's: a stream at
+// 100 % would raise the output to full, whatever the fade has reached.
+void tst_AlarmTone::flatVolumes()
+{
+    const QString config = serverDir() + QStringLiteral("/home/.config/pulse");
+    QVERIFY(QDir().mkpath(config));
+    QFile daemon(config + QStringLiteral("/daemon.conf"));
+    QVERIFY(daemon.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(daemon.write("flat-volumes = yes\n") > 0);
+    daemon.close();
+    QVERIFY(startServer());
+
+    const qint64 fifth = serverFull / 5;
+    QVERIFY(setDefaultSinkVolume(fifth));
+    const QList<qint64> before = defaultSinkState().second;
+    QCOMPARE(before, QList<qint64>(before.size(), fifth));
+    PulseTone tone;
+    tone.start();
+    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
+    // The stream reads as loud as its output: the server does run with flat volumes.
+    QCOMPARE(toneInputs().value(0).volumes, QList<qint64>{fifth});
+    QTest::qWait(300);
+    QCOMPARE(defaultSinkState().second, before);
+
+    // Lowered in a mixer, it is not raised back to a volume that would be the output's.
+    QVERIFY(run(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("for i in $(pactl list short sink-inputs | cut -f1); do "
+                                "pactl set-sink-input-volume $i 6554 || exit 1; done")}));
+    QTest::qWait(500);
+    QCOMPARE(defaultSinkState().second, before);
+}
+
 // A stopped server answers nothing: the calls still return at once, the thread's timers keep
 // ticking, and the tone sounds as soon as the server goes on.
 void tst_AlarmTone::frozenServer()
@@ -450,9 +505,8 @@ void tst_AlarmTone::frozenServer()
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     sinceTick.start();
     ticker.start(20);
     QTest::qWait(3000);

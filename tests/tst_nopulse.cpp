@@ -5,6 +5,7 @@
 #include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void volumeCallsDoNothing();
     void alarmStillFires();
     void failedAlarmShowsTheBoxAlone();
+    void toneDoesNothing();
 };
 
 void tst_NoPulse::volumeCallsDoNothing()
@@ -110,6 +112,26 @@ void tst_NoPulse::failedAlarmShowsTheBoxAlone()
     QTRY_COMPARE(fakes.messages.errors,
                  QStringList{"Cannot start /usr/bin/player: No such file or directory."});
     QCOMPARE(fadeTicksInBox, 5);
+}
+
+void tst_NoPulse::toneDoesNothing()
+{
+    QVERIFY(!PulseVolume::libpulseUsable());
+    PulseTone tone(1000);
+    QElapsedTimer calls;
+    calls.start();
+    for (int round = 0; round < 3; ++round) {
+        tone.start();
+        tone.start();
+        tone.stop();
+    }
+    tone.start();
+    const qint64 callsMsecs = calls.elapsed();
+    // Past the limit, which ends the tone that never sounded.
+    QTest::qWait(1300);
+    tone.stop();
+    qInfo("ten calls took %lld ms", callsMsecs);
+    QVERIFY(callsMsecs < 500);
 }
 
 QTEST_MAIN(tst_NoPulse)

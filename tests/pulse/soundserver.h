@@ -52,8 +52,7 @@ inline bool stopServer()
 }
 
 // Runs a program to its end; false, with its error output, unless it ended with status 0.
-inline bool run(const QString &program, const QStringList &arguments,
-                QByteArray *output = nullptr)
+inline bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
