@@ -15,6 +15,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #ifndef P_PIDFD
 #define P_PIDFD 3
@@ -124,6 +125,7 @@ ProcessLauncher::~ProcessLauncher()
     for (auto &[pidfd, child] : m_children) {
         siginfo_t info{};
         ::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOHANG);
+        child.notifier.reset();
         if (pidfd >= 0) {
             ::close(pidfd);
         }
