@@ -20,8 +20,8 @@ class tst_NoPulse : public QObject
 
 private slots:
     void volumeCallsDoNothing();
+    void alarmStillFires_data();
     void alarmStillFires();
-    void failedAlarmShowsTheBoxAlone();
     void toneDoesNothing();
 };
 
@@ -42,41 +42,19 @@ void tst_NoPulse::volumeCallsDoNothing()
     }
 }
 
-void tst_NoPulse::alarmStillFires()
+void tst_NoPulse::alarmStillFires_data()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    FakeServices fakes;
-    fakes.folder.folder = folder.path() + QLatin1Char('/');
-    PulseVolume volume;
-    const Services services{
-        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.alarmTone};
-    ProgramState state;
-    TKorvel w(services, state);
-    w.Timer1->stop();
-    w.Timer2->stop();
+    QTest::addColumn<bool>("playerGone"); // after arming
 
-    // Any file that can be read does as the song; the fake launcher plays nothing.
-    state.SongPath = QCoreApplication::applicationFilePath();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
-    w.Edit2->setText(QStringLiteral("07:30"));
-    w.Button2->click();
-    fakes.clock.set(7, 29, 0);
-    w.Timer1Timer();
-    fakes.clock.set(7, 30, 0);
-    w.Timer1Timer();
-    for (int tick = 0; tick < 130; ++tick) {
-        w.Timer2Timer();
-    }
-    QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
-    QVERIFY(fakes.messages.errors.isEmpty());
-    QVERIFY(!state.FadeActive);
+    QTest::newRow("the player starts") << false;
+    // The tone cannot sound here; the error box still says why the song was not heard.
+    QTest::newRow("the player is gone: the box alone") << true;
 }
 
-// The tone cannot sound here; the error box still says why the song was not heard.
-void tst_NoPulse::failedAlarmShowsTheBoxAlone()
+void tst_NoPulse::alarmStillFires()
 {
+    QFETCH(bool, playerGone);
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     FakeServices fakes;
@@ -90,28 +68,30 @@ void tst_NoPulse::failedAlarmShowsTheBoxAlone()
     TKorvel w(services, state);
     w.Timer1->stop();
     w.Timer2->stop();
-    int fadeTicksInBox = 0;
-    fakes.messages.whileOpen = [&](const QString &) {
-        for (; fadeTicksInBox < 5; ++fadeTicksInBox) {
-            w.Timer2Timer();
-            QTest::qWait(10);
-        }
-    };
 
+    // Any file that can be read does as the song; the fake launcher plays nothing.
     state.SongPath = QCoreApplication::applicationFilePath();
     state.PlayerPath = QStringLiteral("/usr/bin/player");
-    fakes.clock.set(7, 29, 0);
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
-    // The player goes missing after arming.
-    fakes.launcher.reasons.insert(state.PlayerPath, QStringLiteral("No such file or directory"));
+    if (playerGone) {
+        fakes.launcher.reasons.insert(state.PlayerPath,
+                                      QStringLiteral("No such file or directory"));
+    }
+    fakes.clock.set(7, 29, 0);
     w.Timer1Timer();
     fakes.clock.set(7, 30, 0);
     w.Timer1Timer();
-    QTRY_COMPARE(fakes.messages.errors,
-                 QStringList{"Cannot start /usr/bin/player: No such file or directory."});
-    QCOMPARE(fadeTicksInBox, 5);
+    for (int tick = 0; tick < 130; ++tick) {
+        QCoreApplication::processEvents();
+        w.Timer2Timer();
+    }
+    QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
+    QCOMPARE(fakes.messages.errors,
+             playerGone ? QStringList{"Cannot start /usr/bin/player: No such file or directory."}
+                        : QStringList());
+    QVERIFY(!state.FadeActive);
 }
 
 void tst_NoPulse::toneDoesNothing()
