@@ -998,6 +998,12 @@ void tst_MainWindow::triggerAfterClockMoves_data()
     QTest::newRow("the hour repeated, fires once")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
         << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, fires once")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
 }
 
 // Ticks come once a second, but the clock may move by more in between, or back.
