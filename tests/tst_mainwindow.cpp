@@ -1117,6 +1117,14 @@ void tst_MainWindow::designatorRingsInItsHalf()
     }
     arm(typed);
     QCOMPARE(w.Edit2->text(), armedAs);
+    // Shown whole: a line edit scrolls a text wider than its inside (less the 2 pixels it keeps
+    // free on each side), the hours first out of sight.
+    QStyleOptionFrame option;
+    option.initFrom(w.Edit2);
+    const int inside =
+        w.Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &option, w.Edit2).width()
+        - 2 * 2;
+    QVERIFY2(w.Edit2->fontMetrics().horizontalAdvance(armedAs) <= inside, qPrintable(armedAs));
     w.Timer1Timer();
     QCOMPARE(w.TimerShow->text(), shown);
     for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
