@@ -540,9 +540,8 @@ void TKorvel::arm()
     m_previousReading = wallClock(m_services.clock.now());
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
     const QDateTime now = m_services.clock.now();
-    const Dial dial = dialOf(m_services.clock.timeText(timeOfDayOf(now)));
-    if (const auto wake = wakeMinute(Edit2->text(), dial)) {
-        if (const auto due = wakeTimerDue(now, *wake, dial)) {
+    if (const auto wake = wakeMinute(Edit2->text(), faceOf(m_services.clock))) {
+        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }
     }

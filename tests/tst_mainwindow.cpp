@@ -3,6 +3,7 @@
 #include "alarm/arming.h"
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
+#include "alarm/waketimer.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
 #include "settings/Unit2.h"
@@ -1125,6 +1126,10 @@ void tst_MainWindow::designatorRingsInItsHalf()
         w.Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &option, w.Edit2).width()
         - 2 * 2;
     QVERIFY2(w.Edit2->fontMetrics().horizontalAdvance(armedAs) <= inside, qPrintable(armedAs));
+    // A sleeping computer wakes for the half of the day that was typed.
+    const QDateTime ringing(m_fakes->clock.now().date(), rings);
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(ringing.toSecsSinceEpoch() - wakeTimerLeadSecs));
     w.Timer1Timer();
     QCOMPARE(w.TimerShow->text(), shown);
     for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
