@@ -11,7 +11,7 @@ constexpr char streamName[] = "Korvel alarm tone";
 constexpr int rate = 48000;
 // What the server holds ahead: the UI thread may be busy this long without a gap in the tone.
 constexpr int bufferMsecs = 1000;
-constexpr int playingTickMsecs = 50;
+constexpr int playingTickMsecs = 100;
 // Setting up takes a few round trips, each waiting for a tick: short ones bring the first
 // sample soon.
 constexpr int settingUpTickMsecs = 5;
