@@ -421,6 +421,7 @@ void TKorvel::Timer2Timer()
         Button5Click();
         snoozePlayed(m_state);
     }
+    m_userVolumes.giveBackOwed(m_services.volume);
 }
 
 void TKorvel::setQuickTime(double offset)

@@ -33,6 +33,12 @@ public:
 
     ProgramState &state() { return m_state; }
 
+    // Where the settings owed to the user are kept, and what an earlier run still owed.
+    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+    {
+        m_userVolumes.keepIn(stateFile, owed);
+    }
+
     void FormCreate();
     void Quit1Click();
     void About1Click();
