@@ -1,9 +1,10 @@
 #include "volumestate.h"
 
+#include "settings/playerpathfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
@@ -153,30 +154,14 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
         }
         return std::nullopt;
     }
-    if (QFileInfo(path).isDir()) {
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
-    }
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
         return QStringLiteral("cannot make the folder ") + folder;
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows before commit() renames a cut-off file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
-    }
-    const QByteArray content = volumeStateContent(owed);
-    for (qint64 written = 0; written < content.size();) {
-        const qint64 got = file.write(content.constData() + written, content.size() - written);
-        if (got <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return error;
-        }
-        written += got;
-    }
-    if (!file.commit()) {
-        return file.errorString();
+    try {
+        replaceFileContent(path, volumeStateContent(owed));
+    } catch (const FileError &error) {
+        return QString::fromLocal8Bit(error.what());
     }
     return std::nullopt;
 }

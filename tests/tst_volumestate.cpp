@@ -102,6 +102,7 @@ private slots:
     void storeReplacesWholeFile();
     void storeFailures_data();
     void storeFailures();
+    void shortWriteKeepsTheOldFile();
     void readDamagedFiles_data();
     void readDamagedFiles();
 
@@ -309,6 +310,25 @@ void tst_VolumeState::storeFailures()
     QVERIFY(problem);
     QVERIFY(!problem->isEmpty());
     QVERIFY(QFileInfo(blocker).isDir() || fileContent(blocker) == "user's file");
+}
+
+void tst_VolumeState::shortWriteKeepsTheOldFile()
+{
+    const Devices old{device("stereo", {1, 2})};
+    QCOMPARE(storeVolumeState(stateFile(), old), std::nullopt);
+    Devices many;
+    for (int sink = 0; sink < 200; ++sink) {
+        many << device(QStringLiteral("sink %1").arg(sink), {30000, 30000});
+    }
+    std::optional<QString> problem;
+    {
+        const FileSizeLimit limit(512);
+        QVERIFY(limit.active());
+        problem = storeVolumeState(stateFile(), many);
+    }
+    QVERIFY(problem);
+    QCOMPARE(readVolumeState(stateFile()).owed, old);
+    QCOMPARE(folderEntries(QFileInfo(stateFile()).path()), QStringList{"volumes"});
 }
 
 void tst_VolumeState::readDamagedFiles_data()
