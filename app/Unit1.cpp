@@ -329,7 +329,7 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    giveVolumesBack();
     QCoreApplication::quit();
 }
 

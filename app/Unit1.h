@@ -39,6 +39,9 @@ public:
         m_userVolumes.keepIn(stateFile, owed);
     }
 
+    // For an end that the event loop does not survive; Quit1Click does this and more.
+    void giveVolumesBack() { m_userVolumes.restoreIfMuted(m_state, m_services.volume); }
+
     void FormCreate();
     void Quit1Click();
     void About1Click();

@@ -67,9 +67,10 @@ int main(int argc, char *argv[])
     TForm2 Form2(services, state);
     Korvel.setPlayerPathDialog(&Form2);
     Korvel.keepVolumesIn(volumeState, resumed.owed);
-    // The end of the session, by a signal or by the display going away, is the Quit item.
+    // The end of the session by a signal is the Quit item. When the display goes away Qt ends
+    // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&Korvel] { Korvel.Quit1Click(); });
+    const DisplayLossWatch displayLoss([&Korvel] { Korvel.giveVolumesBack(); });
     Korvel.show();
     return application.exec();
 }
