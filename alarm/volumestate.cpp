@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 #include <QUrl>
 
@@ -224,4 +225,9 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
         started.warning = QStringLiteral("korvel: cannot update %1: %2").arg(path, *problem);
     }
     return started;
+}
+
+bool claimVolumeState(QLockFile &lock, const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && lock.tryLock(0);
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QLockFile;
+
 // The devices' settings that Korvel still owes the user, kept on disk while it holds them so
 // that a Korvel that was killed gives them back at its next start. Not configuration: nothing
 // in it is a setting, and it is gone once nothing is owed.
@@ -65,3 +67,9 @@ struct StartUp
 // At start-up: gives the file's entries back, keeps in it only those still owed, and removes
 // a file that cannot be read.
 StartUp giveBackStored(DeviceVolume &volume, const QString &path);
+
+// The file belongs to one Korvel at a time: the first to start holds `lock` (the file's name
+// with ".lock") for its whole run. A second Korvel, started while the first is armed, would
+// otherwise give the first one's silence back and take away its file. A lock left by a killed
+// Korvel is taken over.
+bool claimVolumeState(QLockFile &lock, const QString &path);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QLockFile>
 
 #include <fontconfig/fontconfig.h>
 
@@ -32,7 +33,16 @@ int main(int argc, char *argv[])
     PulseVolume volume;
     const QString volumeState =
         volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-    const StartUp resumed = giveBackStored(volume, volumeState);
+    QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
+    const bool ownsVolumeState = claimVolumeState(volumeStateLock, volumeState);
+    StartUp resumed;
+    if (ownsVolumeState) {
+        resumed = giveBackStored(volume, volumeState);
+    } else {
+        resumed.warning = QStringLiteral("korvel: another Korvel keeps %1; this one keeps what "
+                                         "it owes in memory only")
+                              .arg(volumeState);
+    }
     if (!resumed.warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
     }
@@ -66,7 +76,7 @@ int main(int argc, char *argv[])
     TKorvel Korvel(services, state);
     TForm2 Form2(services, state);
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(volumeState, resumed.owed);
+    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);

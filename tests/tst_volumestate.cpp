@@ -6,6 +6,7 @@
 #include "alarm/volumestate.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,7 @@ private slots:
     void readDamagedFiles_data();
     void readDamagedFiles();
 
+    void oneKorvelKeepsTheFile();
     void startUpGivesBackStillSilentDevices();
     void startUpRemovesDamagedFileAndChangesNothing();
     void startUpKeepsEntriesOfAbsentDevices();
@@ -370,6 +372,29 @@ void tst_VolumeState::readDamagedFiles()
     QCOMPARE(read.kind, StoredVolumes::Kind::Damaged);
     QVERIFY(!read.problem.isEmpty());
     QVERIFY(read.owed.isEmpty());
+}
+
+void tst_VolumeState::oneKorvelKeepsTheFile()
+{
+    const QString lockName = stateFile() + QStringLiteral(".lock");
+    {
+        QLockFile first(lockName);
+        QVERIFY(claimVolumeState(first, stateFile()));
+        QLockFile second(lockName);
+        QVERIFY(!claimVolumeState(second, stateFile()));
+    }
+    // A Korvel that was killed leaves its lock behind, naming a process that has ended.
+    QVERIFY(
+        writeFile(lockName, "999999999\nkorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    QLockFile after(lockName);
+    QVERIFY(claimVolumeState(after, stateFile()));
+    after.unlock();
+
+    // A file where the folder goes: no Korvel can keep the state file there.
+    QVERIFY(QDir(m_dir->path()).removeRecursively() && QDir().mkpath(m_dir->path()));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("state")), "user's file"));
+    QLockFile blocked(lockName);
+    QVERIFY(!claimVolumeState(blocked, stateFile()));
 }
 
 void tst_VolumeState::startUpGivesBackStillSilentDevices()

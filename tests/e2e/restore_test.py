@@ -1,8 +1,9 @@
 """Every way a night can end gives the user's sound back: the real program on a private X server
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
 server going away, or killed and started again; a sink turned by hand while armed keeps its
-level, a sink that is away at Stop gets its settings once it returns, and a damaged state file
-is removed with one line on standard error and changes nothing.
+level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
+armed one alone, and a damaged state file is removed with one line on standard error and
+changes nothing.
 
 Usage: restore_test.py KORVEL_EXECUTABLE
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
@@ -185,6 +186,30 @@ def by_hand_and_away(night):
     night.ended(korvel, "SIGTERM")
 
 
+def second_korvel(night):
+    """A Korvel started while another is armed leaves the first one's silence and file alone."""
+    users = night.set_user_volumes()
+    first = night.start()
+    night.arm(first)
+    with open(night.state_file) as state:
+        kept = state.read()
+    second = night.start()
+    time.sleep(1.5)
+    check(all(value == 0 for values, _muted in night.pulse.sink_volumes().values()
+              for value in values),
+          f"a second Korvel changed the armed one's silence: {night.pulse.sink_volumes()}")
+    with open(night.state_file) as state:
+        check(state.read() == kept, "a second Korvel changed the armed one's state file")
+    lines = [line for line in night.output().splitlines() if night.state_file in line]
+    check(len(lines) == 1, f"not one line from the second Korvel: {night.output()!r}")
+    os.kill(second.process.pid, signal.SIGTERM)
+    night.ended(second, "SIGTERM to the second Korvel")
+    check(os.path.isfile(night.state_file), "the second Korvel's end took the state file")
+    os.kill(first.process.pid, signal.SIGTERM)
+    night.ended(first, "SIGTERM to the first Korvel")
+    night.expect(users, "two Korvels")
+
+
 def damaged_state_file(night):
     users = night.set_user_volumes()
     night.pulse.pactl("set-sink-volume", "alpha", "0")
@@ -219,7 +244,7 @@ def run(korvel_build):
         shutil.copy2(korvel_build, program)
         night = Night(session, program)
         for case in (signals_end_korvel, display_goes_away, killed_then_started,
-                     by_hand_and_away, damaged_state_file):
+                     by_hand_and_away, second_korvel, damaged_state_file):
             log(f"--- {case.__name__}")
             case(night)
         log("PASS")
