@@ -17,7 +17,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (BUTTON1, BUTTON2, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
+from harness import (BUTTON1, BUTTON2, BUTTON3, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
                      check, choose_in_file_dialog, log, main, missing_tools, sound_server,
                      start_window, start_xvfb, wait_until)
 
@@ -115,6 +115,10 @@ def signals_end_korvel(night):
         users = night.set_user_volumes()
         korvel = night.start()
         night.arm(korvel)
+        if number == signal.SIGHUP:
+            # A modal dialog's own event loop must end too.
+            korvel.click_control(*BUTTON3)
+            night.screen.wait_window(korvel.process.pid, "MP3 Player path...")
         os.kill(korvel.process.pid, number)
         status = night.ended(korvel, number.name)
         check(status == 0, f"{number.name} while armed: exit status {status}")
