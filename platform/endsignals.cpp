@@ -108,8 +108,11 @@ DisplayLossWatch::~DisplayLossWatch()
 
 bool DisplayLossWatch::isLossWarning(const QString &message)
 {
-    // Both of the plug-in's texts: "The X11 connection broke (error %d). Did the X11 server
-    // die?" from its event reading, and "The X11 connection broke: %s (code %d)" from Xlib's
-    // I/O error handler.
-    return message.startsWith(QLatin1String("The X11 connection broke"));
+    // The xcb plug-in's "The X11 connection broke (error %d). Did the X11 server die?" from its
+    // event reading and "The X11 connection broke: %s (code %d)" from Xlib's I/O error handler;
+    // the Wayland plug-in's "The Wayland connection broke. Did the Wayland compositor die?" and
+    // "The Wayland connection experienced a fatal error: %s", after which it calls _exit().
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+           || message.startsWith(QLatin1String("The Wayland connection broke"))
+           || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }

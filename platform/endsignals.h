@@ -30,9 +30,10 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-// The X server going away: Qt's xcb plug-in then warns and calls exit() at once, from the
-// event loop, so nothing after it runs. `lost` is called synchronously on that warning, before
-// the exit, on the main thread. Only one may exist at a time.
+// The X server or the Wayland compositor going away: Qt's plug-in then warns and ends the
+// process at once, from the event loop, so nothing after it runs. `lost` is called
+// synchronously on that warning, before the end, on the main thread. Only one may exist at a
+// time.
 class DisplayLossWatch
 {
 public:
@@ -41,6 +42,6 @@ public:
     DisplayLossWatch(const DisplayLossWatch &) = delete;
     DisplayLossWatch &operator=(const DisplayLossWatch &) = delete;
 
-    // Whether a warning is the xcb plug-in's word that the connection broke.
+    // Whether a warning is the plug-in's word that its connection broke.
     static bool isLossWarning(const QString &message);
 };

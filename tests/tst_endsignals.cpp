@@ -89,6 +89,10 @@ void tst_EndSignals::lostDisplayIsReportedOnce_data()
     QTest::newRow("the event reader's text")
         << "The X11 connection broke (error 1). Did the X11 server die?" << 1;
     QTest::newRow("Xlib's I/O error text") << "The X11 connection broke: I/O error (code 1)" << 1;
+    QTest::newRow("Wayland's broken connection")
+        << "The Wayland connection broke. Did the Wayland compositor die?" << 1;
+    QTest::newRow("Wayland's fatal error")
+        << "The Wayland connection experienced a fatal error: Protocol error" << 1;
     QTest::newRow("another warning") << "QXcbConnection: XCB error: 3 (BadWindow)" << 0;
     QTest::newRow("the text inside another") << "note: The X11 connection broke" << 0;
 }
