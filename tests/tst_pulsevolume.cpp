@@ -347,10 +347,26 @@ bool tst_PulseVolume::loadSink(const QString &name, const QStringList &options)
     return true;
 }
 
+// PipeWire answers the unload before the sink has left its list; the cases need it gone.
 bool tst_PulseVolume::unloadSink(const QString &name)
 {
     const QString module = m_loadedModules.take(name);
-    return run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+    if (!run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module})) {
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QList<SinkReading> sinks;
+        if (readSinks(sinks) && std::none_of(sinks.begin(), sinks.end(), [&](const SinkReading &s) {
+                return s.name == name;
+            })) {
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    qWarning().noquote() << name << "is still listed 10 s after its module was unloaded";
+    return false;
 }
 
 void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
