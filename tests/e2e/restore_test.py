@@ -98,6 +98,21 @@ class Night:
             for value in values), interval=0.05)
         check(os.path.isfile(self.state_file), "armed, and no state file")
 
+    def armed(self):
+        """The user's settings, and a Korvel armed over them."""
+        users = self.set_user_volumes()
+        korvel = self.start()
+        self.arm(korvel)
+        return users, korvel
+
+    def set_by_hand(self, users, sink, volume):
+        self.pulse.pactl("set-sink-volume", sink, volume)
+        users[sink] = self.pulse.sink_volumes()[sink]
+
+    def terminate(self, korvel, how="SIGTERM"):
+        os.kill(korvel.process.pid, signal.SIGTERM)
+        return self.ended(korvel, how)
+
     def ended(self, korvel, how):
         status = korvel.process.wait(timeout=WAIT)
         log(f"Korvel ended after {how} with status {status}")
@@ -112,9 +127,7 @@ class Night:
 
 def signals_end_korvel(night):
     for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        users = night.set_user_volumes()
-        korvel = night.start()
-        night.arm(korvel)
+        users, korvel = night.armed()
         if number == signal.SIGHUP:
             # A modal dialog's own event loop must end too.
             korvel.click_control(*BUTTON3)
@@ -123,16 +136,12 @@ def signals_end_korvel(night):
         status = night.ended(korvel, number.name)
         check(status == 0, f"{number.name} while armed: exit status {status}")
         night.expect(users, f"{number.name} while armed")
-    korvel = night.start()
-    os.kill(korvel.process.pid, signal.SIGTERM)
-    status = night.ended(korvel, "SIGTERM while not armed")
+    status = night.terminate(night.start(), "SIGTERM while not armed")
     check(status == 0, f"SIGTERM while not armed: exit status {status}")
 
 
 def display_goes_away(night):
-    users = night.set_user_volumes()
-    korvel = night.start()
-    night.arm(korvel)
+    users, korvel = night.armed()
     night.xvfb_process.terminate()
     night.xvfb_process.wait(timeout=WAIT)
     night.ended(korvel, "the X server's end")
@@ -143,27 +152,20 @@ def display_goes_away(night):
 
 
 def killed_then_started(night):
-    users = night.set_user_volumes()
-    korvel = night.start()
-    night.arm(korvel)
+    users, korvel = night.armed()
     os.kill(korvel.process.pid, signal.SIGKILL)
     night.ended(korvel, "SIGKILL")
     check(os.path.isfile(night.state_file), "no state file after SIGKILL")
     # While Korvel is gone the user turns beta up: that is theirs, and stays.
-    night.pulse.pactl("set-sink-volume", "beta", "80%")
-    users["beta"] = night.pulse.sink_volumes()["beta"]
+    night.set_by_hand(users, "beta", "80%")
     korvel = night.start()
     night.expect(users, "SIGKILL and a new start")
-    os.kill(korvel.process.pid, signal.SIGTERM)
-    night.ended(korvel, "SIGTERM")
+    night.terminate(korvel)
 
 
 def by_hand_and_away(night):
-    users = night.set_user_volumes()
-    korvel = night.start()
-    night.arm(korvel)
-    night.pulse.pactl("set-sink-volume", "beta", "70%")
-    users["beta"] = night.pulse.sink_volumes()["beta"]
+    users, korvel = night.armed()
+    night.set_by_hand(users, "beta", "70%")
     night.unload_gamma()
     # Off the button's middle: xdotool's --sync waits long for a pointer already in place.
     korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
@@ -186,15 +188,12 @@ def by_hand_and_away(night):
     back = time.monotonic()
     night.expect(users, "gamma's return")
     log(f"gamma had its settings {time.monotonic() - back:.1f} s after it returned")
-    os.kill(korvel.process.pid, signal.SIGTERM)
-    night.ended(korvel, "SIGTERM")
+    night.terminate(korvel)
 
 
 def second_korvel(night):
     """A Korvel started while another is armed leaves the first one's silence and file alone."""
-    users = night.set_user_volumes()
-    first = night.start()
-    night.arm(first)
+    users, first = night.armed()
     with open(night.state_file) as state:
         kept = state.read()
     second = night.start()
@@ -206,18 +205,15 @@ def second_korvel(night):
         check(state.read() == kept, "a second Korvel changed the armed one's state file")
     lines = [line for line in night.output().splitlines() if night.state_file in line]
     check(len(lines) == 1, f"not one line from the second Korvel: {night.output()!r}")
-    os.kill(second.process.pid, signal.SIGTERM)
-    night.ended(second, "SIGTERM to the second Korvel")
+    night.terminate(second, "SIGTERM to the second Korvel")
     check(os.path.isfile(night.state_file), "the second Korvel's end took the state file")
-    os.kill(first.process.pid, signal.SIGTERM)
-    night.ended(first, "SIGTERM to the first Korvel")
+    night.terminate(first, "SIGTERM to the first Korvel")
     night.expect(users, "two Korvels")
 
 
 def damaged_state_file(night):
     users = night.set_user_volumes()
-    night.pulse.pactl("set-sink-volume", "alpha", "0")
-    users["alpha"] = night.pulse.sink_volumes()["alpha"]
+    night.set_by_hand(users, "alpha", "0")
     os.makedirs(os.path.dirname(night.state_file), exist_ok=True)
     # Its first line would give alpha a level, were the file read in part.
     with open(night.state_file, "w") as state:
@@ -230,8 +226,7 @@ def damaged_state_file(night):
     time.sleep(1.5)
     check(night.pulse.sink_volumes() == users,
           f"the damaged file changed the sinks: {night.pulse.sink_volumes()}, not {users}")
-    os.kill(korvel.process.pid, signal.SIGTERM)
-    night.ended(korvel, "SIGTERM")
+    night.terminate(korvel)
 
 
 def run(korvel_build):
