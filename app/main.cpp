@@ -6,6 +6,7 @@
 #include "alarm/volumestate.h"
 #include "platform/dbussleepinhibitor.h"
 #include "platform/endsignals.h"
+#include "platform/helperwakealarm.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -68,8 +69,9 @@ int main(int argc, char *argv[])
     ProcessLauncher launcher;
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
-    const Services services{clock,    messages, fileDialogs,   modal,
-                            launcher, volume,   programFolder, sleepInhibitor};
+    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm};
 
     fontSetUp.join();
     ProgramState state;
