@@ -116,8 +116,8 @@ private:
     void setTabOrder();
 
     void clockStage(const QString &clock);
-    void countdownStage(const QString &clock, const QString &timeText);
-    void triggerStage(const QString &clock, qint64 wallNow, Dial dial);
+    void countdownStage(const QString &timeText);
+    void triggerStage(const QString &timeText, qint64 wallNow);
     void launchPlayer();
     void setQuickTime(double offset);
     bool canRing();
