@@ -350,7 +350,7 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    giveVolumesBack();
     QCoreApplication::quit();
 }
 
@@ -493,6 +493,7 @@ void TKorvel::Timer2Timer()
         }
         snoozePlayed(m_state);
     }
+    m_userVolumes.giveBackOwed(m_services.volume);
 }
 
 void TKorvel::setQuickTime(double offset)

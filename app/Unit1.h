@@ -37,6 +37,15 @@ public:
 
     ProgramState &state() { return m_state; }
 
+    // Where the settings owed to the user are kept, and what an earlier run still owed.
+    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+    {
+        m_userVolumes.keepIn(stateFile, owed);
+    }
+
+    // For an end that the event loop does not survive; Quit1Click does this and more.
+    void giveVolumesBack() { m_userVolumes.restoreIfMuted(m_state, m_services.volume); }
+
     void FormCreate();
     void Quit1Click();
     void About1Click();
