@@ -286,7 +286,8 @@ void tst_AlarmTone::init()
              "their sound server");
     QVERIFY2(serverAlive(serverPid()), "the test fixture's sound server is not running");
     QVERIFY(setDefaultSinkVolume(serverFull));
-    QCOMPARE(toneCount(), 0);
+    // The server may take a moment to drop the stream of the last case's tone.
+    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 0, 3000);
 }
 
 void tst_AlarmTone::cleanup()
@@ -422,42 +423,47 @@ void tst_AlarmTone::playsThroughNestedLoops()
     QVERIFY2(heard.longestQuietMsecs <= longestPauseMsecs + 50, qPrintable(heard.describe()));
 }
 
-// A user who once muted the tone in the sound settings must still be woken by the next one.
+// The server, or PipeWire's session manager, remembers the mute and the volume that the user
+// last gave a stream of the alarm role, whatever program played it, and gives them to the
+// next: the tone must wake the user all the same.
 void tst_AlarmTone::rememberedMuteIsIgnored()
 {
     if (!onPipeWire()) {
-        // PipeWire's session manager remembers streams itself; PulseAudio needs a module.
         QByteArray module;
         QVERIFY(run(QStringLiteral("pactl"),
                     {QStringLiteral("load-module"), QStringLiteral("module-stream-restore")},
                     &module));
         m_modules << QString::fromLatin1(module.trimmed());
     }
+    QProcess other;
+    other.setStandardInputFile(QStringLiteral("/dev/zero"));
+    other.start(QStringLiteral("pacat"),
+                {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                 QStringLiteral("--channels=1"), QStringLiteral("--rate=48000"),
+                 QStringLiteral("--property=media.role=alarm"),
+                 QStringLiteral("--property=application.name=Another alarm")});
+    QVERIFY(other.waitForStarted(5000));
+    const QString muteIt =
+        QStringLiteral("i=$(pactl list short sink-inputs | cut -f1) && [ -n \"$i\" ] && "
+                       "pactl set-sink-input-mute $i 1 && pactl set-sink-input-volume $i 10000");
+    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("bash"), {QStringLiteral("-c"), muteIt}), 5000);
+    // Time for the server to take note of it.
+    QTest::qWait(500);
+    other.kill();
+    QVERIFY(other.waitForFinished(5000));
+
     PulseTone tone;
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
-    QVERIFY(run(QStringLiteral("bash"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("for i in $(pactl list short sink-inputs | cut -f1); do "
-                                "pactl set-sink-input-mute $i 1 && "
-                                "pactl set-sink-input-volume $i 10000 || exit 1; done")}));
-    QTRY_VERIFY_WITH_TIMEOUT(toneInputs().value(0).muted, 3000);
-    // Given time to write down what it remembers.
-    QTest::qWait(500);
-    tone.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 0, 3000);
-
-    tone.start();
-    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
-    QTest::qWait(300);
-    const ToneInput input = toneInputs().value(0);
-    QVERIFY(!input.muted);
-    QVERIFY(!input.volumes.isEmpty());
-    for (const qint64 volume : input.volumes) {
-        QCOMPARE(volume, serverFull);
-    }
+    const auto audible = [] {
+        const ToneInput input = toneInputs().value(0);
+        return !input.muted && !input.volumes.isEmpty()
+               && input.volumes == QList<qint64>(input.volumes.size(), serverFull);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(audible(), 3000);
     const Loudness heard = recordFor(1200);
     QVERIFY2(heard.peakLeft > 10000 && heard.peakRight > 10000, qPrintable(heard.describe()));
+    QVERIFY(audible());
 }
 
 // PulseAudio may be set to flat volumes, where a stream's volume is its output's: a stream at
