@@ -9,6 +9,7 @@
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -29,6 +30,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <utility>
@@ -109,6 +112,12 @@ private:
     int &m_depth;
 };
 
+// The clock's own texts of a morning and of an evening tell its dial and designators.
+ClockFace faceOf(const Clock &clock)
+{
+    return clockFaceOf(clock.timeText(0.25), clock.timeText(0.75));
+}
+
 } // namespace
 
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
@@ -134,8 +143,15 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
         m_services.sleepInhibitor.release();
         m_services.wakeAlarm.release();
     });
+    m_services.launcher.setEndHandler(
+        [this](const ProgramEnd &end) { guarded([this, &end] { playerEnded(end); }); });
 
     guarded([this] { FormCreate(); });
+}
+
+TKorvel::~TKorvel()
+{
+    m_services.launcher.setEndHandler({});
 }
 
 void TKorvel::createControls()
@@ -335,7 +351,7 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    giveVolumesBack();
     QCoreApplication::quit();
 }
 
@@ -371,10 +387,10 @@ void TKorvel::Timer1Timer()
     // The wake timer answers some time after arming.
     showWakeNotice();
     if (Button2->text() == stopCaption) {
-        countdownStage(clock, timeText);
+        countdownStage(timeText);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(clock, wallClock(now), dialOf(timeText));
+        triggerStage(timeText, wallClock(now));
     }
 }
 
@@ -383,9 +399,9 @@ void TKorvel::clockStage(const QString &clock)
     Panel1->setText(clock);
 }
 
-void TKorvel::countdownStage(const QString &clock, const QString &timeText)
+void TKorvel::countdownStage(const QString &timeText)
 {
-    const Countdown left = countdown(clock, Edit2->text(), dialOf(timeText));
+    const Countdown left = wakeCountdown(timeText, Edit2->text(), faceOf(m_services.clock));
     if (!m_state.CountdownReady) {
         TimeBar->setRange(0, left.total + 1);
         m_userVolumes.save(m_services.volume);
@@ -397,7 +413,7 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
 }
 
-void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
+void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
 {
     if (m_startStopDepth > 0) {
         return;
@@ -405,9 +421,10 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
     // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
     // daylight saving skips) fires at the first tick after it.
     const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const std::optional<int> wake = wakeMinute(Edit2->text(), dial);
-    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake, dial);
-    if (clock.left(5) != Edit2->text().left(5) && !passedOver) {
+    const ClockFace face = faceOf(m_services.clock);
+    const std::optional<WakeMinute> wake = wakeMinute(Edit2->text(), face);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
+    if (!showsWakeMinute(timeText, Edit2->text(), face) && !passedOver) {
         return;
     }
     m_state.FadeActive = true;
@@ -416,23 +433,68 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
     if (IsSnooze->isChecked()) {
         StopSnooze->show();
     }
+    const QScopedValueRollback sounding(m_alarmLaunch, true);
     launchPlayer();
 }
 
 void TKorvel::launchPlayer()
 {
-    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
-        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    m_lastLaunchSounds = m_alarmLaunch;
+    if (m_alarmLaunch) {
+        if (const auto reason = cannotRead(m_state.SongPath)) {
+            showFailure(songError(m_state.SongPath, *reason));
+            return;
+        }
     }
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        showFailure(launchError(m_state.PlayerPath, *reason));
+    }
+}
+
+void TKorvel::playerEnded(const ProgramEnd &end)
+{
+    if (endedAtOnce(end)) {
+        showFailure(endedError(end));
+    }
+}
+
+// The box opens from the event loop, not inside a timer's tick, so that both timers keep
+// ticking while it waits; a failure while one is open or due adds no second box.
+void TKorvel::showFailure(const QString &text)
+{
+    if (m_lastLaunchSounds) {
+        m_services.alarmTone.start();
+    }
+    if (m_failureShown) {
+        return;
+    }
+    m_failureShown = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            guarded([this, &text] {
+                const auto closed = qScopeGuard([this] {
+                    m_failureShown = false;
+                    m_services.alarmTone.stop();
+                });
+                m_services.messages.showError(text);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TKorvel::Timer2Timer()
 {
     fadeStage(m_state, m_services.volume);
     if (snoozeStage(m_state, IsSnooze->isChecked())) {
-        Button5Click();
+        // A player still playing the last round's song is left alone, and the count goes on.
+        if (!m_services.launcher.lastIsRunning()) {
+            const QScopedValueRollback sounding(m_alarmLaunch, true);
+            Button5Click();
+        }
         snoozePlayed(m_state);
     }
+    m_userVolumes.giveBackOwed(m_services.volume);
 }
 
 void TKorvel::setQuickTime(double offset)
@@ -512,8 +574,7 @@ bool TKorvel::canRing()
     if (const auto reason = cannotRead(m_state.SongPath)) {
         refuse(songWarning(m_state.SongPath, *reason));
     }
-    const Dial dial = dialOf(m_services.clock.timeText(m_services.clock.timeOfDay()));
-    if (!wakeMinute(armedWakeTime(Edit2->text()), dial)) {
+    if (!armedWakeTime(Edit2->text(), faceOf(m_services.clock))) {
         refuse(clockWarning(Edit2->text()));
     }
     return can;
@@ -523,7 +584,7 @@ void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    Edit2->setText(armedWakeTime(Edit2->text()));
+    Edit2->setText(armedWakeTime(Edit2->text(), faceOf(m_services.clock)).value_or(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
@@ -535,9 +596,8 @@ void TKorvel::arm()
     m_previousReading = wallClock(m_services.clock.now());
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
     const QDateTime now = m_services.clock.now();
-    const Dial dial = dialOf(m_services.clock.timeText(timeOfDayOf(now)));
-    if (const auto wake = wakeMinute(Edit2->text(), dial)) {
-        if (const auto due = wakeTimerDue(now, *wake, dial)) {
+    if (const auto wake = wakeMinute(Edit2->text(), faceOf(m_services.clock))) {
+        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }
     }

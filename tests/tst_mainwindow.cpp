@@ -3,6 +3,7 @@
 #include "alarm/arming.h"
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
+#include "alarm/waketimer.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
 #include "settings/Unit2.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <ctime>
 #include <memory>
 
@@ -96,8 +99,11 @@ private slots:
     void refusedWhenItCannotRing_data();
     void refusedWhenItCannotRing();
     void ringChecksOnlyWhenArming();
-    void failedLaunchShowsError_data();
-    void failedLaunchShowsError();
+    void failedPlaybackShowsErrorAndSounds_data();
+    void failedPlaybackShowsErrorAndSounds();
+    void oneErrorBoxAtATime();
+    void replayLeavesRunningPlayerAlone();
+    void playerEndAfterWindowIsHarmless();
     void armingPadsAndDisarms();
     void startMenuToggles();
     void firstTickMutesAndCountsDown_data();
@@ -107,6 +113,8 @@ private slots:
     void triggerComparesFirstFiveCharacters();
     void triggerAfterClockMoves_data();
     void triggerAfterClockMoves();
+    void designatorRingsInItsHalf_data();
+    void designatorRingsInItsHalf();
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
@@ -597,6 +605,18 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock shows 12:15") << player << ""
                                                << "readable"
                                                << "12:15" << true << QStringList{} << "12:15";
+    QTest::newRow("12-hour clock shows 7:30 PM")
+        << player << ""
+        << "readable"
+        << "7:30 PM" << true << QStringList{} << "07:30 PM";
+    QTest::newRow("12-hour clock, other text after the time")
+        << player << ""
+        << "readable"
+        << "7:30 later" << true << QStringList{never("7:30 later")} << "";
+    QTest::newRow("24-hour clock has no PM")
+        << player << ""
+        << "readable"
+        << "7:30 PM" << false << QStringList{never("7:30 PM")} << "";
     QTest::newRow("dot for colon") << player << ""
                                    << "readable"
                                    << "7.30" << false << QStringList{never("7.30")} << "";
@@ -714,42 +734,199 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QCOMPARE(m_fakes->launcher.checked.size(), 2);
-    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    // The song is looked at again when it is to play, and the player is not started without it.
+    QCOMPARE(m_fakes->launcher.launches.size(), 0);
+    QTRY_COMPARE(m_fakes->messages.errors,
+                 QStringList{songError(m_song, QStringLiteral("No such file or directory"))});
 }
 
-void tst_MainWindow::failedLaunchShowsError_data()
+void tst_MainWindow::failedPlaybackShowsErrorAndSounds_data()
 {
-    QTest::addColumn<bool>("byTrigger"); // otherwise by TEST
-    QTest::newRow("the trigger") << true;
-    QTest::newRow("TEST") << false;
+    QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("error"); // empty: no box
+    QTest::addColumn<bool>("tone");     // sounding while the box is open
+
+    const QString cannotStart = "Cannot start /usr/bin/player: No such file or directory.";
+    const QString cannotRead = "Cannot read %1: No such file or directory.";
+    const QString status = "/usr/bin/player ended at once with status 1.";
+    const QString signal = "/usr/bin/player ended at once on signal 11: Segmentation fault.";
+    for (const QString playback : {"trigger", "replay"}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(playback), name) << playback;
+        };
+        row("player cannot start") << "launch" << cannotStart << true;
+        row("song gone") << "song" << cannotRead << true;
+        row("ended at once with status 1") << "status" << status << true;
+        row("ended at once on a signal") << "signal" << signal << true;
+        row("ended at once with status 0") << "clean"
+                                           << "" << false;
+        row("ended with status 1 after playing a while") << "late"
+                                                         << "" << false;
+    }
+    QTest::newRow("TEST: player cannot start") << "TEST"
+                                               << "launch" << cannotStart << false;
+    QTest::newRow("TEST: ended at once with status 1") << "TEST"
+                                                       << "status" << status << false;
 }
 
-void tst_MainWindow::failedLaunchShowsError()
+void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
 {
-    QFETCH(bool, byTrigger);
+    QFETCH(QString, playback);
+    QFETCH(QString, failure);
+    QFETCH(QString, error);
+    QFETCH(bool, tone);
 
     TKorvel &w = *m_window;
+    if (playback == QLatin1String("replay")) {
+        w.IsSnooze->click();
+    }
+    arm(QStringLiteral("07:30"));
+    w.Timer1Timer();
+    bool toneInBox = false;
+    m_fakes->messages.whileOpen = [&](const QString &) { toneInBox = m_fakes->alarmTone.playing; };
+    const auto fail = [&] {
+        if (failure == QLatin1String("launch")) {
+            m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+                                             QStringLiteral("No such file or directory"));
+        } else if (failure == QLatin1String("song")) {
+            QVERIFY(QFile::remove(m_song));
+        }
+    };
+    const auto endAsTold = [&] {
+        if (failure == QLatin1String("status")) {
+            m_fakes->launcher.end(1);
+        } else if (failure == QLatin1String("signal")) {
+            m_fakes->launcher.end(0, SIGSEGV);
+        } else if (failure == QLatin1String("clean")) {
+            m_fakes->launcher.end(0);
+        } else if (failure == QLatin1String("late")) {
+            m_fakes->launcher.end(1, 0, 60000);
+        }
+    };
+
+    int launchesBefore = 0;
+    if (playback == QLatin1String("trigger")) {
+        fail();
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    } else if (playback == QLatin1String("replay")) {
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        m_fakes->launcher.end(0, 0, 60000);
+        launchesBefore = 1;
+        fail();
+        for (int tick = 0; tick < 300; ++tick) {
+            w.Timer2Timer();
+        }
+        QCOMPARE(m_state->SnoozeTicks, 0);
+    } else {
+        fail();
+        w.Button5->click();
+    }
+    // A song that cannot be read is not handed to the player at all.
+    QCOMPARE(m_fakes->launcher.launches.size(),
+             launchesBefore + (failure == QLatin1String("song") ? 0 : 1));
+    endAsTold();
+    // The box waits for the event loop, not inside the tick that found the failure: a timer
+    // does not tick again while its own handler runs, and the clock and fade must go on.
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(m_fakes->alarmTone.playing, tone);
+
+    if (error.isEmpty()) {
+        QTest::qWait(20);
+        QCOMPARE(m_fakes->messages.errors, QStringList());
+        QCOMPARE(m_fakes->alarmTone.starts, 0);
+        return;
+    }
+    QTRY_COMPARE(m_fakes->messages.errors,
+                 QStringList{failure == QLatin1String("song") ? error.arg(m_song) : error});
+    QCOMPARE(toneInBox, tone);
+    // Closing the box ends the tone.
+    QVERIFY(!m_fakes->alarmTone.playing);
+    QCOMPARE(m_fakes->alarmTone.stops, 1);
+    QCOMPARE(m_fakes->alarmTone.starts, tone ? 1 : 0);
+}
+
+void tst_MainWindow::oneErrorBoxAtATime()
+{
+    TKorvel &w = *m_window;
+    w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
     w.Timer1Timer();
     m_fakes->launcher.reasons.insert(m_state->PlayerPath,
                                      QStringLiteral("No such file or directory"));
-    // The timers go on inside the error box, so the fade runs.
+    int boxesOpen = 0;
+    int mostOpen = 0;
+    // The sleeper leaves the first box open through two more failing replays.
     m_fakes->messages.whileOpen = [&](const QString &) {
-        for (int tick = 0; tick < 3; ++tick) {
-            w.Timer2Timer();
+        mostOpen = std::max(mostOpen, ++boxesOpen);
+        if (m_fakes->messages.errors.size() == 1) {
+            for (int tick = 0; tick < 600; ++tick) {
+                w.Timer2Timer();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(m_fakes->alarmTone.playing);
         }
+        --boxesOpen;
     };
-    if (byTrigger) {
-        m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
-        QCOMPARE(m_fakes->volume.levels.value(0), 2 * 0x02020202u);
-        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    } else {
-        w.Button5->click();
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(!m_fakes->alarmTone.playing);
+
+    // Once it is closed, the next failing replay has a box of its own, and sounds again.
+    for (int tick = 0; tick < 300; ++tick) {
+        w.Timer2Timer();
     }
-    QCOMPARE(m_fakes->messages.errors,
-             QStringList{"Cannot start /usr/bin/player: No such file or directory."});
+    QTRY_COMPARE(m_fakes->messages.errors.size(), 2);
+    QCOMPARE(m_fakes->launcher.launches.size(), 4);
+    QCOMPARE(m_fakes->alarmTone.stops, 2);
+}
+
+void tst_MainWindow::replayLeavesRunningPlayerAlone()
+{
+    TKorvel &w = *m_window;
+    w.IsSnooze->click();
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.playersKeepRunning = true;
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
+
+    for (int tick = 0; tick < 300; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_state->SnoozeTicks, 0);
+    QVERIFY(m_state->SnoozeRunning);
+
+    // The song ended normally in the meantime: the next replay plays it again, on time.
+    m_fakes->launcher.end(0, 0, 400000);
+    for (int tick = 0; tick < 299; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    w.Timer2Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_fakes->messages.errors, QStringList());
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+// Korvel's window may go before the launcher that watches its players.
+void tst_MainWindow::playerEndAfterWindowIsHarmless()
+{
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    m_window->Timer1Timer();
+    m_dialog.reset();
+    m_window.reset();
+    m_fakes->launcher.end(1);
+    QTest::qWait(20);
+    QCOMPARE(m_fakes->messages.errors, QStringList());
 }
 
 void tst_MainWindow::armingPadsAndDisarms()
@@ -814,6 +991,10 @@ void tst_MainWindow::firstTickMutesAndCountsDown_data()
         << QTime(7, 10, 15) << "07:30" << true << "00:19:45" << 20;
     QTest::newRow("12-hour, dial wraps")
         << QTime(10, 0, 30) << "09:30" << true << "11:29:30" << 11 * 60 + 29 + 1;
+    QTest::newRow("12-hour, PM from the morning")
+        << QTime(6, 0, 0) << "07:30 PM" << true << "13:29:60" << 13 * 60 + 29 + 1;
+    QTest::newRow("12-hour, AM from the evening")
+        << QTime(19, 40, 10) << "07:30 AM" << true << "11:49:50" << 11 * 60 + 49 + 1;
     QTest::newRow("24-hour, evening for the morning")
         << QTime(17, 5, 0) << "07:30" << false << "14:24:60" << 14 * 60 + 24 + 1;
     QTest::newRow("24-hour, minute borrows")
@@ -946,13 +1127,28 @@ void tst_MainWindow::triggerAfterClockMoves_data()
                                    << "00:10" << QList<int>{hour} << QList<int>{1};
     QTest::newRow("24-hour, a gap longer than the dial")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{25 * hour, 1} << QList<int>{0, 0};
+        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
+    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
+        << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
+        << QList<int>{35 * hour} << QList<int>{1};
+    QTest::newRow("24-hour, asleep for weeks")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{21 * 24 * hour} << QList<int>{1};
     QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
         << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
     QTest::newRow("12-hour, a gap longer than the dial")
         << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{13 * hour} << QList<int>{0};
+        << QList<int>{13 * hour} << QList<int>{1};
+    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
+        << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
+        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
+        << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
+        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
+        << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
+        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
     // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
     QTest::newRow("the hour daylight saving skips")
         << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
@@ -965,6 +1161,12 @@ void tst_MainWindow::triggerAfterClockMoves_data()
     QTest::newRow("the hour repeated, fires once")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
         << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, fires once")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
 }
 
 // Ticks come once a second, but the clock may move by more in between, or back.
@@ -1012,6 +1214,92 @@ void tst_MainWindow::triggerAfterClockMoves()
         QVERIFY(!m_state->FadeActive);
         QVERIFY(m_fakes->sleepInhibitor.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    }
+}
+
+void tst_MainWindow::designatorRingsInItsHalf_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("armedAs"); // empty: refused
+    QTest::addColumn<QString>("shown");   // the countdown at 6:00:00 AM
+    QTest::addColumn<QTime>("rings");
+
+    const QLocale us("en_US");
+    QTest::newRow("en_US, 07:30 PM at 6:00 AM") << us << "07:30 PM"
+                                                << "07:30 PM"
+                                                << "13:29:60" << QTime(19, 30);
+    QTest::newRow("en_US, 7:30 PM") << us << "7:30 PM"
+                                    << "07:30 PM"
+                                    << "13:29:60" << QTime(19, 30);
+    QTest::newRow("en_US, 7:30am") << us << "7:30am"
+                                   << "07:30 AM"
+                                   << "01:29:60" << QTime(7, 30);
+    QTest::newRow("en_US, 7:30: the next 7:30") << us << "7:30"
+                                                << "07:30"
+                                                << "01:29:60" << QTime(7, 30);
+    QTest::newRow("en_US, other text") << us << "7:30 tonight"
+                                       << ""
+                                       << "" << QTime();
+    QTest::newRow("ko_KR") << QLocale("ko_KR") << QStringLiteral("7:30 오후")
+                           << QStringLiteral("07:30 오후") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("ar_EG") << QLocale("ar_EG") << QStringLiteral("7:30م")
+                           << QStringLiteral("07:30 م") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("zh_TW") << QLocale("zh_TW") << QStringLiteral("7:30 下午")
+                           << QStringLiteral("07:30 下午") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("de_DE, PM refused") << QLocale("de_DE") << "7:30 PM"
+                                       << ""
+                                       << "" << QTime();
+    QTest::newRow("de_DE, 19:30") << QLocale("de_DE") << "19:30"
+                                  << "19:30"
+                                  << "13:29:60" << QTime(19, 30);
+}
+
+// What the box shows, what the countdown says and when the player starts, as the region's
+// clock reads.
+void tst_MainWindow::designatorRingsInItsHalf()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, armedAs);
+    QFETCH(QString, shown);
+    QFETCH(QTime, rings);
+
+    TKorvel &w = *m_window;
+    m_fakes->clock.format = timeFormatFromLocale(locale);
+    m_fakes->clock.set(6, 0, 0);
+    if (armedAs.isEmpty()) {
+        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        chooseSong(songFile(QStringLiteral("a.mp3")));
+        w.Edit2->setText(typed);
+        w.Button2->click();
+        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed)});
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QCOMPARE(w.Edit2->text(), typed);
+        return;
+    }
+    arm(typed);
+    QCOMPARE(w.Edit2->text(), armedAs);
+    // Shown whole: a line edit scrolls a text wider than its inside (less the 2 pixels it keeps
+    // free on each side), the hours first out of sight.
+    QStyleOptionFrame option;
+    option.initFrom(w.Edit2);
+    const int inside =
+        w.Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &option, w.Edit2).width()
+        - 2 * 2;
+    QVERIFY2(w.Edit2->fontMetrics().horizontalAdvance(armedAs) <= inside, qPrintable(armedAs));
+    // A sleeping computer wakes for the half of the day that was typed.
+    const QDateTime ringing(m_fakes->clock.now().date(), rings);
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(ringing.toSecsSinceEpoch() - wakeTimerLeadSecs));
+    w.Timer1Timer();
+    QCOMPARE(w.TimerShow->text(), shown);
+    for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
+                              QTime(19, 29, 59), QTime(19, 30, 0)}) {
+        m_fakes->clock.set(time.hour(), time.minute(), time.second());
+        w.Timer1Timer();
+        const qsizetype launches = time >= rings ? 1 : 0;
+        QVERIFY2(m_fakes->launcher.launches.size() == launches, qPrintable(time.toString()));
     }
 }
 
@@ -1470,13 +1758,14 @@ void tst_MainWindow::songMenuWorksWhileArmed()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_fakes->fileDialogs.answers << QStringLiteral("/music/other.mp3");
+    const QString other = songFile(QStringLiteral("other.mp3"));
+    m_fakes->fileDialogs.answers << other;
     w.ChooseMP31->trigger();
-    QCOMPARE(m_state->SongPath, QStringLiteral("/music/other.mp3"));
+    QCOMPARE(m_state->SongPath, other);
     m_fakes->clock.set(7, 30, 0);
     w.Timer1Timer();
-    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(),
-             QStringLiteral("/music/other.mp3"));
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
 }
 
 QTEST_MAIN(tst_MainWindow)
