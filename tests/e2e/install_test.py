@@ -30,7 +30,8 @@ def install(cmake, build, prefix):
 
 
 INSTALLED = {"bin/korvel", "lib/korvel/korvel", "share/applications/korvel.desktop",
-             "share/icons/hicolor/scalable/apps/korvel.svg"}
+             "share/icons/hicolor/scalable/apps/korvel.svg", "share/man/man1/korvel.1",
+             "share/metainfo/org.korvel.Korvel.metainfo.xml"}
 
 
 def check_tree(prefix):
