@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "fakes/filefaults.h"
+#include "fakes/testfiles.h"
 #include "platform/programfolder.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -50,32 +51,6 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
     ProgramState m_state;
 };
-
-namespace {
-
-void writeFile(const QString &name, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(name).path()));
-    QFile file(name);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return "(no file)";
-    }
-    return file.readAll();
-}
-
-QString errorBoxText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
-}
-
-} // namespace
 
 void tst_PlayerPathPlace::init()
 {
