@@ -31,8 +31,9 @@ QString ExecutableFolder::userFolder() const
 QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
 {
     // The base directory rules ignore a relative value as invalid.
-    QString base =
-        QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + QStringLiteral("/.config");
+    QString base = QDir::isAbsolutePath(xdgConfigHome)
+                       ? xdgConfigHome
+                       : QDir(home).filePath(QStringLiteral(".config"));
     if (!base.endsWith(QLatin1Char('/'))) {
         base += QLatin1Char('/');
     }

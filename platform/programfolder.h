@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The folder of the running program, ending with "/", and the user's own folder beside it.
+// The folder of the running program, ending with "/", and where the user's own settings go
+// when that folder is shared.
 class ProgramFolder
 {
 public:

@@ -123,6 +123,8 @@ void tst_PlayerPathPlace::userSettingsFolderFollowsTheBaseDirectoryRules_data()
     QTest::newRow("relative, so invalid") << "settings"
                                           << "/home/ann"
                                           << "/home/ann/.config/korvel/";
+    QTest::newRow("unset, home is the root folder") << QString() << "/"
+                                                    << "/.config/korvel/";
     QTest::newRow("blanks in the name") << "/home/ann/my settings"
                                         << "/home/ann"
                                         << "/home/ann/my settings/korvel/";
