@@ -6,6 +6,7 @@
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
+#include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 #include "platform/modal.h"
 #include "platform/programfolder.h"
 #include "platform/sleepinhibitor.h"
+#include "platform/wakealarm.h"
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -129,8 +131,10 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     move(229, 110);
     Edit2->setFocus();
     // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            [this] { m_services.sleepInhibitor.release(); });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        m_services.sleepInhibitor.release();
+        m_services.wakeAlarm.release();
+    });
 
     guarded([this] { FormCreate(); });
 }
@@ -208,6 +212,7 @@ void TKorvel::createControls()
     OnOff->setGeometry(203, 137, 11, 11);
     OnOff->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     fillWith(OnOff, disarmedColour);
+    OnOff->setToolTip(wakeNotice(WakeAlarm::Answer::Unknown));
 
     connectHandler(Button1, &QPushButton::clicked, &TKorvel::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, &TKorvel::Button2Click);
@@ -346,7 +351,11 @@ QString TKorvel::aboutText()
     return QStringLiteral("         Korvel\r\r"
                           "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
-                          "Written by the Korvel developers.");
+                          "Written by the Korvel developers."
+                          "\r\rTo let a sleeping computer wake up for the alarm, give "
+                          "Korvel's helper korvel-wake, beside the korvel program, its "
+                          "capability once:\r"
+                          "sudo setcap cap_wake_alarm+ep ~/.local/lib/korvel/korvel-wake");
 }
 
 void TKorvel::About1Click()
@@ -361,6 +370,8 @@ void TKorvel::Timer1Timer()
     const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
     const QString clock = clockText(timeText);
     clockStage(clock);
+    // The wake timer answers some time after arming.
+    showWakeNotice();
     if (Button2->text() == stopCaption) {
         countdownStage(clock, timeText);
     }
@@ -525,6 +536,14 @@ void TKorvel::arm()
     // The arming is the first reading: a minute passed over before the first tick counts.
     m_previousReading = wallClock(m_services.clock.now());
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
+    const QDateTime now = m_services.clock.now();
+    const Dial dial = dialOf(m_services.clock.timeText(timeOfDayOf(now)));
+    if (const auto wake = wakeMinute(Edit2->text(), dial)) {
+        if (const auto due = wakeTimerDue(now, *wake, dial)) {
+            m_services.wakeAlarm.arm(*due);
+        }
+    }
+    showWakeNotice();
 }
 
 void TKorvel::disarm()
@@ -538,6 +557,15 @@ void TKorvel::disarm()
     TimerShow->hide();
     TimeBar->hide();
     m_services.sleepInhibitor.release();
+    m_services.wakeAlarm.release();
+}
+
+void TKorvel::showWakeNotice()
+{
+    const QString notice = wakeNotice(m_services.wakeAlarm.answer());
+    if (OnOff->toolTip() != notice) {
+        OnOff->setToolTip(notice);
+    }
 }
 
 void TKorvel::setIndicator(const QColor &colour)

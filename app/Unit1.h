@@ -115,6 +115,7 @@ private:
     void arm();
     void disarm();
     void setIndicator(const QColor &colour);
+    void showWakeNotice();
 
     Services m_services;
     ProgramState &m_state;

@@ -4,6 +4,7 @@
 #include "pngimages.h"
 
 #include "platform/dbussleepinhibitor.h"
+#include "platform/helperwakealarm.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -44,8 +45,9 @@ int main(int argc, char *argv[])
     PulseVolume volume;
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
-    const Services services{clock,    messages, fileDialogs,   modal,
-                            launcher, volume,   programFolder, sleepInhibitor};
+    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm};
 
     fontSetUp.join();
     ProgramState state;

@@ -1259,12 +1259,17 @@ void tst_MainWindow::sleepHeldWhileArmed()
 
     TKorvel &w = *m_window;
     FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
+    FakeWakeAlarm &wake = m_fakes->wakeAlarm;
     QVERIFY(!sleep.held);
     arm(wakeTime);
     QCOMPARE(sleep.held, std::optional<QString>(reason));
+    // The wake-from-suspend timer too, due a little before 07:30.
+    const qint64 due = QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(wake.held, std::optional<qint64>(due));
     m_fakes->clock.set(7, 29, 59);
     w.Timer1Timer();
     QCOMPARE(sleep.held, std::optional<QString>(reason));
+    QCOMPARE(wake.held, std::optional<qint64>(due));
 
     if (ending == QLatin1String("stop")) {
         w.Button2->click();
@@ -1291,6 +1296,8 @@ void tst_MainWindow::sleepHeldWhileArmed()
     }
     QVERIFY(!sleep.held);
     QCOMPARE(sleep.reasons, QStringList{reason});
+    QVERIFY(!wake.held);
+    QCOMPARE(wake.arms, QList<qint64>{due});
 }
 
 void tst_MainWindow::sleepHeldAnewAtEachArming()

@@ -223,8 +223,9 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                    fakes.launcher, volume,         fakes.folder,      fakes.sleepInhibitor};
+    return Services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
+                    fakes.modal,  fakes.launcher,       volume,
+                    fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
 }
 
 // Korvel's main window on the test's server, its ticks driven by the test alone.

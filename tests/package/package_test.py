@@ -23,7 +23,7 @@ from harness import (BUTTON1, BUTTON4, Failure, MainWindow, Screen, Session, WAI
                      start_window, start_xvfb, wait_until)
 
 TOOLS = ["dpkg-buildpackage", "dpkg-deb", "dpkg-parsechangelog", "dh", "lintian",
-         "appstreamcli", "desktop-file-validate", "Xvfb", "xdotool", "xwininfo", "xwd"]
+         "appstreamcli", "desktop-file-validate", "getcap", "Xvfb", "xdotool", "xwininfo", "xwd"]
 BUTTON5 = (154, 136, 41, 13)
 NOBODY = 65534
 
@@ -36,6 +36,7 @@ EXPECTED = {
     "./usr/lib/": ("d", 0o755, None),
     "./usr/lib/korvel/": ("d", 0o755, None),
     "./usr/lib/korvel/korvel": ("-", 0o755, None),
+    "./usr/lib/korvel/korvel-wake": ("-", 0o755, None),
     "./usr/share/": ("d", 0o755, None),
     "./usr/share/applications/": ("d", 0o755, None),
     "./usr/share/applications/korvel.desktop": ("-", 0o644, None),
@@ -90,7 +91,7 @@ def check_version(source, version, deb):
           f"the package is {fields.get('Package')} {fields.get('Version')}, not korvel {version}")
     depends = [entry.split()[0] for entry in fields.get("Depends", "").split(",")]
     # libpulse is opened with dlopen, so only Depends names it.
-    for needed in ("libpulse0", "libqt6widgets6", "fonts-liberation2"):
+    for needed in ("libpulse0", "libqt6widgets6", "fonts-liberation2", "libcap2-bin"):
         check(needed in depends, f"Depends lacks {needed}: {fields.get('Depends')}")
     log(f"korvel {version}, Depends: {fields['Depends']}")
 
@@ -134,6 +135,40 @@ def check_metadata(root):
     exec_line = parser["Desktop Entry"]["Exec"]
     check(exec_line == "/usr/bin/korvel", f"desktop entry: Exec={exec_line}")
     log("appstreamcli and desktop-file-validate accept the metadata; Exec=/usr/bin/korvel")
+
+
+def check_postinst(session, deb, root):
+    """The package's postinst, run on the unpacked files through DPKG_ROOT: as root it gives
+    the wake helper its capability; where setcap fails, as on a file system without file
+    capabilities, the install goes on and says why in one line."""
+    control = session.path("control")
+    run_tool(["dpkg-deb", "-e", deb, control], "dpkg-deb -e")
+    helper = os.path.join(root, "usr", "lib", "korvel", "korvel-wake")
+    failing = session.path("failing-tools")
+    os.makedirs(failing)
+    with open(os.path.join(failing, "setcap"), "w") as file:
+        file.write("#!/bin/sh\necho 'Failed to set capabilities on file: "
+                   "Operation not supported' >&2\nexit 1\n")
+    os.chmod(os.path.join(failing, "setcap"), 0o755)
+    cases = [("a failing setcap", failing + os.pathsep + os.environ["PATH"])]
+    # Last, so the helper keeps the capability for the runs that follow.
+    cases.append(("setcap", os.environ["PATH"]))
+    for name, path in cases:
+        result = subprocess.run(["sh", os.path.join(control, "postinst"), "configure", ""],
+                                env=dict(os.environ, DPKG_ROOT=root, PATH=path),
+                                capture_output=True, text=True, timeout=60)
+        check(result.returncode == 0,
+              f"postinst with {name} ended with {result.returncode}: {result.stderr}")
+        held = run_tool(["getcap", helper], "getcap")
+        if name == "setcap" and os.geteuid() == 0:
+            check("cap_wake_alarm=ep" in held, f"postinst left {helper} with {held!r}")
+            check(result.stderr == "", f"postinst said: {result.stderr}")
+            log(f"postinst gave the wake helper {held.split()[-1]}")
+        else:
+            line = (f"korvel: the file system of {helper} cannot hold file capabilities, "
+                    "so Korvel cannot wake a suspended computer for an alarm")
+            check(line in result.stderr.splitlines(), f"postinst with {name} said: {result.stderr!r}")
+            log(f"postinst with {name}: the install goes on, saying so")
 
 
 class User:
@@ -280,6 +315,7 @@ def run(source, version, folder):
         root = session.path("unpacked")
         run_tool(["dpkg-deb", "-x", deb, root], "dpkg-deb -x")
         check_metadata(root)
+        check_postinst(session, deb, root)
         run_packaged(session, root)
         log("PASS")
     except Failure:
