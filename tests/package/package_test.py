@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "e2e"))
 
 from harness import (BUTTON1, BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check,
-                     choose_in_file_dialog, log, main, missing_tools, save_player_path,
-                     start_window, start_xvfb, wait_until)
+                     choose_in_file_dialog, failing_setcap_path, log, main, missing_tools,
+                     save_player_path, start_window, start_xvfb, wait_until)
 
 TOOLS = ["dpkg-buildpackage", "dpkg-deb", "dpkg-parsechangelog", "dh", "lintian",
          "appstreamcli", "desktop-file-validate", "getcap", "Xvfb", "xdotool", "xwininfo", "xwd"]
@@ -144,13 +144,7 @@ def check_postinst(session, deb, root):
     control = session.path("control")
     run_tool(["dpkg-deb", "-e", deb, control], "dpkg-deb -e")
     helper = os.path.join(root, "usr", "lib", "korvel", "korvel-wake")
-    failing = session.path("failing-tools")
-    os.makedirs(failing)
-    with open(os.path.join(failing, "setcap"), "w") as file:
-        file.write("#!/bin/sh\necho 'Failed to set capabilities on file: "
-                   "Operation not supported' >&2\nexit 1\n")
-    os.chmod(os.path.join(failing, "setcap"), 0o755)
-    cases = [("a failing setcap", failing + os.pathsep + os.environ["PATH"])]
+    cases = [("a failing setcap", failing_setcap_path(session))]
     # Last, so the helper keeps the capability for the runs that follow.
     cases.append(("setcap", os.environ["PATH"]))
     for name, path in cases:
