@@ -14,7 +14,7 @@ constexpr qint64 wakeTimerLeadSecs = 30;
 
 // When the wake timer of an alarm armed at `now` is due, in whole seconds since the epoch: a
 // little before the next moment the clock, in now's time zone, shows the wake-up minute (as
-// wakeMinute() gives it for `dial`), never before `now`. Where daylight saving skips that
+// wakeMinute() gives it with its `dial`), never before `now`. Where daylight saving skips that
 // minute, the moment the clock jumps over it counts, since the alarm fires then. None while the
 // clock shows the wake-up minute: the alarm fires at the next tick.
 std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial dial);

@@ -110,6 +110,12 @@ private:
     int &m_depth;
 };
 
+// The clock's own texts of a morning and of an evening tell its dial and designators.
+ClockFace faceOf(const Clock &clock)
+{
+    return clockFaceOf(clock.timeText(0.25), clock.timeText(0.75));
+}
+
 } // namespace
 
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
@@ -336,7 +342,7 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    giveVolumesBack();
     QCoreApplication::quit();
 }
 
@@ -373,10 +379,10 @@ void TKorvel::Timer1Timer()
     // The wake timer answers some time after arming.
     showWakeNotice();
     if (Button2->text() == stopCaption) {
-        countdownStage(clock, timeText);
+        countdownStage(timeText);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(clock, wallClock(now), dialOf(timeText));
+        triggerStage(timeText, wallClock(now));
     }
 }
 
@@ -385,9 +391,9 @@ void TKorvel::clockStage(const QString &clock)
     Panel1->setText(clock);
 }
 
-void TKorvel::countdownStage(const QString &clock, const QString &timeText)
+void TKorvel::countdownStage(const QString &timeText)
 {
-    const Countdown left = countdown(clock, Edit2->text(), dialOf(timeText));
+    const Countdown left = wakeCountdown(timeText, Edit2->text(), faceOf(m_services.clock));
     if (!m_state.CountdownReady) {
         TimeBar->setRange(0, left.total + 1);
         m_userVolumes.save(m_services.volume);
@@ -399,7 +405,7 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
 }
 
-void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
+void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
 {
     if (m_startStopDepth > 0) {
         return;
@@ -407,9 +413,10 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
     // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
     // daylight saving skips) fires at the first tick after it.
     const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const std::optional<int> wake = wakeMinute(Edit2->text(), dial);
-    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake, dial);
-    if (clock.left(5) != Edit2->text().left(5) && !passedOver) {
+    const ClockFace face = faceOf(m_services.clock);
+    const std::optional<WakeMinute> wake = wakeMinute(Edit2->text(), face);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
+    if (!showsWakeMinute(timeText, Edit2->text(), face) && !passedOver) {
         return;
     }
     m_state.FadeActive = true;
@@ -435,6 +442,7 @@ void TKorvel::Timer2Timer()
         Button5Click();
         snoozePlayed(m_state);
     }
+    m_userVolumes.giveBackOwed(m_services.volume);
 }
 
 void TKorvel::setQuickTime(double offset)
@@ -514,8 +522,7 @@ bool TKorvel::canRing()
     if (const auto reason = cannotRead(m_state.SongPath)) {
         refuse(songWarning(m_state.SongPath, *reason));
     }
-    const Dial dial = dialOf(m_services.clock.timeText(m_services.clock.timeOfDay()));
-    if (!wakeMinute(armedWakeTime(Edit2->text()), dial)) {
+    if (!armedWakeTime(Edit2->text(), faceOf(m_services.clock))) {
         refuse(clockWarning(Edit2->text()));
     }
     return can;
@@ -525,7 +532,7 @@ void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    Edit2->setText(armedWakeTime(Edit2->text()));
+    Edit2->setText(armedWakeTime(Edit2->text(), faceOf(m_services.clock)).value_or(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
@@ -537,9 +544,8 @@ void TKorvel::arm()
     m_previousReading = wallClock(m_services.clock.now());
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
     const QDateTime now = m_services.clock.now();
-    const Dial dial = dialOf(m_services.clock.timeText(timeOfDayOf(now)));
-    if (const auto wake = wakeMinute(Edit2->text(), dial)) {
-        if (const auto due = wakeTimerDue(now, *wake, dial)) {
+    if (const auto wake = wakeMinute(Edit2->text(), faceOf(m_services.clock))) {
+        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }
     }
