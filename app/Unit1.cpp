@@ -20,6 +20,7 @@
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
+#include "settings/playerpathplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,7 +344,8 @@ void TKorvel::FormCreate()
     m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName)) {
+    if (const auto path =
+            loadPlayerPath(playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
         m_state.PlayerPath = *path;
     }
 }
@@ -363,6 +365,7 @@ void TKorvel::closeEvent(QCloseEvent *event)
 QString TKorvel::aboutText()
 {
     return QStringLiteral("         Korvel\r\r"
+                          "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
                           "Written by the Korvel developers."
                           "\r\rTo let a sleeping computer wake up for the alarm, give "
