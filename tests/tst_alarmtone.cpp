@@ -230,15 +230,6 @@ Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
     return measure(recording.stop());
 }
 
-template<typename Call>
-qint64 msecsFor(Call call)
-{
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    return timer.elapsed();
-}
-
 bool onPipeWire()
 {
     QByteArray info;
