@@ -9,6 +9,7 @@
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -29,6 +30,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <utility>
@@ -140,8 +143,15 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
         m_services.sleepInhibitor.release();
         m_services.wakeAlarm.release();
     });
+    m_services.launcher.setEndHandler(
+        [this](const ProgramEnd &end) { guarded([this, &end] { playerEnded(end); }); });
 
     guarded([this] { FormCreate(); });
+}
+
+TKorvel::~TKorvel()
+{
+    m_services.launcher.setEndHandler({});
 }
 
 void TKorvel::createControls()
@@ -422,21 +432,65 @@ void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
     if (IsSnooze->isChecked()) {
         StopSnooze->show();
     }
+    const QScopedValueRollback sounding(m_alarmLaunch, true);
     launchPlayer();
 }
 
 void TKorvel::launchPlayer()
 {
-    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
-        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    m_lastLaunchSounds = m_alarmLaunch;
+    if (m_alarmLaunch) {
+        if (const auto reason = cannotRead(m_state.SongPath)) {
+            showFailure(songError(m_state.SongPath, *reason));
+            return;
+        }
     }
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        showFailure(launchError(m_state.PlayerPath, *reason));
+    }
+}
+
+void TKorvel::playerEnded(const ProgramEnd &end)
+{
+    if (endedAtOnce(end)) {
+        showFailure(endedError(end));
+    }
+}
+
+// The box opens from the event loop, not inside a timer's tick, so that both timers keep
+// ticking while it waits; a failure while one is open or due adds no second box.
+void TKorvel::showFailure(const QString &text)
+{
+    if (m_lastLaunchSounds) {
+        m_services.alarmTone.start();
+    }
+    if (m_failureShown) {
+        return;
+    }
+    m_failureShown = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            guarded([this, &text] {
+                const auto closed = qScopeGuard([this] {
+                    m_failureShown = false;
+                    m_services.alarmTone.stop();
+                });
+                m_services.messages.showError(text);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TKorvel::Timer2Timer()
 {
     fadeStage(m_state, m_services.volume);
     if (snoozeStage(m_state, IsSnooze->isChecked())) {
-        Button5Click();
+        // A player still playing the last round's song is left alone, and the count goes on.
+        if (!m_services.launcher.lastIsRunning()) {
+            const QScopedValueRollback sounding(m_alarmLaunch, true);
+            Button5Click();
+        }
         snoozePlayed(m_state);
     }
     m_userVolumes.giveBackOwed(m_services.volume);

@@ -133,12 +133,24 @@ public:
         if (reasons.contains(program)) {
             return reasons.value(program);
         }
+        running = playersKeepRunning;
         return std::nullopt;
+    }
+    bool lastIsRunning() const override { return running; }
+
+    // As the event loop would tell of the end of the program started last.
+    void end(int status, int signal = 0, qint64 runningMs = 100)
+    {
+        running = false;
+        reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
+                   status, signal});
     }
 
     QList<QStringList> launches;
     QMap<QString, QString> reasons;
     mutable QStringList checked;
+    bool playersKeepRunning = false;
+    bool running = false;
 };
 
 class FakeFolder : public ProgramFolder
@@ -214,10 +226,11 @@ struct FakeServices
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeAlarmTone alarmTone;
 
     Services services()
     {
-        return Services{clock,  messages, fileDialogs,    modal,    launcher,
-                        volume, folder,   sleepInhibitor, wakeAlarm};
+        return Services{clock,  messages, fileDialogs,    modal,     launcher,
+                        volume, folder,   sleepInhibitor, wakeAlarm, alarmTone};
     }
 };
