@@ -392,11 +392,14 @@ void tst_WakeAlarm::aboutTellsHowToLetIt_data()
         << "/home/ann/.local/lib/korvel/"
         << "sudo setcap cap_wake_alarm+ep /home/ann/.local/lib/korvel/korvel-wake";
     QTest::newRow("the package's folder")
-        << "/usr/lib/korvel/" << "sudo setcap cap_wake_alarm+ep /usr/lib/korvel/korvel-wake";
+        << "/usr/lib/korvel/"
+        << "sudo setcap cap_wake_alarm+ep /usr/lib/korvel/korvel-wake";
     QTest::newRow("a blank in the folder is quoted")
-        << "/opt/my korvel/" << "sudo setcap cap_wake_alarm+ep '/opt/my korvel/korvel-wake'";
+        << "/opt/my korvel/"
+        << "sudo setcap cap_wake_alarm+ep '/opt/my korvel/korvel-wake'";
     QTest::newRow("a quote in the folder stays one word")
-        << "/opt/ann's/" << "sudo setcap cap_wake_alarm+ep '/opt/ann'\\''s/korvel-wake'";
+        << "/opt/ann's/"
+        << "sudo setcap cap_wake_alarm+ep '/opt/ann'\\''s/korvel-wake'";
 }
 
 void tst_WakeAlarm::aboutTellsHowToLetIt()
