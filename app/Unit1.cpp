@@ -20,6 +20,7 @@
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
+#include "settings/playerpathplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -343,8 +345,8 @@ void TKorvel::FormCreate()
     m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path =
-            m_state.StoredPlayerPath.load(m_state.ProgramFolder + playerPathFileName)) {
+    if (const auto path = m_state.StoredPlayerPath.load(
+            playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
         m_state.PlayerPath = *path;
     }
 }
@@ -361,20 +363,28 @@ void TKorvel::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-QString TKorvel::aboutText()
+QString TKorvel::aboutText(const QString &programFolder)
 {
+    QString helper = programFolder + QStringLiteral("korvel-wake");
+    // Typed into a shell as it stands, so a folder with blanks or quotes must not split it.
+    if (helper.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_./~+-]")))) {
+        helper = QLatin1Char('\'') + helper.replace(QLatin1Char('\''), QStringLiteral("'\\''"))
+                 + QLatin1Char('\'');
+    }
     return QStringLiteral("         Korvel\r\r"
+                          "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
                           "Written by the Korvel developers."
                           "\r\rTo let a sleeping computer wake up for the alarm, give "
                           "Korvel's helper korvel-wake, beside the korvel program, its "
                           "capability once:\r"
-                          "sudo setcap cap_wake_alarm+ep ~/.local/lib/korvel/korvel-wake");
+                          "sudo setcap cap_wake_alarm+ep ")
+           + helper;
 }
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText());
+    m_services.messages.showMessage(aboutText(m_state.ProgramFolder));
 }
 
 void TKorvel::Timer1Timer()

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "playerpathfile.h"
+#include "playerpathplace.h"
 
 #include "app/look.h"
 #include "platform/messages.h"
@@ -71,7 +72,8 @@ void TForm2::createControls()
 void TForm2::FormCreate()
 {
     m_state.ProgramFolder = m_services.programFolder.path();
-    const auto path = m_state.StoredPlayerPath.load(m_state.ProgramFolder + playerPathFileName);
+    const auto path = m_state.StoredPlayerPath.load(
+        playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load);
     // The main window has shown the error; the box stays empty, as after any error here.
     if (m_state.StoredPlayerPath.readFailed()) {
         return;
@@ -96,7 +98,11 @@ void TForm2::Button3Click()
 
 void TForm2::Button2Click()
 {
-    savePlayerPath(m_state.ProgramFolder + playerPathFileName, Edit1->text());
+    const PlayerPathFiles files = playerPathFiles(m_state.ProgramFolder, m_services.programFolder);
+    if (files.makeSaveFolder) {
+        makeFolderOf(files.save);
+    }
+    savePlayerPath(files.save, Edit1->text());
     m_state.PlayerPath = Edit1->text();
     accept();
 }

@@ -478,6 +478,7 @@ void tst_MainWindow::aboutBox()
     QCOMPARE(m_fakes->messages.messages.size(), 1);
     const QString text = m_fakes->messages.messages.constFirst();
     QVERIFY2(text.startsWith(QStringLiteral("         Korvel\r\r")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\rVersion " KORVEL_VERSION "\r")), qPrintable(text));
     QVERIFY(text.size() > 20);
 }
 

@@ -157,7 +157,11 @@ class FakeFolder : public ProgramFolder
 {
 public:
     QString path() const override { return folder; }
+    bool writable() const override { return canWrite; }
+    QString userFolder() const override { return user; }
     QString folder;
+    bool canWrite = true;
+    QString user;
 };
 
 // Holds at most one reason, as the real one does, and records every reason asked for.

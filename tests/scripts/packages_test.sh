@@ -157,6 +157,7 @@ script() {
 script test xvfb ""
 script run cmake xvfb
 script format clang-format ""
+script package debhelper xvfb
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
