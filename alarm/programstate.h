@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/playerpathfile.h"
+
 #include <QString>
 
 // The state the alarm's handlers share, one instance for the whole run.
@@ -14,4 +16,5 @@ struct ProgramState
     bool FadeActive = false;
     bool FadeArmed = false;
     quint32 FadeLevel = 0;
+    StartupPlayerPath StoredPlayerPath;
 };

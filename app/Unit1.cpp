@@ -345,8 +345,8 @@ void TKorvel::FormCreate()
     m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path =
-            loadPlayerPath(playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
+    if (const auto path = m_state.StoredPlayerPath.load(
+            playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
         m_state.PlayerPath = *path;
     }
 }

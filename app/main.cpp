@@ -15,6 +15,7 @@
 #include "platform/pulsevolume.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmodal.h"
+#include "platform/sessionbus.h"
 #include "platform/systemclock.h"
 #include "settings/Unit2.h"
 
@@ -69,7 +70,9 @@ int main(int argc, char *argv[])
     QtModal modal;
     ProcessLauncher launcher;
     ExecutableFolder programFolder;
-    DBusSleepInhibitor sleepInhibitor;
+    // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
+    const QString sessionBus = turnAwayFromSilentSessionBus(1000);
+    DBusSleepInhibitor sleepInhibitor(sessionBus);
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
     PulseTone alarmTone;
     const Services services{clock,  messages,      fileDialogs,    modal,     launcher,

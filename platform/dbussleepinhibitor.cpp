@@ -6,18 +6,17 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QObject>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QVariantMap>
 
+#include <cctype>
 #include <limits>
-#include <memory>
-#include <optional>
-#include <thread>
 
 namespace {
 
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString portalInterface = QStringLiteral("org.freedesktop.portal.Inhibit");
@@ -33,221 +32,236 @@ constexpr uint suspendFlag = 4;
 // the computer awake, or is let go, and is never left held behind Korvel's back.
 constexpr int noTimeout = std::numeric_limits<int>::max();
 
-enum class Backend { Portal, PowerManagement };
-
-struct Hold
-{
-    Backend backend;
-    QString handle;
-    uint cookie = 0;
-};
-
 QString uniqueConnectionName()
 {
     static QAtomicInteger<int> count;
     return QStringLiteral("korvel-sleep-inhibitor-%1").arg(count.fetchAndAddRelaxed(1));
 }
 
+// D-Bus address values keep these bytes as they are and escape every other one.
+QString escapedAddressValue(const QString &value)
+{
+    QString escaped;
+    for (const char byte : value.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (std::isalnum(c) || QByteArrayView("-_/.\\*").contains(byte)) {
+            escaped += QLatin1Char(byte);
+        } else {
+            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
+}
+
+const char *const backendProperty = "korvel-backend";
+const char *const generationProperty = "korvel-generation";
+
 } // namespace
 
-class DBusSleepInhibitor::Private
+QString sessionBusAddress(const QByteArray &environmentAddress, const QString &runtimeFolder)
 {
-public:
-    Private(const QString &busAddress, int deadlineMsecs)
-        : m_address(busAddress), m_deadline(deadlineMsecs), m_name(uniqueConnectionName()),
-          m_context(std::make_unique<QObject>())
-    {}
-
-    ~Private()
-    {
-        release();
-        // Only a bus that accepted the connection and then froze keeps this waiting; libdbus
-        // gives up on it by itself.
-        if (m_connector.joinable()) {
-            m_connector.join();
-        }
-        m_context.reset();
-        m_connection = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(m_name);
+    if (!environmentAddress.isEmpty()) {
+        return QString::fromLocal8Bit(environmentAddress);
     }
-
-    void inhibit(const QString &reason)
-    {
-        ++m_generation;
-        dropHold();
-        m_wanted = true;
-        m_reason = reason;
-        if (m_bus == Bus::Connected && !m_connection.isConnected()) {
-            m_bus = Bus::Absent;
-        }
-        switch (m_bus) {
-        case Bus::Absent:
-            connectToBus();
-            break;
-        case Bus::Connecting:
-            break;
-        case Bus::Connected:
-            ask(Backend::Portal);
-            break;
-        }
+    const QString bus = runtimeFolder + QStringLiteral("/bus");
+    if (runtimeFolder.isEmpty() || !QFileInfo::exists(bus)) {
+        return QString();
     }
+    return QStringLiteral("unix:path=") + escapedAddressValue(bus);
+}
 
-    void release()
-    {
-        ++m_generation;
-        m_wanted = false;
-        dropHold();
-    }
+DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMsecs,
+                                       QObject *parent)
+    : QObject(parent), m_address(busAddress), m_name(uniqueConnectionName())
+{
+    m_portalDeadline.setSingleShot(true);
+    m_portalDeadline.setInterval(deadlineMsecs);
+    connect(&m_portalDeadline, &QTimer::timeout, this, &DBusSleepInhibitor::portalDeadlinePassed);
+}
 
-private:
-    enum class Bus { Absent, Connecting, Connected };
-
-    // Connecting waits for the bus's greeting, which a frozen bus never sends.
-    void connectToBus()
-    {
-        if (m_connector.joinable()) {
-            m_connector.join();
-        }
-        m_connection = QDBusConnection(QString());
-        QDBusConnection::disconnectFromBus(m_name);
-        m_bus = Bus::Connecting;
-        m_connector = std::thread([this, address = m_address, name = m_name,
-                                   context = m_context.get()] {
-            const QDBusConnection bus =
-                address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
-                                  : QDBusConnection::connectToBus(address, name);
-            const bool connected = bus.isConnected();
-            QMetaObject::invokeMethod(
-                context, [this, connected] { connectedToBus(connected); }, Qt::QueuedConnection);
-        });
-    }
-
-    void connectedToBus(bool connected)
-    {
-        m_connector.join();
-        if (!connected) {
-            m_bus = Bus::Absent;
-            return;
-        }
-        m_connection = QDBusConnection(m_name);
-        m_bus = Bus::Connected;
-        if (m_wanted && !m_hold) {
-            ask(Backend::Portal);
-        }
-    }
-
-    void ask(Backend backend)
-    {
-        QDBusMessage call;
-        if (backend == Backend::Portal) {
-            call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface,
-                                                  QStringLiteral("Inhibit"));
-            const QString token = QStringLiteral("korvel%1_%2")
-                                      .arg(m_generation)
-                                      .arg(QRandomGenerator::global()->generate());
-            call << QString() << suspendFlag
-                 << QVariantMap{{QStringLiteral("handle_token"), token},
-                                {QStringLiteral("reason"), m_reason}};
-        } else {
-            call = QDBusMessage::createMethodCall(powerService, powerPath, powerInterface,
-                                                  QStringLiteral("Inhibit"));
-            call << QStringLiteral("Korvel") << m_reason;
-        }
-        auto *watcher =
-            new QDBusPendingCallWatcher(m_connection.asyncCall(call, noTimeout), m_context.get());
-        const quint64 generation = m_generation;
-        // The older service is asked once, when the portal refuses or misses its deadline.
-        auto fellBack = std::make_shared<bool>(false);
-        const auto fallBack = [this, generation, fellBack] {
-            if (!*fellBack && generation == m_generation && m_wanted && !m_hold) {
-                ask(Backend::PowerManagement);
-            }
-            *fellBack = true;
-        };
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, m_context.get(),
-                         [this, backend, generation, fallBack](QDBusPendingCallWatcher *call) {
-                             call->deleteLater();
-                             const std::optional<Hold> hold = holdFrom(*call, backend);
-                             if (!hold) {
-                                 if (backend == Backend::Portal) {
-                                     fallBack();
-                                 }
-                             } else if (generation == m_generation && m_wanted && !m_hold) {
-                                 m_hold = hold;
-                             } else {
-                                 letGo(*hold);
-                             }
-                         });
-        if (backend == Backend::Portal) {
-            QTimer::singleShot(m_deadline, watcher, fallBack);
-        }
-    }
-
-    static std::optional<Hold> holdFrom(const QDBusPendingCall &call, Backend backend)
-    {
-        if (backend == Backend::Portal) {
-            const QDBusPendingReply<QDBusObjectPath> reply = call;
-            if (reply.isValid()) {
-                return Hold{backend, reply.value().path()};
-            }
-        } else {
-            const QDBusPendingReply<uint> reply = call;
-            if (reply.isValid()) {
-                return Hold{backend, QString(), reply.value()};
-            }
-        }
-        return std::nullopt;
-    }
-
-    void dropHold()
-    {
-        if (m_hold) {
-            letGo(*m_hold);
-            m_hold.reset();
-        }
-    }
-
-    void letGo(const Hold &hold)
-    {
-        QDBusMessage call;
-        if (hold.backend == Backend::Portal) {
-            call = QDBusMessage::createMethodCall(portalService, hold.handle, requestInterface,
-                                                  QStringLiteral("Close"));
-        } else {
-            call = QDBusMessage::createMethodCall(powerService, powerPath, powerInterface,
-                                                  QStringLiteral("UnInhibit"));
-            call << hold.cookie;
-        }
-        m_connection.send(call);
-    }
-
-    const QString m_address;
-    const int m_deadline;
-    const QString m_name;
-    // Owns the calls in flight and receives the connecting thread's result.
-    std::unique_ptr<QObject> m_context;
-    std::thread m_connector;
-    Bus m_bus = Bus::Absent;
-    QDBusConnection m_connection{QString()};
-    // Every inhibit and release starts a new generation; an answer to an older one is let go.
-    quint64 m_generation = 0;
-    bool m_wanted = false;
-    QString m_reason;
-    std::optional<Hold> m_hold;
-};
-
-DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMsecs)
-    : d(std::make_unique<Private>(busAddress, deadlineMsecs))
-{}
-
-DBusSleepInhibitor::~DBusSleepInhibitor() = default;
+DBusSleepInhibitor::~DBusSleepInhibitor()
+{
+    giveUp();
+    disconnectFromBus();
+}
 
 void DBusSleepInhibitor::inhibit(const QString &reason)
 {
-    d->inhibit(reason);
+    ++m_generation;
+    dropHold();
+    m_portalDeadline.stop();
+    m_wanted = true;
+    m_reason = reason;
+    if (m_bus == Bus::Connected && !QDBusConnection(m_name).isConnected()) {
+        disconnectFromBus();
+    }
+    switch (m_bus) {
+    case Bus::Absent:
+        connectToBus();
+        break;
+    case Bus::Greeting:
+        break;
+    case Bus::Connected:
+        ask(Backend::Portal);
+        break;
+    }
 }
 
 void DBusSleepInhibitor::release()
 {
-    d->release();
+    giveUp();
+}
+
+void DBusSleepInhibitor::giveUp()
+{
+    ++m_generation;
+    m_wanted = false;
+    m_portalDeadline.stop();
+    dropHold();
+}
+
+// QDBusConnection::connectToBus waits, on Qt's own D-Bus thread, for the bus to answer its
+// greeting, and a bus that accepts the connection and never answers keeps that thread, and the
+// program's end, which waits for it, there forever. A peer connection only opens the socket;
+// the greeting is then an asynchronous call like any other.
+void DBusSleepInhibitor::connectToBus()
+{
+    disconnectFromBus();
+    const QString address = m_address.isEmpty()
+                                ? sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                                                    qEnvironmentVariable("XDG_RUNTIME_DIR"))
+                                : m_address;
+    if (address.isEmpty()) {
+        return;
+    }
+    if (!QDBusConnection::connectToPeer(address, m_name).isConnected()) {
+        disconnectFromBus();
+        return;
+    }
+    m_bus = Bus::Greeting;
+    const QDBusMessage hello =
+        QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("Hello"));
+    m_greeting =
+        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(hello, noTimeout), this);
+    connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::greeted);
+}
+
+void DBusSleepInhibitor::disconnectFromBus()
+{
+    delete m_greeting;
+    m_greeting = nullptr;
+    QDBusConnection::disconnectFromPeer(m_name);
+    m_bus = Bus::Absent;
+}
+
+void DBusSleepInhibitor::greeted(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    m_greeting = nullptr;
+    if (call->isError()) {
+        disconnectFromBus();
+        return;
+    }
+    m_bus = Bus::Connected;
+    if (m_wanted && !m_hold) {
+        ask(Backend::Portal);
+    }
+}
+
+void DBusSleepInhibitor::ask(Backend backend)
+{
+    QDBusMessage call;
+    if (backend == Backend::Portal) {
+        call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface,
+                                              QStringLiteral("Inhibit"));
+        const QString token = QStringLiteral("korvel%1_%2")
+                                  .arg(m_generation)
+                                  .arg(QRandomGenerator::global()->generate());
+        call << QString() << suspendFlag
+             << QVariantMap{{QStringLiteral("handle_token"), token},
+                            {QStringLiteral("reason"), m_reason}};
+        m_fellBack = false;
+        m_portalDeadline.start();
+    } else {
+        call = QDBusMessage::createMethodCall(powerService, powerPath, powerInterface,
+                                              QStringLiteral("Inhibit"));
+        call << QStringLiteral("Korvel") << m_reason;
+    }
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(call, noTimeout), this);
+    watcher->setProperty(backendProperty, int(backend));
+    watcher->setProperty(generationProperty, m_generation);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::answered);
+}
+
+void DBusSleepInhibitor::answered(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const auto backend = Backend(call->property(backendProperty).toInt());
+    const bool current = call->property(generationProperty).toULongLong() == m_generation;
+    if (current && backend == Backend::Portal) {
+        m_portalDeadline.stop();
+    }
+    const std::optional<Hold> hold = holdFrom(*call, backend);
+    if (!hold) {
+        if (current && backend == Backend::Portal) {
+            fallBack();
+        }
+    } else if (current && m_wanted && !m_hold) {
+        m_hold = hold;
+    } else {
+        letGo(*hold);
+    }
+}
+
+void DBusSleepInhibitor::portalDeadlinePassed()
+{
+    fallBack();
+}
+
+void DBusSleepInhibitor::fallBack()
+{
+    if (!m_fellBack && m_wanted && !m_hold) {
+        ask(Backend::PowerManagement);
+    }
+    m_fellBack = true;
+}
+
+std::optional<DBusSleepInhibitor::Hold> DBusSleepInhibitor::holdFrom(QDBusPendingCallWatcher &call,
+                                                                     Backend backend)
+{
+    if (backend == Backend::Portal) {
+        const QDBusPendingReply<QDBusObjectPath> reply = call;
+        if (reply.isValid()) {
+            return Hold{backend, reply.value().path()};
+        }
+    } else {
+        const QDBusPendingReply<uint> reply = call;
+        if (reply.isValid()) {
+            return Hold{backend, QString(), reply.value()};
+        }
+    }
+    return std::nullopt;
+}
+
+void DBusSleepInhibitor::dropHold()
+{
+    if (m_hold) {
+        letGo(*m_hold);
+        m_hold.reset();
+    }
+}
+
+void DBusSleepInhibitor::letGo(const Hold &hold)
+{
+    QDBusMessage call;
+    if (hold.backend == Backend::Portal) {
+        call = QDBusMessage::createMethodCall(portalService, hold.handle, requestInterface,
+                                              QStringLiteral("Close"));
+    } else {
+        call = QDBusMessage::createMethodCall(powerService, powerPath, powerInterface,
+                                              QStringLiteral("UnInhibit"));
+        call << hold.cookie;
+    }
+    QDBusConnection(m_name).send(call);
 }

@@ -70,6 +70,8 @@ runCtest() {
 # one a line with why. A skip leaves a Qt test passed, and ctest keeps only the first kilobyte of
 # a passed test's output in its report: those lines are read from the whole log.
 skippedTests() {
+    # The report is told by its whole name, the first one given: a checkout's path may hold any
+    # word.
     awk '
         function report(test, why) {
             if (!(test in seen)) print test " (" why ")"
@@ -79,13 +81,13 @@ skippedTests() {
             if (!match($0, name "=\"[^\"]*\"")) return ""
             return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3)
         }
-        FILENAME ~ /junit/ && /<testcase / {
+        FILENAME == ARGV[1] && /<testcase / {
             test = attribute("name")
             if (attribute("status") == "disabled") report(test, "disabled")
         }
-        FILENAME ~ /junit/ && /<skipped message="SKIP_/ { report(test, attribute("message")) }
-        FILENAME !~ /junit/ && /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); test = $0 }
-        FILENAME !~ /junit/ && (/^SKIP *:/ || /^Totals: .* [1-9][0-9]* skipped/) {
+        FILENAME == ARGV[1] && /<skipped message="SKIP_/ { report(test, attribute("message")) }
+        FILENAME != ARGV[1] && /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); test = $0 }
+        FILENAME != ARGV[1] && (/^SKIP *:/ || /^Totals: .* [1-9][0-9]* skipped/) {
             gsub(/ +/, " ")
             report(test, $0)
         }

@@ -72,8 +72,12 @@ void TForm2::createControls()
 void TForm2::FormCreate()
 {
     m_state.ProgramFolder = m_services.programFolder.path();
-    const auto path =
-        loadPlayerPath(playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load);
+    const auto path = m_state.StoredPlayerPath.load(
+        playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load);
+    // The main window has shown the error; the box stays empty, as after any error here.
+    if (m_state.StoredPlayerPath.readFailed()) {
+        return;
+    }
     Edit1->setText(path ? *path : playerPathPlaceholder);
     // A player chosen in an earlier run: Browse starts beside it.
     if (path) {

@@ -33,14 +33,19 @@ QByteArray playerPathFileContent(const QString &playerPath)
 std::optional<QString> loadPlayerPath(const QString &fileName)
 {
     // Plain open(2): unlike QFile it opens a folder, whose read then fails as a read error.
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so a named pipe with no writer does not hold up the start.
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
     QByteArray content;
     char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    // One byte past the bound tells a path at the bound from a longer line.
+    while (content.size() <= maxPlayerPathBytes) {
+        const qsizetype wanted =
+            std::min<qsizetype>(sizeof buffer, maxPlayerPathBytes + 1 - content.size());
+        const ssize_t got = ::read(fd, buffer, size_t(wanted));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -53,13 +58,27 @@ std::optional<QString> loadPlayerPath(const QString &fileName)
             break;
         }
         content.append(buffer, got);
-        // Only the first line counts, so stop reading once it has ended.
         if (std::any_of(buffer, buffer + got, endsLine)) {
             break;
         }
     }
     ::close(fd);
-    return QFile::decodeName(firstLine(content));
+    const QByteArray line = firstLine(content);
+    if (line.size() > maxPlayerPathBytes) {
+        return std::nullopt;
+    }
+    return QFile::decodeName(line);
+}
+
+std::optional<QString> StartupPlayerPath::load(const QString &fileName)
+{
+    if (!m_read) {
+        m_read = true;
+        m_failed = true;
+        m_path = loadPlayerPath(fileName);
+        m_failed = false;
+    }
+    return m_path;
 }
 
 void savePlayerPath(const QString &fileName, const QString &playerPath)

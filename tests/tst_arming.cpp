@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
-
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_Arming : public QObject
 {
@@ -37,6 +40,12 @@ void tst_Arming::cannotRead_data()
                                                    << "";
     QTest::newRow("a named pipe, without waiting for a writer") << "pipe.mp3"
                                                                 << "";
+    // Even root cannot open a socket as a file.
+    QTest::newRow("a Unix socket") << "socket.mp3"
+                                   << "No such device or address";
+    // Root reads it all the same, and so would the player it starts.
+    QTest::newRow("a file without read permission")
+        << "unreadable.mp3" << (::geteuid() == 0 ? "" : "Permission denied");
     QTest::newRow("no such file") << "gone.mp3" << missing;
     QTest::newRow("no such folder") << "gone/song.mp3" << missing;
     QTest::newRow("a folder") << "folder.mp3"
@@ -68,6 +77,18 @@ void tst_Arming::cannotRead()
     empty.close();
     QVERIFY(QDir().mkdir(QStringLiteral("folder.mp3")));
     QCOMPARE(::mkfifo("pipe.mp3", 0600), 0);
+    QFile unreadable(QStringLiteral("unreadable.mp3"));
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write("ID3");
+    unreadable.close();
+    QCOMPARE(::chmod("unreadable.mp3", 0200), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(socket >= 0);
+    const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrcpy(address.sun_path, "socket.mp3");
+    QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
 
     // Absolute and relative names alike.
     const std::optional<QString> relative = ::cannotRead(song);

@@ -503,7 +503,8 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     ProgramState state;
     TKorvel w(fakes.services(), state);
     TForm2 dialog(fakes.services(), state);
-    QCOMPARE(fakes.messages.errors, (QStringList{"Is a directory.", "Is a directory."}));
+    // The file is read once, so the error is shown once.
+    QCOMPARE(fakes.messages.errors, QStringList{"Is a directory."});
     QCOMPARE(w.Panel1->text(), QStringLiteral("06:45"));
     QCOMPARE(state.PlayerPath, QString());
 }

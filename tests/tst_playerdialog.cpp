@@ -36,6 +36,8 @@ private slots:
     void browseStartsBesideTheStoredPlayer();
     void okThenRestartLoadsThePath_data();
     void okThenRestartLoadsThePath();
+    void bothWindowsShowTheOneReading_data();
+    void bothWindowsShowTheOneReading();
     void failedSaveKeepsTheDialogOpen_data();
     void failedSaveKeepsTheDialogOpen();
     void folderInTheFilesPlaceAtStartUp();
@@ -224,6 +226,38 @@ void tst_PlayerDialog::okThenRestartLoadsThePath()
     QCOMPARE(fakes.messages.errors, QStringList());
 }
 
+void tst_PlayerDialog::bothWindowsShowTheOneReading_data()
+{
+    QTest::addColumn<QByteArray>("atStart");
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("a path") << QByteArrayLiteral("/usr/bin/mpv\r\n") << "/usr/bin/mpv"
+                            << "/usr/bin/mpv";
+    QTest::newRow("no file") << QByteArray() << QString() << "Enter your MP3 Player path";
+    QTest::newRow("a first line no path reaches")
+        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n"
+        << QString() << "Enter your MP3 Player path";
+}
+
+// The file changes between the two windows' creation: the dialog shows what the main window read.
+void tst_PlayerDialog::bothWindowsShowTheOneReading()
+{
+    QFETCH(QByteArray, atStart);
+    QFETCH(QString, playerPath);
+    QFETCH(QString, box);
+
+    if (!atStart.isEmpty()) {
+        writeFile(fileName(), atStart);
+    }
+    TKorvel korvel(m_fakes->services(), m_state);
+    writeFile(fileName(), "/usr/bin/changed-meanwhile\r\n");
+    TForm2 form(m_fakes->services(), m_state);
+    QCOMPARE(korvel.state().PlayerPath, playerPath);
+    QCOMPARE(form.Edit1->text(), box);
+    QCOMPARE(m_fakes->messages.errors, QStringList());
+}
+
 void tst_PlayerDialog::failedSaveKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("failure");
@@ -281,8 +315,10 @@ void tst_PlayerDialog::folderInTheFilesPlaceAtStartUp()
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
     QCOMPARE(korvel.state().PlayerPath, QString());
 
+    // Read once: the dialog shows no second error, and its box stays empty.
     TForm2 form(m_fakes->services(), m_state);
-    QCOMPARE(m_fakes->messages.errors, QStringList(2, errorBoxText(EISDIR)));
+    QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
+    QCOMPARE(form.Edit1->text(), QString());
 
     // Start-up goes on: both windows work.
     korvel.show();

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 class tst_PlayerPathFile : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,10 @@ private slots:
 
     void loadReadsTheFirstLine_data();
     void loadReadsTheFirstLine();
+    void overlongFirstLineIsNoSetting_data();
+    void overlongFirstLineIsNoSetting();
+    void namedPipeWithoutWriterIsAnEmptyFile();
+    void startUpReadsOnce();
     void noFileIsNoSetting_data();
     void noFileIsNoSetting();
     void folderInTheFilesPlaceIsAReadError();
@@ -104,13 +110,16 @@ void tst_PlayerPathFile::loadReadsTheFirstLine_data()
     QTest::newRow("non-ASCII letters and blanks")
         << QByteArrayLiteral("/home/j\xc3\xbcrgen/Mein Spieler/spieler \xc3\x9f.exe\r\n")
         << "/home/jürgen/Mein Spieler/spieler ß.exe";
-    QTest::newRow("path longer than one read")
-        << QByteArray(5000, 'a') + "\r\n" + QByteArray(5000, 'z')
-        << QString(5000, QLatin1Char('a'));
     QTest::newRow("line end right after a read's worth") << QByteArray(4096, 'a') + "\r\n"
                                                          << QString(4096, QLatin1Char('a'));
-    QTest::newRow("no line end, longer than one read")
-        << QByteArray(10000, 'b') << QString(10000, QLatin1Char('b'));
+    QTest::newRow("just under the bound, then more lines")
+        << QByteArray(maxPlayerPathBytes - 1, 'a') + "\r\n" + QByteArray(5000, 'z')
+        << QString(maxPlayerPathBytes - 1, QLatin1Char('a'));
+    QTest::newRow("at the bound, no line end")
+        << QByteArray(maxPlayerPathBytes, 'b') << QString(maxPlayerPathBytes, QLatin1Char('b'));
+    QTest::newRow("at the bound, character 26")
+        << QByteArray(maxPlayerPathBytes, 'b') + "\x1a" + QByteArray(5000, 'z')
+        << QString(maxPlayerPathBytes, QLatin1Char('b'));
 }
 
 void tst_PlayerPathFile::loadReadsTheFirstLine()
@@ -122,6 +131,63 @@ void tst_PlayerPathFile::loadReadsTheFirstLine()
     const std::optional<QString> loaded = loadPlayerPath(fileName());
     QVERIFY(loaded.has_value());
     QCOMPARE(*loaded, path);
+}
+
+void tst_PlayerPathFile::overlongFirstLineIsNoSetting_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("linkTo");
+
+    QTest::newRow("one byte over the bound") << QByteArray(maxPlayerPathBytes + 1, 'a') + "\r\n"
+                                             << QString();
+    QTest::newRow("one byte over, line feed after")
+        << QByteArray(maxPlayerPathBytes + 1, 'a') + "\n"
+        << QString();
+    QTest::newRow("one byte over, no line end")
+        << QByteArray(maxPlayerPathBytes + 1, 'a') << QString();
+    QTest::newRow("long path, then a second line") << QByteArray(5000, 'a') + "\r\n/usr/bin/mpv\r\n"
+                                                   << QString();
+    QTest::newRow("1 MB without a line end") << QByteArray(1 << 20, 'b') << QString();
+    QTest::newRow("a link to /dev/zero") << QByteArray() << "/dev/zero";
+}
+
+// A line no path reaches is not taken in part, and never read to its end: /dev/zero has none.
+void tst_PlayerPathFile::overlongFirstLineIsNoSetting()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, linkTo);
+
+    if (linkTo.isEmpty()) {
+        writeFile(fileName(), content);
+    } else {
+        QVERIFY(QFile::link(linkTo, fileName()));
+    }
+    QCOMPARE(loadPlayerPath(fileName()), std::nullopt);
+}
+
+void tst_PlayerPathFile::namedPipeWithoutWriterIsAnEmptyFile()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(fileName()).constData(), 0600), 0);
+    QCOMPARE(loadPlayerPath(fileName()), std::optional<QString>(QString()));
+}
+
+void tst_PlayerPathFile::startUpReadsOnce()
+{
+    writeFile(fileName(), "/usr/bin/mpv\r\n");
+    StartupPlayerPath startup;
+    QCOMPARE(startup.load(fileName()), std::optional<QString>(QStringLiteral("/usr/bin/mpv")));
+    writeFile(fileName(), "/usr/bin/vlc\r\n");
+    QCOMPARE(startup.load(fileName()), std::optional<QString>(QStringLiteral("/usr/bin/mpv")));
+    QVERIFY(!startup.readFailed());
+
+    StartupPlayerPath failing;
+    QVERIFY(QFile::remove(fileName()));
+    QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
+    QVERIFY_THROWS_EXCEPTION(FileError, failing.load(fileName()));
+    QVERIFY(failing.readFailed());
+    // Once reported is enough: the second window gets no setting and no second error.
+    QCOMPARE(failing.load(fileName()), std::nullopt);
+    QVERIFY(failing.readFailed());
 }
 
 void tst_PlayerPathFile::noFileIsNoSetting_data()
@@ -181,8 +247,9 @@ void tst_PlayerPathFile::saveThenLoadGivesThePathBack_data()
                             << QByteArrayLiteral("/opt/it's \"my\" player\r\n");
     QTest::newRow("the placeholder")
         << "Enter your MP3 Player path" << QByteArrayLiteral("Enter your MP3 Player path\r\n");
-    QTest::newRow("longer than one read")
-        << "/" + QString(9000, QLatin1Char('p')) << "/" + QByteArray(9000, 'p') + "\r\n";
+    QTest::newRow("longer than one read, at the bound")
+        << "/" + QString(maxPlayerPathBytes - 1, QLatin1Char('p'))
+        << "/" + QByteArray(maxPlayerPathBytes - 1, 'p') + "\r\n";
 }
 
 void tst_PlayerPathFile::saveThenLoadGivesThePathBack()

@@ -2,12 +2,15 @@
 
 #include "app/Unit1.h"
 #include "platform/dbussleepinhibitor.h"
+#include "platform/sessionbus.h"
 
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <poll.h>
@@ -42,8 +46,11 @@ constexpr int quietMsecs = deadlineMsecs + 200;
 
 const QString reason = QStringLiteral("Korvel wakes you at 07:30");
 
+// Runs this program as the child of programEndsWhateverTheBusDoes.
+const char *const endOnBusArgument = "--end-on-bus";
+
 // How a stand-in service meets an Inhibit call.
-enum class Answer { Absent, Answers, Refuses, Late, Never };
+enum class Answer { Absent, Answers, Refuses, RefusesLate, Late, Never };
 
 // The portal and the PowerManagement service, on a connection of their own, recording every
 // call as a line: "portal Inhibit <window> <flags> <reason>", "portal Close #n",
@@ -150,6 +157,30 @@ private:
         }
     }
 
+    static QDBusMessage refusal(const QDBusMessage &call)
+    {
+        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                     QStringLiteral("Not now"));
+    }
+
+    // No value: the late answer is a refusal.
+    template<typename Granted>
+    void answerLate(const QDBusMessage &call, const QVariant &value, Granted granted)
+    {
+        auto *timer = new QTimer(m_pending.get());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, m_pending.get(), [this, call, value, granted] {
+            --m_late;
+            if (!value.isValid()) {
+                m_bus.send(refusal(call));
+                return;
+            }
+            granted();
+            m_bus.send(call.createReply(value));
+        });
+        timer->start(lateMsecs);
+    }
+
     template<typename Granted>
     void answer(Answer how, const QDBusMessage &call, const QVariant &value, Granted granted)
     {
@@ -159,16 +190,12 @@ private:
             m_bus.send(call.createReply(value));
             break;
         case Answer::Refuses:
-            m_bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
-                                             QStringLiteral("Not now")));
+            m_bus.send(refusal(call));
             break;
+        case Answer::RefusesLate:
         case Answer::Late:
             ++m_late;
-            QTimer::singleShot(lateMsecs, m_pending.get(), [this, call, value, granted] {
-                --m_late;
-                granted();
-                m_bus.send(call.createReply(value));
-            });
+            answerLate(call, how == Answer::Late ? value : QVariant(), granted);
             break;
         case Answer::Never:
         case Answer::Absent:
@@ -294,9 +321,16 @@ private slots:
     void windowKeepsTicking();
     void windowLetsGo_data();
     void windowLetsGo();
+    void sessionBusAddress_data();
+    void sessionBusAddress();
+    void busAnswers_data();
+    void busAnswers();
+    void programEndsWhateverTheBusDoes_data();
+    void programEndsWhateverTheBusDoes();
 
 private:
     void settle(const QStringList &expected, int held);
+    QString busAddress(const QString &bus, FrozenBus &frozen);
 
     QTemporaryDir m_folder;
     QProcess m_daemon;
@@ -360,6 +394,27 @@ void tst_SleepInhibitor::settle(const QStringList &expected, int held)
     QCOMPARE(m_standIn->held(), held);
 }
 
+// "session": the private bus; "missing": a socket nobody listens on; "frozen": one that takes
+// the connection and never answers; anything else is the address itself.
+QString tst_SleepInhibitor::busAddress(const QString &bus, FrozenBus &frozen)
+{
+    if (bus == QLatin1String("session")) {
+        return m_address;
+    }
+    if (bus == QLatin1String("missing")) {
+        return QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
+    }
+    if (bus == QLatin1String("frozen")) {
+        const QString path = m_folder.filePath(QStringLiteral("frozen"));
+        QFile::remove(path);
+        if (!frozen.listen(path)) {
+            return QStringLiteral("(the frozen bus could not listen)");
+        }
+        return QStringLiteral("unix:path=") + path;
+    }
+    return bus;
+}
+
 void tst_SleepInhibitor::holdsAndLetsGo_data()
 {
     QTest::addColumn<Answer>("portal");
@@ -382,6 +437,13 @@ void tst_SleepInhibitor::holdsAndLetsGo_data()
     QTest::newRow("portal refuses")
         << Answer::Refuses << Answer::Answers << QStringList{portalAsked, powerAsked}
         << QStringList{powerClosed};
+    // The deadline has asked the older service already; the refusal asks nothing more.
+    QTest::newRow("portal refuses after its deadline")
+        << Answer::RefusesLate << Answer::Answers << QStringList{portalAsked, powerAsked}
+        << QStringList{powerClosed};
+    QTest::newRow("portal refuses after its deadline, PowerManagement silent")
+        << Answer::RefusesLate << Answer::Never << QStringList{portalAsked, powerAsked}
+        << QStringList{};
     QTest::newRow("portal silent")
         << Answer::Never << Answer::Answers << QStringList{portalAsked, powerAsked}
         << QStringList{powerClosed};
@@ -529,14 +591,7 @@ void tst_SleepInhibitor::windowKeepsTicking()
 
     m_standIn->reset(desktop, desktop);
     FrozenBus frozen;
-    QString address;
-    if (bus == QLatin1String("missing")) {
-        address = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("no-bus"));
-    } else if (bus == QLatin1String("frozen")) {
-        const QString path = m_folder.filePath(QStringLiteral("frozen"));
-        QVERIFY(frozen.listen(path));
-        address = QStringLiteral("unix:path=") + path;
-    }
+    const QString address = busAddress(bus, frozen);
     constexpr int windowDeadlineMsecs = 3000;
     auto inhibitor = std::make_unique<DBusSleepInhibitor>(address, windowDeadlineMsecs);
     auto korvel = std::make_unique<WindowWith>(*inhibitor);
@@ -565,8 +620,6 @@ void tst_SleepInhibitor::windowKeepsTicking()
     }
     if (bus == QLatin1String("frozen")) {
         QVERIFY(frozen.hasCaller());
-        // Ends the greeting that will never come, so the connecting thread can finish.
-        frozen.close();
     }
     window->Button2->click();
     QCOMPARE(window->Button2->text(), QStringLiteral("Start Alarm"));
@@ -629,5 +682,147 @@ void tst_SleepInhibitor::windowLetsGo()
     SETTLE({asked, "portal Close #1"}, 0);
 }
 
-QTEST_MAIN(tst_SleepInhibitor)
+void tst_SleepInhibitor::sessionBusAddress_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QString>("runtimeFolder"); // {dir}: a folder that has a bus
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("the environment's")
+        << QByteArrayLiteral("unix:path=/run/a;tcp:host=b") << "{dir}"
+        << "unix:path=/run/a;tcp:host=b";
+    QTest::newRow("the runtime folder's") << QByteArray() << "{dir}"
+                                          << "unix:path={escaped}/bus";
+    QTest::newRow("a runtime folder without a bus") << QByteArray() << "{dir}/none"
+                                                    << "";
+    QTest::newRow("no runtime folder, never an autolaunched bus") << QByteArray() << ""
+                                                                  << "";
+}
+
+void tst_SleepInhibitor::sessionBusAddress()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, address);
+
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/bus folder=1,%-XXXXXX"));
+    QVERIFY(folder.isValid());
+    FrozenBus bus;
+    QVERIFY(bus.listen(folder.filePath(QStringLiteral("bus"))));
+    QString escaped = folder.path();
+    escaped.replace(QLatin1Char('%'), QStringLiteral("%25"))
+        .replace(QLatin1Char(' '), QStringLiteral("%20"))
+        .replace(QLatin1Char('='), QStringLiteral("%3d"))
+        .replace(QLatin1Char(','), QStringLiteral("%2c"));
+    runtimeFolder.replace(QStringLiteral("{dir}"), folder.path());
+    address.replace(QStringLiteral("{escaped}"), escaped);
+    QCOMPARE(::sessionBusAddress(environment, runtimeFolder), address);
+}
+
+void tst_SleepInhibitor::busAnswers_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("a bus") << "session" << true;
+    QTest::newRow("bus never greets") << "frozen" << false;
+    QTest::newRow("nothing listens") << "missing" << false;
+    QTest::newRow("no address") << "" << false;
+    QTest::newRow("an address of no known kind") << "none:" << false;
+}
+
+void tst_SleepInhibitor::busAnswers()
+{
+    QFETCH(QString, bus);
+    QFETCH(bool, answers);
+
+    FrozenBus frozen;
+    const QString address = busAddress(bus, frozen);
+    QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+    // Asked again, as a second start would.
+    QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+}
+
+void tst_SleepInhibitor::programEndsWhateverTheBusDoes_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<Answer>("desktop");
+
+    QTest::newRow("bus never greets") << "frozen" << Answer::Absent;
+    QTest::newRow("neither service answers") << "session" << Answer::Never;
+    QTest::newRow("portal holds") << "session" << Answer::Answers;
+    QTest::newRow("no session bus") << "missing" << Answer::Absent;
+}
+
+// A program that asked for a hold ends within a second of leaving its event loop, the bus
+// still frozen or silent: the child is this test program, run by endOnBus below.
+void tst_SleepInhibitor::programEndsWhateverTheBusDoes()
+{
+    QFETCH(QString, bus);
+    QFETCH(Answer, desktop);
+
+    m_standIn->reset(desktop, desktop);
+    FrozenBus frozen;
+    const QString address = busAddress(bus, frozen);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(endOnBusArgument), address});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    // The stand-in answers from this event loop, so the waits run it.
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(child.readLine(), QByteArray("ending\n"));
+    QElapsedTimer ending;
+    ending.start();
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning || ending.elapsed() > 1000,
+                             5000);
+    const bool ended = child.state() == QProcess::NotRunning;
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end within a second");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    if (bus == QLatin1String("frozen")) {
+        QVERIFY(frozen.hasCaller());
+    } else if (bus == QLatin1String("session")) {
+        QCOMPARE(m_standIn->calls.value(0), QStringLiteral("portal Inhibit '' 4 ") + reason);
+        QTRY_COMPARE_WITH_TIMEOUT(m_standIn->held(), 0, 10000);
+    }
+}
+
+namespace {
+
+// The child of programEndsWhateverTheBusDoes: asks for a hold on the bus, waits past the
+// deadline, says so and ends.
+int endOnBus(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    DBusSleepInhibitor inhibitor(QString::fromLocal8Bit(argv[2]), deadlineMsecs);
+    inhibitor.inhibit(reason);
+    QTimer ending;
+    ending.setSingleShot(true);
+    QObject::connect(&ending, &QTimer::timeout, &application, [] {
+        std::fputs("ending\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    ending.start(quietMsecs);
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], endOnBusArgument) == 0) {
+        return endOnBus(argc, argv);
+    }
+    QApplication application(argc, argv);
+    tst_SleepInhibitor test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_sleepinhibitor.moc"

@@ -10,7 +10,9 @@ import array
 import calendar
 import math
 import os
+import select
 import shutil
+import socket
 import subprocess
 import sys
 import time
@@ -298,10 +300,11 @@ def check_disarmed(korvel):
 
 def start_korvel(session, screen, pulse, program, unpreload, clock=None,
                  make=lambda screen, process, started: Korvel(screen, process, started),
-                 time_locale=None):
+                 time_locale=None, bus=None):
     # Korvel takes only the name of the time locale, so it need not be installed on the machine.
     locale = {"LC_ALL": "", "LC_TIME": time_locale} if time_locale else {"LC_ALL": "C.UTF-8"}
     env = session.environment(
+        **({"DBUS_SESSION_BUS_ADDRESS": bus} if bus else {}),
         DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8", **locale,
         PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
         HOME=session.path("home"),
@@ -430,9 +433,24 @@ def wait_for_snooze(korvel, pulse, first, song, end_level):
     return second
 
 
+def frozen_bus(session):
+    """A session bus that takes connections and never says a word, as a hung one does: the
+    kernel accepts them on its behalf."""
+    path = session.path("frozen-bus")
+    bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    bus.bind(path)
+    bus.listen(8)
+    return bus, f"unix:path={path}"
+
+
 def quit_korvel(korvel, pulse):
     korvel.click_control(*BUTTON4)
-    status = korvel.process.wait(timeout=WAIT)
+    clicked = time.monotonic()
+    try:
+        status = korvel.process.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"Korvel did not end within {WAIT} s of Quit") from None
+    log(f"Korvel ended {time.monotonic() - clicked:.2f} s after Quit")
     check(status == 0, f"Korvel exited with status {status}")
     volumes = pulse.sink_volumes()
     check(sinks_at(volumes, lambda value, muted: value == FULL and not muted),
@@ -634,7 +652,10 @@ def run(korvel_build, unpreload, shots):
         os.makedirs(session.path("program"))
         program = session.path("program", "korvel")
         shutil.copy2(korvel_build, program)
-        korvel = start_korvel(session, screen, pulse, program, unpreload)
+        # Arming asks the session bus to keep the machine awake; a frozen bus must not keep
+        # Korvel from ending.
+        bus, bus_address = frozen_bus(session)
+        korvel = start_korvel(session, screen, pulse, program, unpreload, bus=bus_address)
         check((korvel.left, korvel.top) == (229, 110),
               f"main window at {korvel.left},{korvel.top}, not 229,110")
         screen.focus(korvel.window)
@@ -673,7 +694,9 @@ def run(korvel_build, unpreload, shots):
         check(list(korvel.windows()) == [korvel.window],
               f"a box beside a working player: {korvel.windows()}")
         second = wait_for_snooze(korvel, pulse, first, song, end_level)
+        check(select.select([bus], [], [], 0)[0], "Korvel never called the frozen bus")
         quit_korvel(korvel, pulse)
+        bus.close()
         # Korvel never stops its player, not even by ending.
         check(alive(second), "the snooze's player ended with Korvel")
         others = [pid for pid in session.marked_pids()

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs a small CTest project through runCtest of scripts/lib.sh and checks which tests
-# skippedTests and retriedTests name: every way a test can skip, and none that did not.
+# skippedTests and retriedTests name: every way a test can skip, and none that did not. It runs
+# in two checkouts: a plain one, and one whose path holds "junit", as the report's name does.
 # Usage: skips_test.sh LIB_SH
 set -u
 
@@ -10,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Qt Test's own lines for a skipped case and its totals.
 qskip='SKIP   : tst_Fake::needsServer() no server\n   Loc: [tst_fake.cpp(12)]'
-cat >"$work/CMakeLists.txt" <<EOF
+project=$(cat <<EOF
 cmake_minimum_required(VERSION 3.21)
 project(skips NONE)
 enable_testing()
@@ -29,11 +30,9 @@ add_test(NAME retried COMMAND sh -c "echo 'NOTE: Korvel could not connect to the
 add_test(NAME retried_twice COMMAND sh -c "echo 'NOTE: Korvel could not connect to the X server at :6'; echo 'NOTE: Korvel could not connect to the X server at :6'")
 add_test(NAME says_note COMMAND sh -c "echo 'the NOTE: Korvel could not connect line is quoted here; SKIP   : too'")
 EOF
+)
 
-cmake -S "$work" -B "$work/build" >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; exit 1; }
 source "$lib"
-runCtest "$work/build" >"$work/ctest.log" 2>&1
-status=$?
 
 failures=0
 expect() {
@@ -45,8 +44,17 @@ expect() {
     fi
 }
 
-expect "ctest fails for the failing test" "$([ "$status" -ne 0 ] && echo failed)" failed
-expect "skipped tests" "$(skippedTests "$work/build" | sort)" "$(sort <<'EOF'
+# check CHECKOUT NAME: the project built and run in CHECKOUT.
+check() {
+    local checkout=$1 name=$2 status before=$failures
+    mkdir -p "$checkout"
+    printf '%s\n' "$project" >"$checkout/CMakeLists.txt"
+    cmake -S "$checkout" -B "$checkout/build" >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; exit 1; }
+    runCtest "$checkout/build" >"$work/ctest.log" 2>&1
+    status=$?
+
+    expect "$name: ctest fails for the failing test" "$([ "$status" -ne 0 ] && echo failed)" failed
+    expect "$name: skipped tests" "$(skippedTests "$checkout/build" | sort)" "$(sort <<'EOF'
 disabled (disabled)
 exit77 (SKIP_RETURN_CODE=77)
 matches (SKIP_REGULAR_EXPRESSION_MATCHED)
@@ -55,11 +63,16 @@ qskip_late (SKIP : tst_Fake::needsServer() no server)
 totals_only (Totals: 0 passed, 0 failed, 12 skipped, 0 blacklisted)
 EOF
 )"
-expect "retried tests" "$(retriedTests "$work/build")" "retried (1 start(s) retried)
+    expect "$name: retried tests" "$(retriedTests "$checkout/build")" "retried (1 start(s) retried)
 retried_twice (2 start(s) retried)"
 
-if [ "$failures" -ne 0 ]; then
-    echo "--- ctest's output:"
-    cat "$work/ctest.log"
-    exit 1
-fi
+    if [ "$failures" -ne "$before" ]; then
+        echo "--- ctest's output:"
+        cat "$work/ctest.log"
+    fi
+}
+
+check "$work/plain" "plain checkout"
+check "$work/junit reports" "checkout whose path holds junit"
+
+[ "$failures" -eq 0 ]
