@@ -232,6 +232,9 @@ void TKorvel::describeControls()
     Image1->setAccessibleName(QStringLiteral("Korvel"));
     leaveOutOfAccessibleTree(Panel2);
     TimeBar->setAccessibleName(QStringLiteral("Time left"));
+    // A status bar is what a screen reader reads out on request; Qt would say "frame", which
+    // on the accessibility bus means a window.
+    setAccessibleRole(OnOff, QAccessible::StatusBar);
     OnOff->setAccessibleName(alarmOffName);
     Button5->setAccessibleDescription(QStringLiteral("Plays the song now"));
 }

@@ -8,6 +8,7 @@
 namespace {
 
 const char *const leftOut = "korvelLeftOutOfAccessibleTree";
+const char *const roleProperty = "korvelAccessibleRole";
 
 bool isLeftOut(const QObject *object)
 {
@@ -65,6 +66,16 @@ QAccessibleInterface *leavingOut(const QString &className, QObject *object)
     return new WithoutLeftOut(widget);
 }
 
+QAccessibleInterface *withRole(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    const QVariant role = object ? object->property(roleProperty) : QVariant();
+    if (!widget || !role.isValid()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
+}
+
 } // namespace
 
 void setSpokenName(QWidget *widget, const QString &name)
@@ -79,4 +90,10 @@ void leaveOutOfAccessibleTree(QWidget *widget)
     // Installing twice keeps one entry; it must come before the parent is first asked for.
     QAccessible::installFactory(leavingOut);
     widget->setProperty(leftOut, true);
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    QAccessible::installFactory(withRole);
+    widget->setProperty(roleProperty, QVariant::fromValue(role));
 }

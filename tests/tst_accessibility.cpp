@@ -233,7 +233,7 @@ void tst_Accessibility::controlsWithoutTextAreNamed_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("banner") << "Image1" << QAccessible::Graphic << "Korvel";
     QTest::newRow("countdown bar") << "TimeBar" << QAccessible::ProgressBar << "Time left";
-    QTest::newRow("indicator") << "OnOff" << QAccessible::Border << "Alarm off";
+    QTest::newRow("indicator") << "OnOff" << QAccessible::StatusBar << "Alarm off";
     QTest::newRow("test button") << "Button5" << QAccessible::Button << "TEST";
 }
 
