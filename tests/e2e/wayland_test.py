@@ -164,6 +164,11 @@ def run(program_build, shots):
                    NO_FAKE_STAT="1",
                    ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                                        "verify_asan_link_order=0"])),
+                   # Leaks at exit inside Qt's Wayland plug-in are told from Korvel's own by
+                   # their whole stacks; the quick unwinder stops in libraries without frame
+                   # pointers.
+                   LSAN_OPTIONS=":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                                       "fast_unwind_on_malloc=0"])),
                    **bus.client_environment())
         check("DISPLAY" not in env, "an X display was handed to Korvel")
         korvel = session.start("korvel", [program], env=env)
