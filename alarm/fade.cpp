@@ -2,7 +2,13 @@
 
 #include "programstate.h"
 
+#include "volumestate.h"
+
 #include "platform/volume.h"
+
+#include <QDebug>
+
+#include <algorithm>
 
 void setEveryDevice(DeviceVolume &volume, quint32 level)
 {
@@ -33,10 +39,27 @@ void fadeStage(ProgramState &state, DeviceVolume &volume)
     }
 }
 
+void UserVolumes::keepIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+{
+    m_stateFile = stateFile;
+    m_saved = owed;
+    m_held = false;
+}
+
 void UserVolumes::save(DeviceVolume &volume)
 {
-    m_saved = volume.settings();
+    // Entries owed from before are settled first, so the sinks are read as the user has them.
+    giveBackOwed(volume);
+    QList<DeviceSettings> saved = volume.settings();
+    for (const DeviceSettings &away : std::as_const(m_saved)) {
+        if (std::none_of(saved.begin(), saved.end(),
+                         [&](const DeviceSettings &d) { return d.name == away.name; })) {
+            saved << away;
+        }
+    }
+    m_saved = saved;
     m_held = true;
+    store();
 }
 
 bool UserVolumes::muteInForce(const ProgramState &state) const
@@ -46,15 +69,52 @@ bool UserVolumes::muteInForce(const ProgramState &state) const
 
 void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
 {
-    // Nothing was saved where no device could be reached; asking again would only wait.
-    if (muteInForce(state) && !m_saved.isEmpty()) {
-        volume.restore(m_saved);
+    if (!m_held) {
+        return;
     }
-    forget();
+    if (muteInForce(state)) {
+        giveBackNow(volume);
+    } else {
+        forget();
+    }
+}
+
+void UserVolumes::giveBackOwed(DeviceVolume &volume)
+{
+    if (!m_held && !m_saved.isEmpty()) {
+        giveBackNow(volume);
+    }
+}
+
+void UserVolumes::giveBackNow(DeviceVolume &volume)
+{
+    m_held = false;
+    const QList<DeviceSettings> before = m_saved;
+    m_saved = giveBack(volume, m_saved).owed;
+    if (m_saved != before) {
+        store();
+    }
 }
 
 void UserVolumes::forget()
 {
+    const bool had = !m_saved.isEmpty() || m_held;
     m_saved.clear();
     m_held = false;
+    if (had) {
+        store();
+    }
+}
+
+void UserVolumes::store()
+{
+    if (m_stateFile.isEmpty()) {
+        return;
+    }
+    // The alarm matters more than its safety net: a file that cannot be written is noted and
+    // the night goes on.
+    if (const auto problem = storeVolumeState(m_stateFile, m_saved)) {
+        qWarning().noquote()
+            << QStringLiteral("korvel: cannot write %1: %2").arg(m_stateFile, *problem);
+    }
 }

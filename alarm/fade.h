@@ -3,6 +3,7 @@
 #include "platform/volume.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 struct ProgramState;
@@ -22,24 +23,38 @@ void armFade(ProgramState &state, DeviceVolume &volume);
 void fadeStage(ProgramState &state, DeviceVolume &volume);
 
 // The devices' settings from just before Korvel muted them for an arming, so that the user's
-// sound comes back once that silence is no longer needed.
+// sound comes back once that silence is no longer needed. While it holds any, they are also in
+// the state file, for a Korvel that is killed before it can give them back.
 class UserVolumes
 {
 public:
+    // Keeps what is owed in `stateFile` from now on; `owed` is what an earlier run left there.
+    void keepIn(const QString &stateFile, const QList<DeviceSettings> &owed);
+
     // At the first countdown tick of an arming, before the devices are muted.
     void save(DeviceVolume &volume);
 
     // The devices are silent for an arming and no fade has started since.
     bool muteInForce(const ProgramState &state) const;
 
-    // While Korvel's mute is in force, gives the saved settings back. Either way they are
-    // dropped: once the alarm is stopped or has fired, no later moment needs them.
+    // While Korvel's mute is in force, gives the saved settings back to the devices still at
+    // Korvel's silence. Entries whose device is away stay owed. Once the alarm has fired the
+    // fade owns the volumes, and every entry is dropped.
     void restoreIfMuted(const ProgramState &state, DeviceVolume &volume);
+
+    // Outside an arming: gives back the entries of devices that have returned.
+    void giveBackOwed(DeviceVolume &volume);
 
     // Korvel has set levels of its own, which the saved settings must not undo.
     void forget();
 
+    const QList<DeviceSettings> &owed() const { return m_saved; }
+
 private:
+    void giveBackNow(DeviceVolume &volume);
+    void store();
+
     QList<DeviceSettings> m_saved;
     bool m_held = false;
+    QString m_stateFile;
 };

@@ -1,5 +1,6 @@
 #include "spoken.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -9,6 +10,21 @@ namespace {
 QString count(int value, const char *one, const char *many)
 {
     return QString::number(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : many);
+}
+
+// The time it rings at, without the seconds a user may have typed, and its AM or PM if typed.
+QString spokenWakeTime(const QString &wakeTime)
+{
+    static const QRegularExpression clock(QStringLiteral("(\\d\\d:\\d\\d)(:\\d\\d)?"));
+    const QRegularExpressionMatch match = clock.match(wakeTime);
+    if (!match.hasMatch()) {
+        return wakeTime.trimmed();
+    }
+    QString designator = wakeTime;
+    designator.remove(match.capturedStart(), match.capturedLength());
+    designator = designator.trimmed();
+    return designator.isEmpty() ? match.captured(1)
+                                : match.captured(1) + QLatin1Char(' ') + designator;
 }
 
 } // namespace
@@ -30,13 +46,12 @@ QString timeLeftInWords(int hours, int minutes, int seconds)
     return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
 }
 
-// The trigger compares the first five characters only, so those are the time it rings at.
 QString alarmSetName(const QString &wakeTime)
 {
-    return QStringLiteral("Alarm set for ") + wakeTime.left(5);
+    return QStringLiteral("Alarm set for ") + spokenWakeTime(wakeTime);
 }
 
 QString alarmRangName(const QString &wakeTime)
 {
-    return QStringLiteral("Alarm rang at ") + wakeTime.left(5);
+    return QStringLiteral("Alarm rang at ") + spokenWakeTime(wakeTime);
 }

@@ -8,7 +8,8 @@
 // "4 hours 49 minutes left". They change once a minute, so a reader is not told every second.
 QString timeLeftInWords(int hours, int minutes, int seconds);
 
-// The armed indicator's name: the alarm's state and, once it is set or has rung, its time.
+// The armed indicator's name: the alarm's state and, once it is set or has rung, its time as
+// armed, without seconds.
 QString alarmSetName(const QString &wakeTime);
 QString alarmRangName(const QString &wakeTime);
 inline const QString alarmOffName = QStringLiteral("Alarm off");

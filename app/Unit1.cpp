@@ -8,6 +8,7 @@
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
+#include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
 #include "platform/clock.h"
@@ -16,6 +17,7 @@
 #include "platform/modal.h"
 #include "platform/programfolder.h"
 #include "platform/sleepinhibitor.h"
+#include "platform/wakealarm.h"
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -110,6 +112,12 @@ private:
     int &m_depth;
 };
 
+// The clock's own texts of a morning and of an evening tell its dial and designators.
+ClockFace faceOf(const Clock &clock)
+{
+    return clockFaceOf(clock.timeText(0.25), clock.timeText(0.75));
+}
+
 } // namespace
 
 TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
@@ -131,8 +139,10 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     move(229, 110);
     Edit2->setFocus();
     // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            [this] { m_services.sleepInhibitor.release(); });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        m_services.sleepInhibitor.release();
+        m_services.wakeAlarm.release();
+    });
 
     guarded([this] { FormCreate(); });
 }
@@ -210,6 +220,7 @@ void TKorvel::createControls()
     OnOff->setGeometry(203, 137, 11, 11);
     OnOff->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     fillWith(OnOff, disarmedColour);
+    OnOff->setToolTip(wakeNotice(WakeAlarm::Answer::Unknown));
 
     describeControls();
 
@@ -357,7 +368,7 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    giveVolumesBack();
     QCoreApplication::quit();
 }
 
@@ -371,7 +382,11 @@ QString TKorvel::aboutText()
 {
     return QStringLiteral("         Korvel\r\r"
                           "An alarm clock that wakes you with a song of your own.\r"
-                          "Written by the Korvel developers.");
+                          "Written by the Korvel developers."
+                          "\r\rTo let a sleeping computer wake up for the alarm, give "
+                          "Korvel's helper korvel-wake, beside the korvel program, its "
+                          "capability once:\r"
+                          "sudo setcap cap_wake_alarm+ep ~/.local/lib/korvel/korvel-wake");
 }
 
 void TKorvel::About1Click()
@@ -386,11 +401,13 @@ void TKorvel::Timer1Timer()
     const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
     const QString clock = clockText(timeText);
     clockStage(clock);
+    // The wake timer answers some time after arming.
+    showWakeNotice();
     if (Button2->text() == stopCaption) {
-        countdownStage(clock, timeText);
+        countdownStage(timeText);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(clock, wallClock(now), dialOf(timeText));
+        triggerStage(timeText, wallClock(now));
     }
 }
 
@@ -399,9 +416,9 @@ void TKorvel::clockStage(const QString &clock)
     Panel1->setText(clock);
 }
 
-void TKorvel::countdownStage(const QString &clock, const QString &timeText)
+void TKorvel::countdownStage(const QString &timeText)
 {
-    const Countdown left = countdown(clock, Edit2->text(), dialOf(timeText));
+    const Countdown left = wakeCountdown(timeText, Edit2->text(), faceOf(m_services.clock));
     if (!m_state.CountdownReady) {
         TimeBar->setRange(0, left.total + 1);
         m_userVolumes.save(m_services.volume);
@@ -420,7 +437,7 @@ void TKorvel::countdownStage(const QString &clock, const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, seconds));
 }
 
-void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
+void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
 {
     if (m_startStopDepth > 0) {
         return;
@@ -428,9 +445,10 @@ void TKorvel::triggerStage(const QString &clock, qint64 wallNow, Dial dial)
     // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
     // daylight saving skips) fires at the first tick after it.
     const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const std::optional<int> wake = wakeMinute(Edit2->text(), dial);
-    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake, dial);
-    if (clock.left(5) != Edit2->text().left(5) && !passedOver) {
+    const ClockFace face = faceOf(m_services.clock);
+    const std::optional<WakeMinute> wake = wakeMinute(Edit2->text(), face);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
+    if (!showsWakeMinute(timeText, Edit2->text(), face) && !passedOver) {
         return;
     }
     m_state.FadeActive = true;
@@ -458,6 +476,7 @@ void TKorvel::Timer2Timer()
         Button5Click();
         snoozePlayed(m_state);
     }
+    m_userVolumes.giveBackOwed(m_services.volume);
 }
 
 void TKorvel::setQuickTime(double offset)
@@ -537,8 +556,7 @@ bool TKorvel::canRing()
     if (const auto reason = cannotRead(m_state.SongPath)) {
         refuse(songWarning(m_state.SongPath, *reason));
     }
-    const Dial dial = dialOf(m_services.clock.timeText(m_services.clock.timeOfDay()));
-    if (!wakeMinute(armedWakeTime(Edit2->text()), dial)) {
+    if (!armedWakeTime(Edit2->text(), faceOf(m_services.clock))) {
         refuse(clockWarning(Edit2->text()));
     }
     return can;
@@ -548,7 +566,7 @@ void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    Edit2->setText(armedWakeTime(Edit2->text()));
+    Edit2->setText(armedWakeTime(Edit2->text(), faceOf(m_services.clock)).value_or(Edit2->text()));
     setSpokenName(OnOff, alarmSetName(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
@@ -562,6 +580,13 @@ void TKorvel::arm()
     // The arming is the first reading: a minute passed over before the first tick counts.
     m_previousReading = wallClock(m_services.clock.now());
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
+    const QDateTime now = m_services.clock.now();
+    if (const auto wake = wakeMinute(Edit2->text(), faceOf(m_services.clock))) {
+        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
+            m_services.wakeAlarm.arm(*due);
+        }
+    }
+    showWakeNotice();
 }
 
 void TKorvel::disarm()
@@ -578,6 +603,15 @@ void TKorvel::disarm()
     TimerShow->hide();
     TimeBar->hide();
     m_services.sleepInhibitor.release();
+    m_services.wakeAlarm.release();
+}
+
+void TKorvel::showWakeNotice()
+{
+    const QString notice = wakeNotice(m_services.wakeAlarm.answer());
+    if (OnOff->toolTip() != notice) {
+        OnOff->setToolTip(notice);
+    }
 }
 
 void TKorvel::setIndicator(const QColor &colour)

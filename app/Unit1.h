@@ -33,6 +33,15 @@ public:
 
     ProgramState &state() { return m_state; }
 
+    // Where the settings owed to the user are kept, and what an earlier run still owed.
+    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+    {
+        m_userVolumes.keepIn(stateFile, owed);
+    }
+
+    // For an end that the event loop does not survive; Quit1Click does this and more.
+    void giveVolumesBack() { m_userVolumes.restoreIfMuted(m_state, m_services.volume); }
+
     void FormCreate();
     void Quit1Click();
     void About1Click();
@@ -108,14 +117,15 @@ private:
     void setTabOrder();
 
     void clockStage(const QString &clock);
-    void countdownStage(const QString &clock, const QString &timeText);
-    void triggerStage(const QString &clock, qint64 wallNow, Dial dial);
+    void countdownStage(const QString &timeText);
+    void triggerStage(const QString &timeText, qint64 wallNow);
     void launchPlayer();
     void setQuickTime(double offset);
     bool canRing();
     void arm();
     void disarm();
     void setIndicator(const QColor &colour);
+    void showWakeNotice();
 
     Services m_services;
     ProgramState &m_state;

@@ -3,7 +3,10 @@
 #include "menubarstyle.h"
 #include "pngimages.h"
 
+#include "alarm/volumestate.h"
 #include "platform/dbussleepinhibitor.h"
+#include "platform/endsignals.h"
+#include "platform/helperwakealarm.h"
 #include "platform/messageboxes.h"
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
@@ -15,18 +18,41 @@
 #include "settings/Unit2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QLockFile>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <thread>
 
 int main(int argc, char *argv[])
 {
+    // Before anything else, and before the display is needed: a Korvel that was killed while
+    // it held the user's sound gives it back here.
+    PulseVolume volume;
+    const QString volumeState =
+        volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+    QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
+    const bool ownsVolumeState = claimVolumeState(volumeStateLock, volumeState);
+    StartUp resumed;
+    if (ownsVolumeState) {
+        resumed = giveBackStored(volume, volumeState);
+    } else {
+        resumed.warning = QStringLiteral("korvel: another Korvel keeps %1; this one keeps what "
+                                         "it owes in memory only")
+                              .arg(volumeState);
+    }
+    if (!resumed.warning.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
+    }
+
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
+    EndSignals endSignals;
     // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
     QApplication::setStyle(new MenuBarStyle(QApplication::style()));
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
@@ -41,17 +67,22 @@ int main(int argc, char *argv[])
     QtFileDialogs fileDialogs;
     QtModal modal;
     ProcessLauncher launcher;
-    PulseVolume volume;
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
-    const Services services{clock,    messages, fileDialogs,   modal,
-                            launcher, volume,   programFolder, sleepInhibitor};
+    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm};
 
     fontSetUp.join();
     ProgramState state;
     TKorvel Korvel(services, state);
     TForm2 Form2(services, state);
     Korvel.setPlayerPathDialog(&Form2);
+    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    // The end of the session by a signal is the Quit item. When the display goes away Qt ends
+    // the process at once; the sleep inhibitor goes with the process's bus connection.
+    QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
+    const DisplayLossWatch displayLoss([&Korvel] { Korvel.giveVolumesBack(); });
     Korvel.show();
     return application.exec();
 }

@@ -1,16 +1,20 @@
 // bench_volume volume [ROUNDS]: setEveryDevice on the sinks of the server PULSE_SERVER names,
 //                                on a kept connection and, for comparison, a fresh one each time.
+//                                Also the start-up's give-back from the state file, and a
+//                                retry for a sink that is away.
 // bench_volume ticks [ROUNDS]:  one Timer1 tick of an armed alarm and one Timer2 tick of a fade,
 //                                with fake devices.
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
+#include "alarm/volumestate.h"
 #include "app/Unit1.h"
 #include "platform/pulsevolume.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,6 +43,47 @@ void report(const char *what, std::vector<double> samples)
     std::printf(
         "%-52s %5zu runs: median %8.1f us   p10 %8.1f   p90 %8.1f   min %8.1f   max %8.1f\n", what,
         samples.size(), at(0.5), at(0.1), at(0.9), samples.front(), samples.back());
+}
+
+// What start-up pays for the state file: a stat when it is absent, and when a killed Korvel
+// left it, a first connection, a listing and the settings of every sink (all at silence).
+int benchGiveBack(PulseVolume &pulse, int rounds)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("korvel/volumes"));
+    const QList<DeviceSettings> users = pulse.settings();
+    const int sinks = static_cast<int>(users.size());
+    char what[80];
+
+    std::vector<double> absent;
+    for (int round = 0; round < rounds; ++round) {
+        absent.push_back(microsecondsFor([&] { giveBackStored(pulse, path); }));
+    }
+    report("start-up give-back, no state file", absent);
+
+    std::vector<double> present;
+    for (int round = 0; round < std::max(rounds / 5, 1); ++round) {
+        setEveryDevice(pulse, 0);
+        if (storeVolumeState(path, users)) {
+            std::fprintf(stderr, "bench_volume: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        present.push_back(microsecondsFor([&] {
+            PulseVolume once;
+            giveBackStored(once, path);
+        }));
+    }
+    std::snprintf(what, sizeof what, "start-up give-back, %d sinks, fresh connection", sinks);
+    report(what, present);
+
+    const QList<DeviceSettings> away{DeviceSettings{QStringLiteral("away"), {0x8000, 0x8000}}};
+    std::vector<double> retry;
+    for (int round = 0; round < rounds; ++round) {
+        retry.push_back(microsecondsFor([&] { giveBack(pulse, away); }));
+    }
+    std::snprintf(what, sizeof what, "retry for a sink that is away, %d sinks", sinks);
+    report(what, retry);
+    return 0;
 }
 
 int benchVolume(int rounds)
@@ -79,7 +124,7 @@ int benchVolume(int rounds)
     }
     std::snprintf(what, sizeof what, "setEveryDevice, %d sinks, fresh connection", sinks);
     report(what, fresh);
-    return 0;
+    return benchGiveBack(pulse, rounds);
 }
 
 int benchTicks(int rounds)

@@ -14,6 +14,46 @@ if(IS_ABSOLUTE "${KORVEL_PROGRAM_DIR}")
 endif()
 
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
+install(TARGETS korvel-wake RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
+
+# The wake helper needs cap_wake_alarm to wake a suspended computer. Only root can give it; a
+# staged install (DESTDIR) leaves it to the package, since a package's files lose it.
+install(CODE "set(korvel_wake_dir \"${KORVEL_PROGRAM_DIR}\")")
+install(CODE [[
+    set(korvel_wake "${CMAKE_INSTALL_PREFIX}/${korvel_wake_dir}/korvel-wake")
+    set(korvel_wake_command "setcap cap_wake_alarm+ep ${korvel_wake}")
+    execute_process(COMMAND id -u OUTPUT_VARIABLE korvel_uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+        message(STATUS "Left to the package: ${korvel_wake_command}")
+    elseif(NOT korvel_uid STREQUAL "0")
+        message(STATUS "To let Korvel wake this computer from sleep, run once: "
+                       "sudo ${korvel_wake_command}")
+    else()
+        find_program(korvel_setcap setcap PATHS /usr/sbin /sbin NO_CACHE)
+        if(NOT korvel_setcap)
+            set(korvel_setcap_error "setcap is missing (Debian package libcap2-bin)")
+        else()
+            execute_process(COMMAND "${korvel_setcap}" cap_wake_alarm+ep "${korvel_wake}"
+                            RESULT_VARIABLE korvel_setcap_result
+                            ERROR_VARIABLE korvel_setcap_error OUTPUT_QUIET
+                            ERROR_STRIP_TRAILING_WHITESPACE)
+            if(korvel_setcap_result EQUAL 0)
+                unset(korvel_setcap_error)
+            elseif(korvel_setcap_error STREQUAL "")
+                set(korvel_setcap_error "setcap ended with ${korvel_setcap_result}")
+            endif()
+        endif()
+        if(DEFINED korvel_setcap_error)
+            string(REPLACE "
+" " " korvel_setcap_error "${korvel_setcap_error}")
+            message(WARNING "Korvel cannot wake this computer from sleep: ${korvel_setcap_error}."
+                            " The file system may not keep file capabilities; once it can, run "
+                            "${korvel_wake_command}")
+        else()
+            message(STATUS "Korvel may wake this computer from sleep: ${korvel_wake_command}")
+        endif()
+    endif()
+]])
 
 # A relative link, so the installed tree still works when moved or installed with DESTDIR.
 set(korvel_link "${CMAKE_CURRENT_BINARY_DIR}/install/bin/korvel")

@@ -84,7 +84,7 @@ struct PulseVolume::Connection
     int deviceCount();
     void setVolume(int device, quint32 level);
     QList<DeviceSettings> settings();
-    void restore(const QList<DeviceSettings> &saved);
+    QList<DeviceSettings> restore(const QList<DeviceSettings> &saved);
 
 private:
     struct Sink
@@ -182,34 +182,37 @@ QList<DeviceSettings> PulseVolume::Connection::settings()
 }
 
 // By name, as a sink's index changes when it is loaded again; a sink whose channels have
-// changed in number cannot take the old volumes and keeps its own.
-void PulseVolume::Connection::restore(const QList<DeviceSettings> &saved)
+// changed in number cannot take the old volumes and is left alone.
+QList<DeviceSettings> PulseVolume::Connection::restore(const QList<DeviceSettings> &saved)
 {
     const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
     if (!list(until)) {
-        return;
+        return saved;
     }
-    for (const Sink &sink : m_sinks) {
-        const auto device = std::find_if(saved.begin(), saved.end(), [&](const DeviceSettings &d) {
-            return d.name == sink.name;
-        });
-        if (device == saved.end() || device->channels.size() != sink.volumes.channels) {
+    QList<DeviceSettings> notFound;
+    for (const DeviceSettings &device : saved) {
+        const auto sink = std::find_if(m_sinks.begin(), m_sinks.end(),
+                                       [&](const Sink &s) { return s.name == device.name; });
+        if (sink == m_sinks.end() || device.channels.size() != sink->volumes.channels) {
+            notFound << device;
             continue;
         }
         pa_cvolume volumes;
         m_pulse->pa_cvolume_init(&volumes);
-        volumes.channels = sink.volumes.channels;
+        volumes.channels = sink->volumes.channels;
         for (unsigned channel = 0; channel < volumes.channels; ++channel) {
-            volumes.values[channel] = device->channels.at(channel);
+            volumes.values[channel] = device.channels.at(channel);
         }
-        if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes,
+        if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink->index, &volumes,
                                                                onSet, this))
-            || !send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink.index,
-                                                                device->muted, onSet, this))) {
-            return;
+            || !send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink->index,
+                                                                device.muted, onSet, this))) {
+            return saved;
         }
     }
     awaitAnswers(until);
+    // A connection lost before the answers came leaves it unknown what was applied.
+    return m_context ? notFound : saved;
 }
 
 void PulseVolume::Connection::setVolume(int device, quint32 level)
@@ -372,9 +375,9 @@ QList<DeviceSettings> PulseVolume::settings()
     return m_connection->settings();
 }
 
-void PulseVolume::restore(const QList<DeviceSettings> &saved)
+QList<DeviceSettings> PulseVolume::restore(const QList<DeviceSettings> &saved)
 {
-    m_connection->restore(saved);
+    return m_connection->restore(saved);
 }
 
 bool PulseVolume::libpulseUsable()

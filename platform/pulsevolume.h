@@ -17,7 +17,7 @@ public:
     int deviceCount() override;
     void setVolume(int device, quint32 level) override;
     QList<DeviceSettings> settings() override;
-    void restore(const QList<DeviceSettings> &saved) override;
+    QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override;
 
     // Whether libpulse could be loaded with every function Korvel calls; loads it if need be.
     static bool libpulseUsable();

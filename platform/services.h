@@ -8,6 +8,7 @@ class Messages;
 class Modal;
 class ProgramFolder;
 class SleepInhibitor;
+class WakeAlarm;
 
 // Everything the windows need from the system, handed in at construction.
 struct Services
@@ -20,4 +21,5 @@ struct Services
     DeviceVolume &volume;
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
+    WakeAlarm &wakeAlarm;
 };

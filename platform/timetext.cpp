@@ -40,7 +40,9 @@ TimeFormat timeFormatFromLocale(const QLocale &locale)
         return format;
     }
 
-    const bool hasDesignator = fields.contains(QRegularExpression(QStringLiteral("[aA]")));
+    // Qt writes the day period "B" of zh_TW's format as a letter B and its hours on 24 hours;
+    // the region's clock counts 12 hours with its AM and PM texts.
+    const bool hasDesignator = fields.contains(QRegularExpression(QStringLiteral("[aAB]")));
     const QChar hourLetter = fields.at(hourAt);
     format.twelveHour = hasDesignator && hourLetter == QLatin1Char('h');
     format.leadingZero = fields.mid(hourAt, 2) == QString(2, hourLetter);

@@ -33,5 +33,6 @@ public:
     virtual QList<DeviceSettings> settings() = 0;
 
     // Gives each device named in `saved` those settings back; other devices are left alone.
-    virtual void restore(const QList<DeviceSettings> &saved) = 0;
+    // Returns the entries that found no device of their name and number of channels.
+    virtual QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) = 0;
 };

@@ -64,6 +64,11 @@ std::optional<QString> loadPlayerPath(const QString &fileName)
 
 void savePlayerPath(const QString &fileName, const QString &playerPath)
 {
+    replaceFileContent(fileName, playerPathFileContent(playerPath));
+}
+
+void replaceFileContent(const QString &fileName, const QByteArray &content)
+{
     // QSaveFile words this case in its own terms; the user gets the system's text.
     if (QFileInfo(fileName).isDir()) {
         throw FileError(std::strerror(EISDIR));
@@ -74,7 +79,6 @@ void savePlayerPath(const QString &fileName, const QString &playerPath)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw FileError(file.errorString().toStdString());
     }
-    const QByteArray content = playerPathFileContent(playerPath);
     for (qint64 written = 0; written < content.size();) {
         const qint64 got = file.write(content.constData() + written, content.size() - written);
         if (got <= 0) {

@@ -27,3 +27,6 @@ std::optional<QString> loadPlayerPath(const QString &fileName);
 
 // Replaces the file whole or not at all; throws FileError and leaves the old file as it was.
 void savePlayerPath(const QString &fileName, const QString &playerPath);
+
+// As savePlayerPath, for any content.
+void replaceFileContent(const QString &fileName, const QByteArray &content);

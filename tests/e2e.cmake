@@ -12,6 +12,8 @@ endif()
 korvel_script(KORVEL_E2E_ALARM e2e/alarm_test.py)
 korvel_script(KORVEL_E2E_INSTALL e2e/install_test.py)
 korvel_script(KORVEL_E2E_LOOK e2e/look_test.py)
+korvel_script(KORVEL_E2E_RESTORE e2e/restore_test.py)
+korvel_script(KORVEL_E2E_WAKE e2e/wake_test.py)
 
 # Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
 add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreload.cpp)
@@ -28,11 +30,21 @@ add_test(NAME e2e_alarm_pipewire
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots-pipewire)
+add_test(NAME e2e_restore COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>)
+add_test(NAME e2e_restore_pipewire
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>)
 add_test(NAME e2e_install
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_INSTALL} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 add_test(NAME e2e_look
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_LOOK} $<TARGET_FILE:korvel>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
-set_tests_properties(e2e_alarm e2e_alarm_pipewire e2e_install e2e_look PROPERTIES
+# The wake-from-suspend timer that Korvel's helper holds, read from the kernel.
+add_test(NAME e2e_wake
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_WAKE}
+                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-wake>
+                 $<TARGET_FILE:korvel_e2e_unpreload> ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+set_tests_properties(e2e_alarm e2e_alarm_pipewire e2e_restore e2e_restore_pipewire e2e_install
+                     e2e_look e2e_wake PROPERTIES
                      ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e)
-set_property(TEST e2e_alarm_pipewire APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=pipewire)
+set_property(TEST e2e_alarm_pipewire e2e_restore_pipewire APPEND PROPERTY ENVIRONMENT
+             KORVEL_E2E_SERVER=pipewire)

@@ -54,10 +54,11 @@ set(KORVEL_PULSE_MONO "sink_name=mono channels=1 channel_map=mono")
 korvel_pulse_test(tst_pulsevolume levels
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_SURROUND}" "${KORVEL_PULSE_MONO}"
                   CASES fadeOnEveryChannel levelsByChannel sinksComeAndGo sinkVanishesMidRound
-                        mutedSinkIsHeard userSettingsComeBack)
+                        mutedSinkIsHeard userSettingsComeBack awaySinkComesBack)
 korvel_pulse_test(tst_pulsevolume_outage outage
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
-                  CASES killedServer stoppedServer ticksWhileServerStopped restartedWhileIdle)
+                  CASES killedServer stoppedServer ticksWhileServerStopped restartedWhileIdle
+                        stoppedServerAtStop)
 
 # No usable libpulse: a library of that name without its functions comes first on the path.
 add_library(korvel_nopulse_stub SHARED nopulse/stub.cpp)

@@ -1,5 +1,6 @@
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
+#include "alarm/wakeup.h"
 #include "platform/systemclock.h"
 #include "platform/timetext.h"
 
@@ -21,6 +22,8 @@ private slots:
     void timeTextOfFormat();
     void everyLocaleCanFire_data();
     void everyLocaleCanFire();
+    void typedDesignator_data();
+    void typedDesignator();
     void timeLocaleFromEnvironment_data();
     void timeLocaleFromEnvironment();
     void quickSettings_data();
@@ -155,6 +158,8 @@ void tst_ClockText::everyLocaleCanFire_data()
         << QLocale("ko_KR") << QStringLiteral("7:30:15 오후");
     QTest::newRow("zh_HK, designator before the time without a blank")
         << QLocale("zh_HK") << QStringLiteral("7:30:15 下午");
+    QTest::newRow("zh_TW, a day period for the designator")
+        << QLocale("zh_TW") << QStringLiteral("7:30:15 下午");
     QTest::newRow("ff_Adlm_GM, designator outside the 16-bit range")
         << QLocale("ff_Adlm_GM") << QStringLiteral("7:30:15 \U0001E907\U0001E90E");
 
@@ -172,11 +177,14 @@ void tst_ClockText::everyLocaleCanFire()
     QFETCH(QLocale, locale);
     QFETCH(QString, evening);
 
-    // The region's own short text, which Qt writes itself, tells a 12-hour clock.
+    // The region's own short text, which Qt writes itself, tells a 12-hour clock, except where
+    // Qt writes the day period field "B" as a letter and the hours after it on 24 hours.
     const QString pm = locale.pmText();
-    const bool twelveHourRegion =
-        !pm.isEmpty()
-        && locale.toString(QTime(19, 30), QLocale::ShortFormat).contains(pm, Qt::CaseInsensitive);
+    const bool dayPeriod = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('B'));
+    const bool twelveHourRegion = !pm.isEmpty()
+                                  && (dayPeriod
+                                      || locale.toString(QTime(19, 30), QLocale::ShortFormat)
+                                             .contains(pm, Qt::CaseInsensitive));
     const Dial dial = twelveHourRegion ? Dial::TwelveHour : Dial::TwentyFourHour;
 
     const TimeFormat format = timeFormatFromLocale(locale);
@@ -213,6 +221,110 @@ void tst_ClockText::everyLocaleCanFire()
         QCOMPARE(fires(eveningClock, typed), dial == Dial::TwelveHour);
     }
     QCOMPARE(fires(eveningClock, QStringLiteral("19:30")), dial == Dial::TwentyFourHour);
+
+    // The region's own AM and PM, typed after the time, ring in their half of the day only.
+    const ClockFace face = clockFaceOf(formatTimeText(timeOfDay(6, 0, 0), format),
+                                       formatTimeText(timeOfDay(18, 0, 0), format));
+    QCOMPARE(face.dial, dial);
+    const QString am = locale.amText();
+    for (const QString &designator : {am, pm}) {
+        if (designator.isEmpty()) {
+            continue;
+        }
+        const bool evening = designator == pm;
+        for (const QString &typed :
+             {QStringLiteral("7:30 ") + designator, QStringLiteral("07:30") + designator.toLower(),
+              QStringLiteral("7:30:15 ") + designator.toUpper()}) {
+            const std::optional<QString> armed = armedWakeTime(typed, face);
+            if (dial == Dial::TwentyFourHour) {
+                QVERIFY2(!armed, qPrintable(typed));
+                continue;
+            }
+            QVERIFY2(armed, qPrintable(typed));
+            QVERIFY2(armed->endsWith(QLatin1Char(' ') + designator), qPrintable(*armed));
+            QCOMPARE(showsWakeMinute(eveningText, *armed, face), evening);
+            QCOMPARE(showsWakeMinute(morningText, *armed, face), !evening);
+        }
+    }
+}
+
+void tst_ClockText::typedDesignator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("armed");   // empty: refused
+    QTest::addColumn<bool>("morning");    // rings at 07:30
+    QTest::addColumn<bool>("evening");    // rings at 19:30
+    QTest::addColumn<int>("minutesLeft"); // from 06:00:00 to the wake-up minute
+
+    const QLocale us("en_US");
+    const QLocale korea("ko_KR");
+    const QLocale egypt("ar_EG");
+    const QLocale taiwan("zh_TW");
+    const QLocale germany("de_DE");
+    QTest::newRow("en_US, PM") << us << "7:30 PM"
+                               << "07:30 PM" << false << true << 13 * 60 + 29;
+    QTest::newRow("en_US, pm, no blank") << us << "07:30pm"
+                                         << "07:30 PM" << false << true << 13 * 60 + 29;
+    QTest::newRow("en_US, AM") << us << "7:30 am"
+                               << "07:30 AM" << true << false << 89;
+    QTest::newRow("en_US, none: the next 7:30") << us << "7:30"
+                                                << "07:30" << true << true << 89;
+    QTest::newRow("en_US, other text") << us << "7:30 later"
+                                       << "" << false << false << 0;
+    QTest::newRow("en_US, another region's designator")
+        << us << QStringLiteral("7:30 오후") << "" << false << false << 0;
+    QTest::newRow("ko_KR, after the time")
+        << korea << QStringLiteral("7:30 오후") << QStringLiteral("07:30 오후") << false << true
+        << 13 * 60 + 29;
+    QTest::newRow("ko_KR, no blank") << korea << QStringLiteral("7:30오전")
+                                     << QStringLiteral("07:30 오전") << true << false << 89;
+    QTest::newRow("ko_KR, before the time as the region writes it")
+        << korea << QStringLiteral("오후 7:30") << "" << false << false << 0;
+    QTest::newRow("ko_KR, English PM") << korea << "7:30 PM"
+                                       << "" << false << false << 0;
+    QTest::newRow("ar_EG, PM") << egypt << QStringLiteral("7:30 م") << QStringLiteral("07:30 م")
+                               << false << true << 13 * 60 + 29;
+    QTest::newRow("ar_EG, AM, no blank")
+        << egypt << QStringLiteral("7:30ص") << QStringLiteral("07:30 ص") << true << false << 89;
+    QTest::newRow("zh_TW, PM") << taiwan << QStringLiteral("7:30 下午")
+                               << QStringLiteral("07:30 下午") << false << true << 13 * 60 + 29;
+    QTest::newRow("zh_TW, AM, no blank") << taiwan << QStringLiteral("07:30上午")
+                                         << QStringLiteral("07:30 上午") << true << false << 89;
+    QTest::newRow("zh_TW, hour 19") << taiwan << "19:30"
+                                    << "" << false << false << 0;
+    QTest::newRow("de_DE, PM refused") << germany << "7:30 PM"
+                                       << "" << false << false << 0;
+    QTest::newRow("de_DE, pm refused") << germany << "19:30pm"
+                                       << "" << false << false << 0;
+    QTest::newRow("de_DE, evening") << germany << "19:30"
+                                    << "19:30" << false << true << 13 * 60 + 29;
+}
+
+// With the clock's face read from its own texts, as the main window reads it.
+void tst_ClockText::typedDesignator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, armed);
+    QFETCH(bool, morning);
+    QFETCH(bool, evening);
+    QFETCH(int, minutesLeft);
+
+    const TimeFormat format = timeFormatFromLocale(locale);
+    const auto text = [&](int hour, int minute) {
+        return formatTimeText(timeOfDay(hour, minute, 0), format);
+    };
+    const ClockFace face = clockFaceOf(text(6, 0), text(18, 0));
+    const std::optional<QString> armedAs = armedWakeTime(typed, face);
+    QCOMPARE(armedAs.value_or(QString()), armed);
+    if (!armedAs) {
+        return;
+    }
+    QCOMPARE(showsWakeMinute(text(7, 30), *armedAs, face), morning);
+    QCOMPARE(showsWakeMinute(text(19, 30), *armedAs, face), evening);
+    QVERIFY(!showsWakeMinute(text(7, 31), *armedAs, face));
+    QCOMPARE(wakeCountdown(text(6, 0), *armedAs, face).total, minutesLeft);
 }
 
 void tst_ClockText::timeLocaleFromEnvironment_data()

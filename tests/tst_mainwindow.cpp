@@ -3,6 +3,7 @@
 #include "alarm/arming.h"
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
+#include "alarm/waketimer.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
 #include "settings/Unit2.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -107,6 +109,8 @@ private slots:
     void triggerComparesFirstFiveCharacters();
     void triggerAfterClockMoves_data();
     void triggerAfterClockMoves();
+    void designatorRingsInItsHalf_data();
+    void designatorRingsInItsHalf();
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
@@ -596,6 +600,18 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock shows 12:15") << player << ""
                                                << "readable"
                                                << "12:15" << true << QStringList{} << "12:15";
+    QTest::newRow("12-hour clock shows 7:30 PM")
+        << player << ""
+        << "readable"
+        << "7:30 PM" << true << QStringList{} << "07:30 PM";
+    QTest::newRow("12-hour clock, other text after the time")
+        << player << ""
+        << "readable"
+        << "7:30 later" << true << QStringList{never("7:30 later")} << "";
+    QTest::newRow("24-hour clock has no PM")
+        << player << ""
+        << "readable"
+        << "7:30 PM" << false << QStringList{never("7:30 PM")} << "";
     QTest::newRow("dot for colon") << player << ""
                                    << "readable"
                                    << "7.30" << false << QStringList{never("7.30")} << "";
@@ -813,6 +829,10 @@ void tst_MainWindow::firstTickMutesAndCountsDown_data()
         << QTime(7, 10, 15) << "07:30" << true << "00:19:45" << 20;
     QTest::newRow("12-hour, dial wraps")
         << QTime(10, 0, 30) << "09:30" << true << "11:29:30" << 11 * 60 + 29 + 1;
+    QTest::newRow("12-hour, PM from the morning")
+        << QTime(6, 0, 0) << "07:30 PM" << true << "13:29:60" << 13 * 60 + 29 + 1;
+    QTest::newRow("12-hour, AM from the evening")
+        << QTime(19, 40, 10) << "07:30 AM" << true << "11:49:50" << 11 * 60 + 49 + 1;
     QTest::newRow("24-hour, evening for the morning")
         << QTime(17, 5, 0) << "07:30" << false << "14:24:60" << 14 * 60 + 24 + 1;
     QTest::newRow("24-hour, minute borrows")
@@ -945,13 +965,28 @@ void tst_MainWindow::triggerAfterClockMoves_data()
                                    << "00:10" << QList<int>{hour} << QList<int>{1};
     QTest::newRow("24-hour, a gap longer than the dial")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{25 * hour, 1} << QList<int>{0, 0};
+        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
+    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
+        << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
+        << QList<int>{35 * hour} << QList<int>{1};
+    QTest::newRow("24-hour, asleep for weeks")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{21 * 24 * hour} << QList<int>{1};
     QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
         << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
     QTest::newRow("12-hour, a gap longer than the dial")
         << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{13 * hour} << QList<int>{0};
+        << QList<int>{13 * hour} << QList<int>{1};
+    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
+        << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
+        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
+        << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
+        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
+        << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
+        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
     // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
     QTest::newRow("the hour daylight saving skips")
         << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
@@ -964,6 +999,12 @@ void tst_MainWindow::triggerAfterClockMoves_data()
     QTest::newRow("the hour repeated, fires once")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
         << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, fires once")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
 }
 
 // Ticks come once a second, but the clock may move by more in between, or back.
@@ -1011,6 +1052,92 @@ void tst_MainWindow::triggerAfterClockMoves()
         QVERIFY(!m_state->FadeActive);
         QVERIFY(m_fakes->sleepInhibitor.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    }
+}
+
+void tst_MainWindow::designatorRingsInItsHalf_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("armedAs"); // empty: refused
+    QTest::addColumn<QString>("shown");   // the countdown at 6:00:00 AM
+    QTest::addColumn<QTime>("rings");
+
+    const QLocale us("en_US");
+    QTest::newRow("en_US, 07:30 PM at 6:00 AM") << us << "07:30 PM"
+                                                << "07:30 PM"
+                                                << "13:29:60" << QTime(19, 30);
+    QTest::newRow("en_US, 7:30 PM") << us << "7:30 PM"
+                                    << "07:30 PM"
+                                    << "13:29:60" << QTime(19, 30);
+    QTest::newRow("en_US, 7:30am") << us << "7:30am"
+                                   << "07:30 AM"
+                                   << "01:29:60" << QTime(7, 30);
+    QTest::newRow("en_US, 7:30: the next 7:30") << us << "7:30"
+                                                << "07:30"
+                                                << "01:29:60" << QTime(7, 30);
+    QTest::newRow("en_US, other text") << us << "7:30 tonight"
+                                       << ""
+                                       << "" << QTime();
+    QTest::newRow("ko_KR") << QLocale("ko_KR") << QStringLiteral("7:30 오후")
+                           << QStringLiteral("07:30 오후") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("ar_EG") << QLocale("ar_EG") << QStringLiteral("7:30م")
+                           << QStringLiteral("07:30 م") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("zh_TW") << QLocale("zh_TW") << QStringLiteral("7:30 下午")
+                           << QStringLiteral("07:30 下午") << "13:29:60" << QTime(19, 30);
+    QTest::newRow("de_DE, PM refused") << QLocale("de_DE") << "7:30 PM"
+                                       << ""
+                                       << "" << QTime();
+    QTest::newRow("de_DE, 19:30") << QLocale("de_DE") << "19:30"
+                                  << "19:30"
+                                  << "13:29:60" << QTime(19, 30);
+}
+
+// What the box shows, what the countdown says and when the player starts, as the region's
+// clock reads.
+void tst_MainWindow::designatorRingsInItsHalf()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, armedAs);
+    QFETCH(QString, shown);
+    QFETCH(QTime, rings);
+
+    TKorvel &w = *m_window;
+    m_fakes->clock.format = timeFormatFromLocale(locale);
+    m_fakes->clock.set(6, 0, 0);
+    if (armedAs.isEmpty()) {
+        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        chooseSong(songFile(QStringLiteral("a.mp3")));
+        w.Edit2->setText(typed);
+        w.Button2->click();
+        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed)});
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QCOMPARE(w.Edit2->text(), typed);
+        return;
+    }
+    arm(typed);
+    QCOMPARE(w.Edit2->text(), armedAs);
+    // Shown whole: a line edit scrolls a text wider than its inside (less the 2 pixels it keeps
+    // free on each side), the hours first out of sight.
+    QStyleOptionFrame option;
+    option.initFrom(w.Edit2);
+    const int inside =
+        w.Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &option, w.Edit2).width()
+        - 2 * 2;
+    QVERIFY2(w.Edit2->fontMetrics().horizontalAdvance(armedAs) <= inside, qPrintable(armedAs));
+    // A sleeping computer wakes for the half of the day that was typed.
+    const QDateTime ringing(m_fakes->clock.now().date(), rings);
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(ringing.toSecsSinceEpoch() - wakeTimerLeadSecs));
+    w.Timer1Timer();
+    QCOMPARE(w.TimerShow->text(), shown);
+    for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
+                              QTime(19, 29, 59), QTime(19, 30, 0)}) {
+        m_fakes->clock.set(time.hour(), time.minute(), time.second());
+        w.Timer1Timer();
+        const qsizetype launches = time >= rings ? 1 : 0;
+        QVERIFY2(m_fakes->launcher.launches.size() == launches, qPrintable(time.toString()));
     }
 }
 
@@ -1258,12 +1385,17 @@ void tst_MainWindow::sleepHeldWhileArmed()
 
     TKorvel &w = *m_window;
     FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
+    FakeWakeAlarm &wake = m_fakes->wakeAlarm;
     QVERIFY(!sleep.held);
     arm(wakeTime);
     QCOMPARE(sleep.held, std::optional<QString>(reason));
+    // The wake-from-suspend timer too, due a little before 07:30.
+    const qint64 due = QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(wake.held, std::optional<qint64>(due));
     m_fakes->clock.set(7, 29, 59);
     w.Timer1Timer();
     QCOMPARE(sleep.held, std::optional<QString>(reason));
+    QCOMPARE(wake.held, std::optional<qint64>(due));
 
     if (ending == QLatin1String("stop")) {
         w.Button2->click();
@@ -1290,6 +1422,8 @@ void tst_MainWindow::sleepHeldWhileArmed()
     }
     QVERIFY(!sleep.held);
     QCOMPARE(sleep.reasons, QStringList{reason});
+    QVERIFY(!wake.held);
+    QCOMPARE(wake.arms, QList<qint64>{due});
 }
 
 void tst_MainWindow::sleepHeldAnewAtEachArming()

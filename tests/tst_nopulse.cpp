@@ -45,9 +45,9 @@ void tst_NoPulse::alarmStillFires()
     FakeServices fakes;
     fakes.folder.folder = folder.path() + QLatin1Char('/');
     PulseVolume volume;
-    const Services services{fakes.clock,  fakes.messages,      fakes.fileDialogs,
-                            fakes.modal,  fakes.launcher,      volume,
-                            fakes.folder, fakes.sleepInhibitor};
+    const Services services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
+                            fakes.modal,  fakes.launcher,       volume,
+                            fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
     ProgramState state;
     TKorvel w(services, state);
     w.Timer1->stop();

@@ -1,6 +1,7 @@
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
+#include "alarm/volumestate.h"
 #include "app/Unit1.h"
 #include "platform/pulsevolume.h"
 
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -223,8 +225,9 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,    fakes.messages, fakes.fileDialogs, fakes.modal,
-                    fakes.launcher, volume,         fakes.folder,      fakes.sleepInhibitor};
+    return Services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
+                    fakes.modal,  fakes.launcher,       volume,
+                    fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
 }
 
 // Korvel's main window on the test's server, its ticks driven by the test alone.
@@ -286,14 +289,16 @@ private slots:
     void mutedSinkIsHeard();
     void userSettingsComeBack_data();
     void userSettingsComeBack();
+    void awaySinkComesBack();
 
     void killedServer();
     void stoppedServer();
     void ticksWhileServerStopped();
     void restartedWhileIdle();
+    void stoppedServerAtStop();
 
 private:
-    bool loadSink(const QString &name);
+    bool loadSink(const QString &name, const QStringList &options = {});
     bool unloadSink(const QString &name);
     void arm(TKorvel &korvel, FakeServices &fakes);
     void trigger(TKorvel &korvel, FakeServices &fakes);
@@ -329,12 +334,13 @@ void tst_PulseVolume::cleanup()
                                               "pactl set-sink-mute \"$s\" 0 || exit 1; done")}));
 }
 
-bool tst_PulseVolume::loadSink(const QString &name)
+bool tst_PulseVolume::loadSink(const QString &name, const QStringList &options)
 {
     QByteArray module;
     if (!run(QStringLiteral("pactl"),
-             {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-              QStringLiteral("sink_name=") + name},
+             QStringList{QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                         QStringLiteral("sink_name=") + name}
+                 + options,
              &module)) {
         return false;
     }
@@ -342,10 +348,26 @@ bool tst_PulseVolume::loadSink(const QString &name)
     return true;
 }
 
+// PipeWire answers the unload before the sink has left its list; the cases need it gone.
 bool tst_PulseVolume::unloadSink(const QString &name)
 {
     const QString module = m_loadedModules.take(name);
-    return run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+    if (!run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module})) {
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QList<SinkReading> sinks;
+        if (readSinks(sinks) && std::none_of(sinks.begin(), sinks.end(), [&](const SinkReading &s) {
+                return s.name == name;
+            })) {
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    qWarning().noquote() << name << "is still listed 10 s after its module was unloaded";
+    return false;
 }
 
 void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
@@ -539,8 +561,10 @@ void tst_PulseVolume::userSettingsComeBack()
     QFETCH(bool, quit);
 
     const QString headset = QStringLiteral("korvel_headset");
+    const QString usb = QStringLiteral("korvel_usb");
     const QString late = QStringLiteral("korvel_late");
     QVERIFY(loadSink(headset));
+    QVERIFY(loadSink(usb));
     QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
                     true));
     QVERIFY(setSink(QStringLiteral("surround"),
@@ -549,8 +573,9 @@ void tst_PulseVolume::userSettingsComeBack()
                     false));
     QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, true));
     QVERIFY(setSink(headset, {QStringLiteral("40000"), QStringLiteral("20000")}, false));
+    QVERIFY(setSink(usb, {QStringLiteral("20000"), QStringLiteral("40000")}, true));
     const QMap<QString, QString> before = describeSinks();
-    QCOMPARE(before.size(), 4);
+    QCOMPARE(before.size(), 5);
 
     WindowOnServer window;
     auto &[fakes, pulse, state, korvel] = window;
@@ -563,16 +588,26 @@ void tst_PulseVolume::userSettingsComeBack()
     // Silence by level: the mute flags stay the user's.
     QStringList mutedWhileArmed = mutedSinks();
     mutedWhileArmed.sort();
-    QCOMPARE(mutedWhileArmed, (QStringList{"mono", "stereo"}));
+    QCOMPARE(mutedWhileArmed, (QStringList{"korvel_usb", "mono", "stereo"}));
 
     // While armed a sink comes that Korvel never knew, and the headset is plugged in again:
-    // it comes back under its name with a new index and the list's order changes.
+    // it comes back under its name with a new index and the list's order changes. The server
+    // gives it the silence it remembers for that name, as desktop servers do.
     QVERIFY(unloadSink(headset));
     QVERIFY(loadSink(late));
     QVERIFY(setSink(late, {QStringLiteral("22222"), QStringLiteral("33333")}, true));
     QVERIFY(loadSink(headset));
+    QVERIFY(setSink(headset, {QStringLiteral("0"), QStringLiteral("0")}, false));
     const QString lateSettings = describeSinks().value(late);
     QCOMPARE(lateSettings, QStringLiteral("22222 33333 muted"));
+    // The USB sink returns with one channel: the old left and right values do not fit it.
+    QVERIFY(unloadSink(usb));
+    QVERIFY(loadSink(usb, {QStringLiteral("channels=1"), QStringLiteral("channel_map=mono")}));
+    QVERIFY(setSink(usb, {QStringLiteral("0")}, false));
+    // The user turns the surround sink up by hand: that level is theirs.
+    QVERIFY(setSink(QStringLiteral("surround"), {QStringLiteral("44444")}, false));
+    const QString byHand = describeSinks().value(QStringLiteral("surround"));
+    QCOMPARE(byHand, QStringLiteral("44444 44444 44444 44444 44444 44444 heard"));
 
     if (quit) {
         korvel.Quit1Click();
@@ -582,7 +617,50 @@ void tst_PulseVolume::userSettingsComeBack()
     }
     QMap<QString, QString> expected = before;
     expected.insert(late, lateSettings);
+    expected.insert(QStringLiteral("surround"), byHand);
+    // The loudest of its old channels, and its mute flag.
+    expected.insert(usb, QStringLiteral("40000 muted"));
     QCOMPARE(describeSinks(), expected);
+}
+
+// A headset that is away when the alarm is stopped gets its settings once it returns, and
+// until then they are in the state file.
+void tst_PulseVolume::awaySinkComesBack()
+{
+    const QString headset = QStringLiteral("korvel_headset");
+    QVERIFY(loadSink(headset));
+    QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
+                    false));
+    QVERIFY(setSink(headset, {QStringLiteral("40000"), QStringLiteral("20000")}, true));
+    const QMap<QString, QString> before = describeSinks();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
+    WindowOnServer window;
+    auto &[fakes, pulse, state, korvel] = window;
+    korvel.keepVolumesIn(stateFile, {});
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(readVolumeState(stateFile).owed.size(), before.size());
+    QVERIFY(unloadSink(headset));
+    korvel.Button2->click();
+    QMap<QString, QString> back = before;
+    back.remove(headset);
+    QCOMPARE(describeSinks(), back);
+    const QList<DeviceSettings> owed = readVolumeState(stateFile).owed;
+    QCOMPARE(owed.size(), 1);
+    QCOMPARE(owed.first().name, headset);
+
+    korvel.Timer2Timer();
+    QCOMPARE(readVolumeState(stateFile).owed, owed);
+    QVERIFY(loadSink(headset));
+    QVERIFY(setSink(headset, {QStringLiteral("0"), QStringLiteral("0")}, false));
+    korvel.Timer2Timer();
+    QCOMPARE(describeSinks(), before);
+    QVERIFY(!QFileInfo::exists(stateFile));
 }
 
 void tst_PulseVolume::killedServer()
@@ -708,6 +786,38 @@ void tst_PulseVolume::restartedWhileIdle()
     wrong = mismatchesForLevel(3 * fadeStep);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("the first tick after the restart: ") + wrong));
+}
+
+// A server frozen when the alarm is stopped, as one that is restarting: every sink's settings
+// wait, and go back within a tick or two of its return.
+void tst_PulseVolume::stoppedServerAtStop()
+{
+    QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
+                    true));
+    QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, false));
+    const QMap<QString, QString> before = describeSinks();
+
+    WindowOnServer window;
+    auto &[fakes, pulse, state, korvel] = window;
+    arm(korvel, fakes);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const qint64 pid = serverPid();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    korvel.Button2->click();
+    korvel.Timer2Timer();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
+    const QString wrong = mismatchesForLevel(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("while the server was away: ") + wrong));
+
+    int ticks = 0;
+    while (describeSinks() != before && ticks < 20) {
+        korvel.Timer2Timer();
+        ++ticks;
+    }
+    qInfo("settings back %d ticks after the server's return", ticks);
+    QCOMPARE(describeSinks(), before);
 }
 
 QTEST_MAIN(tst_PulseVolume)

@@ -296,10 +296,13 @@ def check_disarmed(korvel):
 
 
 def start_korvel(session, screen, pulse, program, unpreload, clock=None,
-                 make=lambda screen, process, started: Korvel(screen, process, started)):
+                 make=lambda screen, process, started: Korvel(screen, process, started),
+                 time_locale=None):
+    # Korvel takes only the name of the time locale, so it need not be installed on the machine.
+    locale = {"LC_ALL": "", "LC_TIME": time_locale} if time_locale else {"LC_ALL": "C.UTF-8"}
     env = session.environment(
-        DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
-        LC_ALL="C.UTF-8", PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
+        DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8", **locale,
+        PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
         HOME=session.path("home"),
         # Only Korvel runs on the fast clock: the second library takes the preload out of the
         # environment that the players inherit (libpulse in a player that merely carries
@@ -445,9 +448,10 @@ def refused_start(korvel, pulse, users, shots):
 
 
 def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
-    """A clock set forward by an hour while armed, past the wake-up minute, with no tick in
-    that minute: the alarm fires at the first tick after, once. Only the wall clock moves, as
-    when a clock is set or a machine resumes; the timers' own clock runs on."""
+    """On a 12-hour clock, a clock set forward by 13 hours while armed, past the wake-up minute
+    typed with its AM or PM and longer than the dial, with no tick in that minute: the alarm
+    fires at the first tick after, once. Only the wall clock moves, as when a clock is set or a
+    machine resumes after a night; the timers' own clock runs on."""
     clock_file = session.path("clock.rc")
     with open(clock_file, "w") as file:
         file.write("+0\n")
@@ -455,7 +459,8 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
         session, screen, pulse, program, unpreload,
         clock={"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",
                "FAKETIME_DONT_FAKE_MONOTONIC": "1"},
-        make=lambda screen, process, _started: MovedKorvel(screen, process, clock_file))
+        make=lambda screen, process, _started: MovedKorvel(screen, process, clock_file),
+        time_locale="en_US.UTF-8")
     screen.focus(korvel.window)
     load_song(korvel, song, shots)
     user_muted = ["beta"]
@@ -466,7 +471,8 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     refused_start(korvel, pulse, users, shots)
     # Ten minutes ahead: far enough that only the moved clock can reach it in this test.
     wake = math.ceil((korvel.fake_now() + 600) / 60) * 60
-    typed = time.strftime("%H:%M", time.gmtime(wake))
+    # As one types it in a hurry: Korvel writes it as its clock does.
+    typed = time.strftime("%I:%M%p", time.gmtime(wake)).lstrip("0").lower()
     korvel.click_control(*EDIT2)
     korvel.screen.key("ctrl+a")
     korvel.screen.type(typed)
@@ -481,9 +487,9 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     korvel.click_control(*BUTTON2)
     wait_for_mute(pulse, user_muted)
     check(not pulse.players(), "a player started before the clock was moved")
-    log(f"armed for {typed}, muted; moving the clock an hour forward")
+    log(f"armed for {typed}, muted; moving the clock 13 hours forward")
 
-    korvel.move_clock(3600)
+    korvel.move_clock(13 * 3600)
     moved_at = time.time()
     players = wait_until("the player after the clock was moved", pulse.players,
                          timeout=WAIT, interval=0.05)

@@ -19,17 +19,55 @@ from harness import (BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check,
                      missing_tools, save_player_path, start_window, start_xvfb)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd", "desktop-file-validate"]
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd", "desktop-file-validate", "getcap"]
 
 
-def install(cmake, build, prefix):
+def install(cmake, build, prefix, env=None):
     result = subprocess.run([cmake, "--install", build, "--prefix", prefix],
-                            capture_output=True, text=True, timeout=300)
+                            capture_output=True, text=True, timeout=300, env=env)
     check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
     log(result.stdout.strip())
+    return result.stdout + result.stderr
 
 
-INSTALLED = {"bin/korvel", "lib/korvel/korvel", "share/applications/korvel.desktop",
+def check_wake_capability(output, prefix):
+    """Root gives the wake helper its capability; anyone else is told the command."""
+    helper = os.path.join(prefix, "lib", "korvel", "korvel-wake")
+    held = subprocess.run(["getcap", helper], capture_output=True, text=True,
+                          timeout=60).stdout
+    command = f"setcap cap_wake_alarm+ep {helper}"
+    if os.geteuid() == 0:
+        check("cap_wake_alarm=ep" in held, f"{helper} holds no cap_wake_alarm: {held!r}")
+        check(f"Korvel may wake this computer from sleep: {command}" in output,
+              f"the install does not say it gave the capability:\n{output}")
+        log(f"the installed helper holds {held.split()[-1]}")
+    else:
+        check(f"sudo {command}" in output, f"the install names no setcap command:\n{output}")
+
+
+def failed_setcap(session, cmake, build):
+    """A setcap that fails, as on a file system without capabilities: the install still
+    succeeds and says in one warning why Korvel cannot wake the computer."""
+    stub = session.path("failing-tools")
+    os.makedirs(stub)
+    with open(os.path.join(stub, "setcap"), "w") as file:
+        file.write("#!/bin/sh\necho 'Failed to set capabilities on file: "
+                   "Operation not supported' >&2\nexit 1\n")
+    os.chmod(os.path.join(stub, "setcap"), 0o755)
+    prefix = session.path("no capabilities")
+    env = session.environment(PATH=stub + os.pathsep + os.environ["PATH"])
+    output = install(cmake, build, prefix, env)
+    helper = os.path.join(prefix, "lib", "korvel", "korvel-wake")
+    check(os.access(helper, os.X_OK), f"no wake helper at {helper}")
+    flat = " ".join(output.split())
+    check("Korvel cannot wake this computer from sleep: Failed to set capabilities on file: "
+          "Operation not supported." in flat,
+          f"a failing setcap gave no clear warning:\n{output}")
+    log("a failing setcap: the install went on, with a warning")
+
+
+INSTALLED = {"bin/korvel", "lib/korvel/korvel", "lib/korvel/korvel-wake",
+             "share/applications/korvel.desktop",
              "share/icons/hicolor/scalable/apps/korvel.svg"}
 
 
@@ -87,8 +125,11 @@ def run(cmake, build):
     keep = False
     try:
         prefix = session.path("my prefix")
-        install(cmake, build, prefix)
+        output = install(cmake, build, prefix)
         link = check_tree(prefix)
+        check_wake_capability(output, prefix)
+        if os.geteuid() == 0:
+            failed_setcap(session, cmake, build)
         command = check_entry(prefix, link)
 
         players = session.path("players")

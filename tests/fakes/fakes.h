@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/sleepinhibitor.h"
 #include "platform/timetext.h"
+#include "platform/wakealarm.h"
 
 #include <QDialog>
 #include <QList>
@@ -161,6 +162,25 @@ public:
     std::optional<QString> held;
 };
 
+// Records every time armed; answers what the test sets, at once or when it likes.
+class FakeWakeAlarm : public WakeAlarm
+{
+public:
+    void arm(qint64 dueSecsSinceEpoch) override
+    {
+        arms << dueSecsSinceEpoch;
+        held = dueSecsSinceEpoch;
+        current = answerAtArming;
+    }
+    void release() override { held.reset(); }
+    Answer answer() const override { return current; }
+
+    QList<qint64> arms;
+    std::optional<qint64> held;
+    Answer answerAtArming = Answer::Yes;
+    Answer current = Answer::Unknown;
+};
+
 // One of each fake, bundled for a window under test.
 struct FakeServices
 {
@@ -172,10 +192,11 @@ struct FakeServices
     FakeVolume volume;
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
+    FakeWakeAlarm wakeAlarm;
 
     Services services()
     {
-        return Services{clock,    messages, fileDialogs, modal,
-                        launcher, volume,   folder,      sleepInhibitor};
+        return Services{clock,  messages, fileDialogs,    modal,    launcher,
+                        volume, folder,   sleepInhibitor, wakeAlarm};
     }
 };

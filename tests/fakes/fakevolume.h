@@ -28,17 +28,24 @@ public:
         }
         return all;
     }
-    void restore(const QList<DeviceSettings> &saved) override
+    QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override
     {
         restores << saved;
+        QList<DeviceSettings> notFound;
         for (const DeviceSettings &device : saved) {
+            bool found = false;
             for (int present = 0; present < count; ++present) {
-                if (nameOf(present) == device.name) {
+                if (nameOf(present) == device.name && device.channels.size() == 1) {
                     levels[present] = device.channels.value(0);
                     muted[present] = device.muted;
+                    found = true;
                 }
             }
+            if (!found) {
+                notFound << device;
+            }
         }
+        return notFound;
     }
 
     static QString nameOf(int device) { return QStringLiteral("device %1").arg(device); }

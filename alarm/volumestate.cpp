@@ -1,0 +1,233 @@
+#include "volumestate.h"
+
+#include "settings/playerpathfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QByteArray header = QByteArrayLiteral("Korvel owed volumes 1");
+// Far above what any real set of devices writes, so a huge file is damaged, not read.
+constexpr qint64 maxFileSize = 256 * 1024;
+// The sound servers' own limits: 32 channels, and the largest volume they take.
+constexpr qsizetype maxChannels = 32;
+constexpr quint64 maxVolume = 0x7FFFFFFF;
+
+std::optional<quint32> parseNumber(const QByteArray &field, quint64 max)
+{
+    if (field.isEmpty() || field.size() > 10
+        || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const quint64 value = field.toULongLong();
+    if (value > max) {
+        return std::nullopt;
+    }
+    return static_cast<quint32>(value);
+}
+
+std::optional<DeviceSettings> parseLine(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() < 3 || fields.size() > 2 + maxChannels) {
+        return std::nullopt;
+    }
+    const QByteArray name = QByteArray::fromPercentEncoding(fields.at(0));
+    const QString decoded = QString::fromUtf8(name);
+    // Only what volumeStateContent writes: a name re-encoded must give the field back.
+    if (decoded.isEmpty() || decoded.toUtf8() != name
+        || QUrl::toPercentEncoding(decoded) != fields.at(0)) {
+        return std::nullopt;
+    }
+    const auto muted = parseNumber(fields.at(1), 1);
+    if (!muted) {
+        return std::nullopt;
+    }
+    DeviceSettings device{decoded, {}, *muted == 1};
+    for (qsizetype i = 2; i < fields.size(); ++i) {
+        const auto volume = parseNumber(fields.at(i), maxVolume);
+        if (!volume) {
+            return std::nullopt;
+        }
+        device.channels << *volume;
+    }
+    return device;
+}
+
+} // namespace
+
+QString volumeStatePath(const QString &stateHome, const QString &home)
+{
+    // The base directory specification ignores a relative path as well as an empty one.
+    const QString base = !stateHome.isEmpty() && QDir::isAbsolutePath(stateHome)
+                             ? stateHome
+                             : home + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/korvel/volumes");
+}
+
+QByteArray volumeStateContent(const QList<DeviceSettings> &owed)
+{
+    QByteArray content = header + '\n';
+    for (const DeviceSettings &device : owed) {
+        content += QUrl::toPercentEncoding(device.name) + ' ' + (device.muted ? '1' : '0');
+        for (const quint32 volume : device.channels) {
+            content += ' ' + QByteArray::number(volume);
+        }
+        content += '\n';
+    }
+    return content;
+}
+
+std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
+{
+    // A file cut short loses its last line end.
+    if (!content.endsWith('\n')) {
+        return std::nullopt;
+    }
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast();
+    if (lines.isEmpty() || lines.first() != header) {
+        return std::nullopt;
+    }
+    QList<DeviceSettings> owed;
+    QSet<QString> names;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const auto device = parseLine(lines.at(i));
+        if (!device || names.contains(device->name)) {
+            return std::nullopt;
+        }
+        names.insert(device->name);
+        owed << *device;
+    }
+    return owed;
+}
+
+bool atKorvelSilence(const DeviceSettings &device)
+{
+    return !device.channels.isEmpty()
+           && std::all_of(device.channels.begin(), device.channels.end(),
+                          [](quint32 volume) { return volume == 0; });
+}
+
+GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current)
+{
+    GiveBack plan;
+    for (const DeviceSettings &entry : owed) {
+        const auto device =
+            std::find_if(current.begin(), current.end(),
+                         [&](const DeviceSettings &d) { return d.name == entry.name; });
+        if (device == current.end()) {
+            plan.owed << entry;
+            continue;
+        }
+        if (!atKorvelSilence(*device) || entry.channels.isEmpty()) {
+            continue;
+        }
+        if (entry.channels.size() == device->channels.size()) {
+            plan.apply << entry;
+        } else {
+            const quint32 loudest = *std::max_element(entry.channels.begin(), entry.channels.end());
+            plan.apply << DeviceSettings{
+                entry.name, QList<quint32>(device->channels.size(), loudest), entry.muted};
+        }
+    }
+    return plan;
+}
+
+std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed)
+{
+    if (owed.isEmpty()) {
+        if (QFileInfo(path).isDir()) {
+            return QString::fromLocal8Bit(std::strerror(EISDIR));
+        }
+        QFile file(path);
+        if (file.exists() && !file.remove()) {
+            return file.errorString();
+        }
+        return std::nullopt;
+    }
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        return QStringLiteral("cannot make the folder ") + folder;
+    }
+    try {
+        replaceFileContent(path, volumeStateContent(owed));
+    } catch (const FileError &error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+    return std::nullopt;
+}
+
+StoredVolumes readVolumeState(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return {};
+    }
+    // Only a plain file is opened: a FIFO would block the start until someone writes to it.
+    if (!info.isFile()) {
+        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("not a plain file")};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {StoredVolumes::Kind::Damaged, {}, file.errorString()};
+    }
+    const QByteArray content = file.read(maxFileSize + 1);
+    if (content.size() > maxFileSize) {
+        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("too long")};
+    }
+    if (file.error() != QFileDevice::NoError) {
+        return {StoredVolumes::Kind::Damaged, {}, file.errorString()};
+    }
+    const auto owed = parseVolumeState(content);
+    if (!owed) {
+        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("not a volume list")};
+    }
+    return {StoredVolumes::Kind::Read, *owed, {}};
+}
+
+GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed)
+{
+    if (owed.isEmpty()) {
+        return {};
+    }
+    const QList<DeviceSettings> current = volume.settings();
+    GiveBack plan = planGiveBack(owed, current);
+    if (!plan.apply.isEmpty()) {
+        plan.owed << volume.restore(plan.apply);
+    }
+    return plan;
+}
+
+StartUp giveBackStored(DeviceVolume &volume, const QString &path)
+{
+    const StoredVolumes stored = readVolumeState(path);
+    if (stored.kind == StoredVolumes::Kind::Absent) {
+        return {};
+    }
+    if (stored.kind == StoredVolumes::Kind::Damaged) {
+        QFile::remove(path);
+        return {{},
+                QStringLiteral("korvel: removed %1, which cannot be read as a volume list: %2")
+                    .arg(path, stored.problem)};
+    }
+    StartUp started{giveBack(volume, stored.owed).owed, {}};
+    if (const auto problem = storeVolumeState(path, started.owed)) {
+        started.warning = QStringLiteral("korvel: cannot update %1: %2").arg(path, *problem);
+    }
+    return started;
+}
+
+bool claimVolumeState(QLockFile &lock, const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && lock.tryLock(0);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/volume.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QLockFile;
+
+// The devices' settings that Korvel still owes the user, kept on disk while it holds them so
+// that a Korvel that was killed gives them back at its next start. Not configuration: nothing
+// in it is a setting, and it is gone once nothing is owed.
+
+// $XDG_STATE_HOME/korvel/volumes, with ~/.local/state when the variable is unset or empty.
+QString volumeStatePath(const QString &stateHome, const QString &home);
+
+QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
+
+// Nothing when the content is not a whole, well-formed file: a damaged file changes nothing.
+std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content);
+
+// Korvel's silence: every channel at 0. A device at any other level was set since, by the user
+// or by the fade, and is not Korvel's to change back.
+bool atKorvelSilence(const DeviceSettings &device);
+
+struct GiveBack
+{
+    // The settings to apply now, each shaped to the device as it is.
+    QList<DeviceSettings> apply;
+    // The entries whose device is not there: they wait until it returns.
+    QList<DeviceSettings> owed;
+};
+
+// What of `owed` goes back to the devices as they stand in `current`. A device that returns
+// with another number of channels cannot take the old channels' values, which belonged to
+// another layout: it gets the loudest of them on every channel.
+GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current);
+
+// Replaces the file whole, making its folder if need be; an empty list removes it. Returns
+// why it could not, or nothing.
+std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed);
+
+struct StoredVolumes
+{
+    enum class Kind { Absent, Read, Damaged };
+    Kind kind = Kind::Absent;
+    QList<DeviceSettings> owed;
+    QString problem;
+};
+
+StoredVolumes readVolumeState(const QString &path);
+
+// Applies what planGiveBack says to the devices now; the result's owed adds what the devices
+// could not take.
+GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed);
+
+struct StartUp
+{
+    QList<DeviceSettings> owed;
+    // One line for standard error, or nothing.
+    QString warning;
+};
+
+// At start-up: gives the file's entries back, keeps in it only those still owed, and removes
+// a file that cannot be read.
+StartUp giveBackStored(DeviceVolume &volume, const QString &path);
+
+// The file belongs to one Korvel at a time: the first to start holds `lock` (the file's name
+// with ".lock") for its whole run. A second Korvel, started while the first is armed, would
+// otherwise give the first one's silence back and take away its file. A lock left by a killed
+// Korvel is taken over.
+bool claimVolumeState(QLockFile &lock, const QString &path);

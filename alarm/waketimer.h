@@ -1,0 +1,23 @@
+#pragma once
+
+#include "countdown.h"
+#include "platform/wakealarm.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// How long before the wake-up minute a suspended computer is woken, so that it has resumed and
+// Korvel has ticked by the time the minute begins.
+constexpr qint64 wakeTimerLeadSecs = 30;
+
+// When the wake timer of an alarm armed at `now` is due, in whole seconds since the epoch: a
+// little before the next moment the clock, in now's time zone, shows the wake-up minute (as
+// wakeMinute() gives it with its `dial`), never before `now`. Where daylight saving skips that
+// minute, the moment the clock jumps over it counts, since the alarm fires then. None while the
+// clock shows the wake-up minute: the alarm fires at the next tick.
+std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial dial);
+
+// What the armed indicator's tooltip says about waking from sleep, for the wake timer's answer.
+QString wakeNotice(WakeAlarm::Answer answer);

@@ -1,0 +1,259 @@
+"""Every way a night can end gives the user's sound back: the real program on a private X server
+and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
+server going away, or killed and started again; a sink turned by hand while armed keeps its
+level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
+armed one alone, and a damaged state file is removed with one line on standard error and
+changes nothing.
+
+Usage: restore_test.py KORVEL_EXECUTABLE
+KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
+
+import os
+import shutil
+import signal
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from harness import (BUTTON1, BUTTON2, BUTTON3, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
+                     check, choose_in_file_dialog, log, main, missing_tools, sound_server,
+                     start_window, start_xvfb, wait_until)
+
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "pactl"]
+STATE_HEADER = "Korvel owed volumes 1\n"
+
+
+class Night:
+    """One sound server, an X server that may be replaced, and Korvel started as often as the
+    cases need, its state file in a folder of the test's own."""
+
+    def __init__(self, session, program):
+        self.session = session
+        self.program = program
+        self.pulse = Pulse(session, ["sink_name=alpha",
+                                     "sink_name=beta channels=1 channel_map=mono"])
+        self.gamma = None
+        self.load_gamma()
+        self.screen = None
+        self.new_display()
+        self.state_home = session.path("state")
+        self.state_file = os.path.join(self.state_home, "korvel", "volumes")
+        self.song = session.path("wake up.mp3")
+        with open(self.song, "wb") as song:
+            song.write(b"ID3" + bytes(64))
+        with open(os.path.join(os.path.dirname(program), "PlayerPath.cfg"), "wb") as stored:
+            stored.write(shutil.which("true").encode() + b"\r\n")
+
+    def new_display(self):
+        self.xvfb = len(self.session.processes)
+        self.screen = Screen(self.session, start_xvfb(self.session))
+        self.xvfb_process = self.session.processes[self.xvfb][1]
+
+    def load_gamma(self):
+        self.gamma = self.pulse.pactl("load-module", "module-null-sink",
+                                      "sink_name=gamma").strip()
+
+    def unload_gamma(self):
+        self.pulse.pactl("unload-module", self.gamma)
+        wait_until("gamma gone", lambda: "gamma" not in self.pulse.sink_volumes())
+
+    def set_user_volumes(self):
+        """The user's own settings: each sink at a level and flag of its own."""
+        for sink, volume, muted in (("alpha", "35%", "1"), ("beta", "55%", "0"),
+                                    ("gamma", "45%", "0")):
+            self.pulse.pactl("set-sink-volume", sink, volume)
+            self.pulse.pactl("set-sink-mute", sink, muted)
+        return self.pulse.sink_volumes()
+
+    def start(self):
+        env = self.session.environment(
+            DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
+            LC_ALL="C.UTF-8", PULSE_SERVER=self.pulse.server,
+            XDG_RUNTIME_DIR=self.session.path("runtime"), HOME=self.session.path("home"),
+            XDG_STATE_HOME=self.state_home)
+        os.makedirs(self.session.path("runtime"), mode=0o700, exist_ok=True)
+        os.makedirs(self.session.path("home"), exist_ok=True)
+        self.output_from = len(self.session.log_text("korvel"))
+        korvel = start_window(self.session, self.screen, [self.program], env,
+                              lambda process, _started: MainWindow(self.screen, process))
+        self.screen.focus(korvel.window)
+        return korvel
+
+    def output(self):
+        return self.session.log_text("korvel")[self.output_from:]
+
+    def arm(self, korvel):
+        """The song, a wake-up time two hours ahead, Start; returns once every sink is silent."""
+        known = set(korvel.windows())
+        korvel.click_control(*BUTTON1)
+        choose_in_file_dialog(korvel, known, self.song)
+        korvel.click_control(*EDIT2)
+        self.screen.key("ctrl+a")
+        self.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
+        korvel.click_control(*BUTTON2)
+        wait_until("every sink silent after arming", lambda: all(
+            value == 0 for values, _muted in self.pulse.sink_volumes().values()
+            for value in values), interval=0.05)
+        check(os.path.isfile(self.state_file), "armed, and no state file")
+
+    def armed(self):
+        """The user's settings, and a Korvel armed over them."""
+        users = self.set_user_volumes()
+        korvel = self.start()
+        self.arm(korvel)
+        return users, korvel
+
+    def set_by_hand(self, users, sink, volume):
+        self.pulse.pactl("set-sink-volume", sink, volume)
+        users[sink] = self.pulse.sink_volumes()[sink]
+
+    def terminate(self, korvel, how="SIGTERM"):
+        os.kill(korvel.process.pid, signal.SIGTERM)
+        return self.ended(korvel, how)
+
+    def ended(self, korvel, how):
+        status = korvel.process.wait(timeout=WAIT)
+        log(f"Korvel ended after {how} with status {status}")
+        return status
+
+    def expect(self, users, how):
+        wait_until(f"the user's settings after {how}",
+                   lambda: self.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+        check(not os.path.exists(self.state_file), f"the state file is left after {how}")
+        log(f"{how}: every sink as the user left it, and no state file")
+
+
+def signals_end_korvel(night):
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        users, korvel = night.armed()
+        if number == signal.SIGHUP:
+            # A modal dialog's own event loop must end too.
+            korvel.click_control(*BUTTON3)
+            night.screen.wait_window(korvel.process.pid, "MP3 Player path...")
+        os.kill(korvel.process.pid, number)
+        status = night.ended(korvel, number.name)
+        check(status == 0, f"{number.name} while armed: exit status {status}")
+        night.expect(users, f"{number.name} while armed")
+    status = night.terminate(night.start(), "SIGTERM while not armed")
+    check(status == 0, f"SIGTERM while not armed: exit status {status}")
+
+
+def display_goes_away(night):
+    users, korvel = night.armed()
+    night.xvfb_process.terminate()
+    night.xvfb_process.wait(timeout=WAIT)
+    night.ended(korvel, "the X server's end")
+    night.expect(users, "the X server's end")
+    check("The X11 connection broke" in night.output(),
+          f"Korvel did not end by the lost display: {night.output()}")
+    night.new_display()
+
+
+def killed_then_started(night):
+    users, korvel = night.armed()
+    os.kill(korvel.process.pid, signal.SIGKILL)
+    night.ended(korvel, "SIGKILL")
+    check(os.path.isfile(night.state_file), "no state file after SIGKILL")
+    # While Korvel is gone the user turns beta up: that is theirs, and stays.
+    night.set_by_hand(users, "beta", "80%")
+    korvel = night.start()
+    night.expect(users, "SIGKILL and a new start")
+    night.terminate(korvel)
+
+
+def by_hand_and_away(night):
+    users, korvel = night.armed()
+    night.set_by_hand(users, "beta", "70%")
+    night.unload_gamma()
+    # Off the button's middle: xdotool's --sync waits long for a pointer already in place.
+    korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+    away = dict(users)
+    del away["gamma"]
+    wait_until("alpha back and beta as set by hand after Stop",
+               lambda: night.pulse.sink_volumes() == away, timeout=10, interval=0.05)
+    with open(night.state_file) as state:
+        owed = state.read()
+    check(owed.startswith(STATE_HEADER) and owed.count("\n") == 2 and "\ngamma " in owed,
+          f"the state file does not hold gamma alone: {owed!r}")
+    # Gamma is plugged in again at the silence the server remembers for it. Korvel is held
+    # meanwhile, so that it meets gamma only once gamma is back at that silence.
+    os.kill(korvel.process.pid, signal.SIGSTOP)
+    try:
+        night.load_gamma()
+        night.pulse.pactl("set-sink-volume", "gamma", "0")
+    finally:
+        os.kill(korvel.process.pid, signal.SIGCONT)
+    back = time.monotonic()
+    night.expect(users, "gamma's return")
+    log(f"gamma had its settings {time.monotonic() - back:.1f} s after it returned")
+    night.terminate(korvel)
+
+
+def second_korvel(night):
+    """A Korvel started while another is armed leaves the first one's silence and file alone."""
+    users, first = night.armed()
+    with open(night.state_file) as state:
+        kept = state.read()
+    second = night.start()
+    time.sleep(1.5)
+    check(all(value == 0 for values, _muted in night.pulse.sink_volumes().values()
+              for value in values),
+          f"a second Korvel changed the armed one's silence: {night.pulse.sink_volumes()}")
+    with open(night.state_file) as state:
+        check(state.read() == kept, "a second Korvel changed the armed one's state file")
+    lines = [line for line in night.output().splitlines() if night.state_file in line]
+    check(len(lines) == 1, f"not one line from the second Korvel: {night.output()!r}")
+    night.terminate(second, "SIGTERM to the second Korvel")
+    check(os.path.isfile(night.state_file), "the second Korvel's end took the state file")
+    night.terminate(first, "SIGTERM to the first Korvel")
+    night.expect(users, "two Korvels")
+
+
+def damaged_state_file(night):
+    users = night.set_user_volumes()
+    night.set_by_hand(users, "alpha", "0")
+    os.makedirs(os.path.dirname(night.state_file), exist_ok=True)
+    # Its first line would give alpha a level, were the file read in part.
+    with open(night.state_file, "w") as state:
+        state.write(STATE_HEADER + "alpha 0 30000 30000\nbeta 0 x\n")
+    korvel = night.start()
+    check(not os.path.exists(night.state_file), "the damaged state file is still there")
+    lines = [line for line in night.output().splitlines() if night.state_file in line]
+    check(len(lines) == 1, f"not one line about the damaged file: {night.output()!r}")
+    log(f"the damaged state file gave: {lines[0]}")
+    time.sleep(1.5)
+    check(night.pulse.sink_volumes() == users,
+          f"the damaged file changed the sinks: {night.pulse.sink_volumes()}, not {users}")
+    night.terminate(korvel)
+
+
+def run(korvel_build):
+    missing = missing_tools(TOOLS + SERVERS[sound_server()])
+    if missing:
+        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
+        sys.exit(1)
+    session = Session("restore")
+    keep = False
+    night = None
+    try:
+        os.makedirs(session.path("program"))
+        program = session.path("program", "korvel")
+        shutil.copy2(korvel_build, program)
+        night = Night(session, program)
+        for case in (signals_end_korvel, display_goes_away, killed_then_started,
+                     by_hand_and_away, second_korvel, damaged_state_file):
+            log(f"--- {case.__name__}")
+            case(night)
+        log("PASS")
+    except Exception:
+        keep = os.environ.get("KORVEL_E2E_KEEP") == "1"
+        log(f"--- Korvel's output:\n{session.log_text('korvel')}")
+        raise
+    finally:
+        session.close(keep=keep)
+
+
+if __name__ == "__main__":
+    main(run)

@@ -1,0 +1,160 @@
+#include "alarm/waketimer.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+
+QDateTime in(const char *zone, int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone(zone));
+}
+
+qint64 secs(const QDateTime &at)
+{
+    return at.toSecsSinceEpoch();
+}
+
+} // namespace
+
+class tst_WakeTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void due_data();
+    void due();
+    void sweepAgainstMinuteByMinute();
+    void notices();
+};
+
+void tst_WakeTimer::due_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("wakeMinute");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<qint64>("due"); // -1: no timer
+
+    const qint64 lead = wakeTimerLeadSecs;
+    const QDateTime morning = in("UTC", 2026, 1, 15, 7, 10, 15);
+    QTest::newRow("later today") << morning << 7 * 60 + 30 << false
+                                 << secs(in("UTC", 2026, 1, 15, 7, 30)) - lead;
+    QTest::newRow("earlier minute: tomorrow")
+        << morning << 6 * 60 + 59 << false << secs(in("UTC", 2026, 1, 16, 6, 59)) - lead;
+    QTest::newRow("midnight") << in("UTC", 2026, 1, 15, 23, 0) << 0 << false
+                              << secs(in("UTC", 2026, 1, 16, 0, 0)) - lead;
+    QTest::newRow("in the wake-up minute: none")
+        << in("UTC", 2026, 1, 15, 7, 30, 59) << 7 * 60 + 30 << false << qint64(-1);
+    QTest::newRow("the minute after: a day ahead")
+        << in("UTC", 2026, 1, 15, 7, 31) << 7 * 60 + 30 << false
+        << secs(in("UTC", 2026, 1, 16, 7, 30)) - lead;
+    QTest::newRow("less than the lead ahead: a second from now")
+        << in("UTC", 2026, 1, 15, 7, 29, 50) << 7 * 60 + 30 << false
+        << secs(in("UTC", 2026, 1, 15, 7, 29, 51));
+    QTest::newRow("exactly the lead ahead") << in("UTC", 2026, 1, 15, 7, 29, 30) << 7 * 60 + 30
+                                            << false << secs(in("UTC", 2026, 1, 15, 7, 29, 31));
+    QTest::newRow("12-hour: the PM showing comes first")
+        << in("UTC", 2026, 1, 15, 8, 0) << 7 * 60 + 30 << true
+        << secs(in("UTC", 2026, 1, 15, 19, 30)) - lead;
+    QTest::newRow("12-hour: the AM showing comes first")
+        << in("UTC", 2026, 1, 15, 20, 0) << 7 * 60 + 30 << true
+        << secs(in("UTC", 2026, 1, 16, 7, 30)) - lead;
+    QTest::newRow("12-hour: twelve o'clock is noon after the morning")
+        << in("UTC", 2026, 1, 15, 9, 0) << 15 << true
+        << secs(in("UTC", 2026, 1, 15, 12, 15)) - lead;
+    QTest::newRow("12-hour: in the wake-up minute in the evening: none")
+        << in("UTC", 2026, 1, 15, 19, 30, 10) << 7 * 60 + 30 << true << qint64(-1);
+    QTest::newRow("time zone east of UTC") << in("Asia/Tokyo", 2026, 1, 15, 6, 0) << 7 * 60 << false
+                                           << secs(in("UTC", 2026, 1, 14, 22, 0)) - lead;
+    QTest::newRow("across the spring change: an hour less")
+        << in("Europe/Berlin", 2026, 3, 28, 23, 0) << 7 * 60 << false
+        << secs(in("UTC", 2026, 3, 29, 5, 0)) - lead;
+    QTest::newRow("across the autumn change: an hour more")
+        << in("Europe/Berlin", 2026, 10, 24, 23, 0) << 7 * 60 << false
+        << secs(in("UTC", 2026, 10, 25, 6, 0)) - lead;
+    // Korvel fires at the first tick after a skipped minute: at the jump, 03:00 summer time.
+    QTest::newRow("the minute the spring change skips: at the jump")
+        << in("Europe/Berlin", 2026, 3, 28, 23, 0) << 2 * 60 + 30 << false
+        << secs(in("UTC", 2026, 3, 29, 1, 0)) - lead;
+    QTest::newRow("the repeated hour: its first showing")
+        << in("Europe/Berlin", 2026, 10, 24, 23, 0) << 2 * 60 + 30 << false
+        << secs(in("UTC", 2026, 10, 25, 0, 30)) - lead;
+    QTest::newRow("the repeated hour, during its second pass: tomorrow")
+        << QDateTime::fromSecsSinceEpoch(secs(in("UTC", 2026, 10, 25, 1, 40)),
+                                         QTimeZone("Europe/Berlin"))
+        << 2 * 60 + 30 << false << secs(in("UTC", 2026, 10, 26, 1, 30)) - lead;
+    QTest::newRow("southern summer ends: New Zealand")
+        << in("Pacific/Auckland", 2026, 4, 4, 22, 0) << 6 * 60 << false
+        << secs(in("UTC", 2026, 4, 4, 18, 0)) - lead;
+}
+
+void tst_WakeTimer::due()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(int, wakeMinute);
+    QFETCH(bool, twelveHour);
+    QFETCH(qint64, due);
+
+    QVERIFY(now.isValid());
+    const auto found =
+        wakeTimerDue(now, wakeMinute, twelveHour ? Dial::TwelveHour : Dial::TwentyFourHour);
+    QCOMPARE(found.value_or(-1), due);
+}
+
+// Against a plain walk, minute by minute, to the first one whose clock shows the wake-up
+// minute (or jumps past it), in a zone with daylight saving: every day of the weeks around
+// both changes, and a day a fortnight the rest of the year.
+void tst_WakeTimer::sweepAgainstMinuteByMinute()
+{
+    const QTimeZone zone("America/New_York");
+    const qint64 start = secs(in("UTC", 2026, 1, 1, 5, 0));
+    QList<qint64> days;
+    for (qint64 day = 0; day < 365; ++day) {
+        const bool nearChange = (day >= 58 && day <= 72) || (day >= 296 && day <= 310);
+        if (nearChange || day % 14 == 0) {
+            days << day;
+        }
+    }
+    for (const qint64 step : days) {
+        const qint64 nowSecs = start + step * 86400 + step * 617 % 86400;
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(nowSecs, zone);
+        for (const int wakeMinute : {0, 90, 150, 7 * 60 + 30, 23 * 60 + 59}) {
+            const auto found = wakeTimerDue(now, wakeMinute, Dial::TwentyFourHour);
+            const QTime shown = now.time();
+            if (shown.hour() * 60 + shown.minute() == wakeMinute) {
+                QVERIFY(!found);
+                continue;
+            }
+            qint64 at = nowSecs - nowSecs % 60 + 60;
+            for (;; at += 60) {
+                const QTime then = QDateTime::fromSecsSinceEpoch(at, zone).time();
+                const QTime before = QDateTime::fromSecsSinceEpoch(at - 60, zone).time();
+                const int minute = then.hour() * 60 + then.minute();
+                const int previous = before.hour() * 60 + before.minute();
+                const bool jumpedPast =
+                    minute - previous > 1 && previous < wakeMinute && wakeMinute < minute;
+                if (minute == wakeMinute || jumpedPast) {
+                    break;
+                }
+            }
+            QVERIFY2(found, qPrintable(now.toString(Qt::ISODate)));
+            QCOMPARE(*found, std::max(at - wakeTimerLeadSecs, nowSecs + 1));
+        }
+    }
+}
+
+void tst_WakeTimer::notices()
+{
+    const QStringList notices{
+        wakeNotice(WakeAlarm::Answer::Unknown), wakeNotice(WakeAlarm::Answer::Yes),
+        wakeNotice(WakeAlarm::Answer::NoPermission), wakeNotice(WakeAlarm::Answer::Failed)};
+    for (const QString &notice : notices) {
+        QCOMPARE(notices.count(notice), 1);
+    }
+    QCOMPARE(notices.at(1), QStringLiteral("This computer will wake from sleep for the alarm."));
+    QVERIFY(notices.at(2).startsWith(
+        QStringLiteral("This computer will not wake from sleep for the alarm")));
+}
+
+QTEST_GUILESS_MAIN(tst_WakeTimer)
+#include "tst_waketimer.moc"
