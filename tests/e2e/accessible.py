@@ -2,9 +2,10 @@
 launched on it, and Korvel's accessible tree read through pyatspi, as Orca reads it."""
 
 import os
+import shutil
 import subprocess
 
-from harness import Failure, check, log, wait_until
+from harness import Failure, check, faketime_library, log, wait_until
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -209,3 +210,62 @@ class Reader:
             raise Failure(f"{what}: the name is {node.name!r}")
 
 
+
+
+def make_player(session):
+    """A player that notes the song it was given and ends: (its path, the note's path)."""
+    played = session.path("played")
+    player = session.path("player")
+    with open(player, "w") as file:
+        file.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{played}'\n")
+    os.chmod(player, 0o755)
+    return player, played
+
+
+def make_song(session):
+    folder = session.path("music")
+    os.makedirs(folder)
+    song = os.path.join(folder, "Morning Song.mp3")
+    with open(song, "wb") as file:
+        file.write(b"ID3" + bytes(125))
+    return song
+
+
+def copy_program(session, build):
+    """A copy in a folder of its own, so PlayerPath.cfg is read and written beside the copy."""
+    folder = session.path("program")
+    os.makedirs(folder)
+    program = os.path.join(folder, "korvel")
+    shutil.copy2(build, program)
+    return folder, program
+
+
+class MovedClock:
+    """Korvel's wall clock, moved when asked through the file libfaketime reads again every
+    second; the timers' own clock runs on, as when a clock is set or a machine resumes."""
+
+    def __init__(self, session):
+        self.session = session
+        self.file = session.path("clock.rc")
+        self.move(0)
+
+    def move(self, seconds):
+        with open(self.file, "w") as file:
+            file.write(f"{seconds:+d}\n")
+
+    def environment(self):
+        return dict(
+            LD_PRELOAD=faketime_library(), FAKETIME_TIMESTAMP_FILE=self.file,
+            FAKETIME_CACHE_DURATION="1", FAKETIME_DONT_FAKE_MONOTONIC="1",
+            # Only the clock: with faked file times fontconfig rescans every font.
+            NO_FAKE_STAT="1",
+            # A sanitizer build wants its runtime first; libfaketime before it is harmless.
+            ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                "verify_asan_link_order=0"])))
+
+    def forget(self):
+        """libfaketime's shared memory objects, which stay behind a process that was killed."""
+        for _server, process in self.session.processes:
+            for name in (f"faketime_shm_{process.pid}", f"sem.faketime_sem_{process.pid}"):
+                if os.path.exists(f"/dev/shm/{name}"):
+                    os.remove(f"/dev/shm/{name}")

@@ -7,37 +7,18 @@ Usage: atspi_test.py KORVEL_EXECUTABLE"""
 
 import os
 import re
-import shutil
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from accessible import AccessibilityBus, Reader
+from accessible import (AccessibilityBus, MovedClock, Reader, copy_program, make_player,
+                        make_song)
 from harness import (Failure, MainWindow, Screen, Session, check, faketime_library, log, main,
                      missing_tools, start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "dbus-daemon", "dbus-send"]
 WORDS = re.compile(r"^(\d+ hours?)?( ?\d+ minutes?)? left$")
-
-
-def make_player(session):
-    """A player that notes the song it was given and ends."""
-    played = session.path("played")
-    player = session.path("player")
-    with open(player, "w") as file:
-        file.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{played}'\n")
-    os.chmod(player, 0o755)
-    return player, played
-
-
-def make_song(session):
-    folder = session.path("music")
-    os.makedirs(folder)
-    song = os.path.join(folder, "Morning Song.mp3")
-    with open(song, "wb") as file:
-        file.write(b"ID3" + bytes(125))
-    return song
 
 
 def keys(screen, *names):
@@ -104,30 +85,20 @@ def run(program_build):
         log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
         sys.exit(1)
     session = Session("atspi")
-    korvel = None
+    clock = MovedClock(session)
     try:
         display = start_xvfb(session)
         screen = Screen(session, display)
         bus = AccessibilityBus(session, display)
         player, played = make_player(session)
         song = make_song(session)
-        folder = session.path("program")
-        os.makedirs(folder)
-        program = os.path.join(folder, "korvel")
-        shutil.copy2(program_build, program)
-        clock_file = session.path("clock.rc")
-        with open(clock_file, "w") as file:
-            file.write("+0\n")
+        folder, program = copy_program(session, program_build)
         os.makedirs(session.path("runtime"), mode=0o700)
         env = session.environment(
             DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=session.path("bus-home"),
             XDG_RUNTIME_DIR=session.path("runtime"),
             PULSE_SERVER="unix:" + session.path("no-sound-server"),
-            LD_PRELOAD=faketime_library(), FAKETIME_TIMESTAMP_FILE=clock_file,
-            FAKETIME_CACHE_DURATION="1", FAKETIME_DONT_FAKE_MONOTONIC="1", NO_FAKE_STAT="1",
-            ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
-                                                "verify_asan_link_order=0"])),
-            **bus.client_environment())
+            **clock.environment(), **bus.client_environment())
         korvel = start_window(session, screen, [program], env,
                               lambda process, _started: MainWindow(screen, process))
         pid = korvel.process.pid
@@ -184,8 +155,7 @@ def run(program_build):
         check_named(reader, frame)
         log("accessible tree after arming:\n" + reader.dump(frame))
 
-        with open(clock_file, "w") as file:
-            file.write("+3700\n")
+        clock.move(3700)
         reader.wait_name(indicator, f"Alarm rang at {wake}", "the indicator once the alarm rang")
         wait_until("the player's note", lambda: os.path.exists(played), interval=0.1)
         with open(played) as file:
@@ -206,10 +176,7 @@ def run(program_build):
         raise
     finally:
         session.close()
-        for _server, process in session.processes:
-            for name in (f"faketime_shm_{process.pid}", f"sem.faketime_sem_{process.pid}"):
-                if os.path.exists(f"/dev/shm/{name}"):
-                    os.remove(f"/dev/shm/{name}")
+        clock.forget()
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from accessible import AccessibilityBus, Reader
-from atspi_test import make_player, make_song
+from accessible import (AccessibilityBus, MovedClock, Reader, copy_program, make_player,
+                        make_song)
 from harness import (WAIT, Image, Session, check, faketime_library, log, main,
                      missing_tools, wait_until)
 
@@ -139,31 +139,21 @@ def run(program_build, shots):
         sys.exit(1)
     os.makedirs(shots, exist_ok=True)
     session = Session("wayland")
-    korvel = None
+    clock = MovedClock(session)
     try:
         bus = AccessibilityBus(session)
         weston = Weston(session)
         player, played = make_player(session)
         song = make_song(session)
-        folder = session.path("program")
-        os.makedirs(folder)
-        program = os.path.join(folder, "korvel")
-        shutil.copy2(program_build, program)
+        folder, program = copy_program(session, program_build)
         with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
             file.write(player.encode() + b"\r\n")
-        clock_file = session.path("clock.rc")
-        with open(clock_file, "w") as file:
-            file.write("+0\n")
         env = dict(weston.env)
         # A headless weston has no seat, and Qt 6.4's Wayland text input then crashes as soon as
         # a focused line edit draws its cursor (in QWaylandInputDevice::textInput); a desktop
         # always has a seat. Qt's own compose input method keeps that code out of the test.
         env.update(QT_QPA_PLATFORM="wayland", QT_IM_MODULE="compose", PULSE_SERVER="unix:" + session.path("no-sound"),
-                   LD_PRELOAD=faketime_library(), FAKETIME_TIMESTAMP_FILE=clock_file,
-                   FAKETIME_CACHE_DURATION="1", FAKETIME_DONT_FAKE_MONOTONIC="1",
-                   NO_FAKE_STAT="1",
-                   ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
-                                                       "verify_asan_link_order=0"])),
+                   **clock.environment(),
                    # Leaks at exit inside Qt's Wayland plug-in are told from Korvel's own by
                    # their whole stacks; the quick unwinder stops in libraries without frame
                    # pointers.
@@ -191,9 +181,9 @@ def run(program_build, shots):
         reader.wait_find(frame, "text", "The Wake up Song",
                          lambda node: reader.text(node) == "Morning Song")
         wake_box = reader.wait_find(frame, "text", "Wake up Time:")
-        clock = reader.wait_find(frame, "label", predicate=lambda node:
+        panel = reader.wait_find(frame, "label", predicate=lambda node:
                                  len(node.name) == 5 and node.name[2] == ":")
-        hours, minutes = int(clock.name[:2]), int(clock.name[3:])
+        hours, minutes = int(panel.name[:2]), int(panel.name[3:])
         wake = f"{(hours + (minutes + 10) // 60) % 24:02d}:{(minutes + 10) % 60:02d}"
         set_text(reader, wake_box, wake)
         press(reader, reader.wait_find(frame, "push button", "Start Alarm"))
@@ -206,8 +196,7 @@ def run(program_build, shots):
         ])
         log(f"armed for {wake}; the window shows it")
 
-        with open(clock_file, "w") as file:
-            file.write("+3700\n")
+        clock.move(3700)
         reader.wait_name(indicator, f"Alarm rang at {wake}", "the indicator once the alarm rang")
         wait_until("the player's note", lambda: os.path.exists(played), interval=0.1)
         with open(played) as file:
@@ -225,10 +214,7 @@ def run(program_build, shots):
         raise
     finally:
         session.close()
-        for _server, process in session.processes:
-            for name in (f"faketime_shm_{process.pid}", f"sem.faketime_sem_{process.pid}"):
-                if os.path.exists(f"/dev/shm/{name}"):
-                    os.remove(f"/dev/shm/{name}")
+        clock.forget()
 
 
 if __name__ == "__main__":
