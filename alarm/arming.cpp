@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,4 +57,24 @@ QString launchError(const QString &playerPath, const QString &reason)
 {
     return QStringLiteral("Cannot start ") + playerPath + QStringLiteral(": ") + reason
            + QLatin1Char('.');
+}
+
+QString songError(const QString &songPath, const QString &reason)
+{
+    return QStringLiteral("Cannot read ") + songPath + QStringLiteral(": ") + reason
+           + QLatin1Char('.');
+}
+
+QString endedError(const ProgramEnd &end)
+{
+    if (end.signal != 0) {
+        return end.program + QStringLiteral(" ended at once on signal %1: ").arg(end.signal)
+               + QString::fromLocal8Bit(::strsignal(end.signal)) + QLatin1Char('.');
+    }
+    return end.program + QStringLiteral(" ended at once with status %1.").arg(end.status);
+}
+
+bool endedAtOnce(const ProgramEnd &end)
+{
+    return end.runningMs < endedAtOnceMs && (end.signal != 0 || end.status != 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/launcher.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,3 +16,13 @@ QString clockWarning(const QString &wakeTime);
 
 // The standard error box's text for a player that did not start.
 QString launchError(const QString &playerPath, const QString &reason);
+
+// The standard error box's texts for a song that cannot be read when it is to play, and for
+// a player that ended before it can have played it.
+QString songError(const QString &songPath, const QString &reason);
+QString endedError(const ProgramEnd &end);
+
+// A player that ends this soon, and not of its own accord or with a failing status, cannot
+// have played the song.
+constexpr qint64 endedAtOnceMs = 5000;
+bool endedAtOnce(const ProgramEnd &end);

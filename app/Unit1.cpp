@@ -11,6 +11,7 @@
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -21,6 +22,7 @@
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
+#include "settings/playerpathplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 
@@ -143,8 +147,15 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
         m_services.sleepInhibitor.release();
         m_services.wakeAlarm.release();
     });
+    m_services.launcher.setEndHandler(
+        [this](const ProgramEnd &end) { guarded([this, &end] { playerEnded(end); }); });
 
     guarded([this] { FormCreate(); });
+}
+
+TKorvel::~TKorvel()
+{
+    m_services.launcher.setEndHandler({});
 }
 
 void TKorvel::createControls()
@@ -361,7 +372,8 @@ void TKorvel::FormCreate()
     m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName)) {
+    if (const auto path =
+            loadPlayerPath(playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
         m_state.PlayerPath = *path;
     }
 }
@@ -381,6 +393,7 @@ void TKorvel::closeEvent(QCloseEvent *event)
 QString TKorvel::aboutText()
 {
     return QStringLiteral("         Korvel\r\r"
+                          "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
                           "Written by the Korvel developers."
                           "\r\rTo let a sleeping computer wake up for the alarm, give "
@@ -459,21 +472,65 @@ void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
         StopSnooze->show();
         IsSnooze->setEnabled(false);
     }
+    const QScopedValueRollback sounding(m_alarmLaunch, true);
     launchPlayer();
 }
 
 void TKorvel::launchPlayer()
 {
-    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
-        m_services.messages.showError(launchError(m_state.PlayerPath, *reason));
+    m_lastLaunchSounds = m_alarmLaunch;
+    if (m_alarmLaunch) {
+        if (const auto reason = cannotRead(m_state.SongPath)) {
+            showFailure(songError(m_state.SongPath, *reason));
+            return;
+        }
     }
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        showFailure(launchError(m_state.PlayerPath, *reason));
+    }
+}
+
+void TKorvel::playerEnded(const ProgramEnd &end)
+{
+    if (endedAtOnce(end)) {
+        showFailure(endedError(end));
+    }
+}
+
+// The box opens from the event loop, not inside a timer's tick, so that both timers keep
+// ticking while it waits; a failure while one is open or due adds no second box.
+void TKorvel::showFailure(const QString &text)
+{
+    if (m_lastLaunchSounds) {
+        m_services.alarmTone.start();
+    }
+    if (m_failureShown) {
+        return;
+    }
+    m_failureShown = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            guarded([this, &text] {
+                const auto closed = qScopeGuard([this] {
+                    m_failureShown = false;
+                    m_services.alarmTone.stop();
+                });
+                m_services.messages.showError(text);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TKorvel::Timer2Timer()
 {
     fadeStage(m_state, m_services.volume);
     if (snoozeStage(m_state, IsSnooze->isChecked())) {
-        Button5Click();
+        // A player still playing the last round's song is left alone, and the count goes on.
+        if (!m_services.launcher.lastIsRunning()) {
+            const QScopedValueRollback sounding(m_alarmLaunch, true);
+            Button5Click();
+        }
         snoozePlayed(m_state);
     }
     m_userVolumes.giveBackOwed(m_services.volume);

@@ -4,6 +4,7 @@
 #include "alarm/fade.h"
 #include "alarm/programstate.h"
 #include "platform/filedialogs.h"
+#include "platform/launcher.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 
@@ -27,6 +28,9 @@ class TKorvel : public QMainWindow, private GuardedHandlers<TKorvel>
 
 public:
     TKorvel(const Services &services, ProgramState &state, QWidget *parent = nullptr);
+    ~TKorvel() override;
+    TKorvel(const TKorvel &) = delete;
+    TKorvel &operator=(const TKorvel &) = delete;
 
     // The player path dialog, created after this window.
     void setPlayerPathDialog(TForm2 *dialog) { m_form2 = dialog; }
@@ -120,6 +124,8 @@ private:
     void countdownStage(const QString &timeText);
     void triggerStage(const QString &timeText, qint64 wallNow);
     void launchPlayer();
+    void playerEnded(const ProgramEnd &end);
+    void showFailure(const QString &text);
     void setQuickTime(double offset);
     bool canRing();
     void arm();
@@ -139,4 +145,9 @@ private:
     UserVolumes m_userVolumes;
     // The wall clock at the last tick the trigger looked at, or at the arming.
     qint64 m_previousReading = 0;
+    // Set while the trigger or a snooze replay launches: only then does a failure sound the
+    // tone, since nobody may be awake to read the box.
+    bool m_alarmLaunch = false;
+    bool m_lastLaunchSounds = false;
+    bool m_failureShown = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/modal.h"
 #include "platform/processlauncher.h"
 #include "platform/programfolder.h"
+#include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmodal.h"
@@ -70,8 +71,9 @@ int main(int argc, char *argv[])
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor;
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
-    const Services services{clock,  messages,      fileDialogs,    modal,    launcher,
-                            volume, programFolder, sleepInhibitor, wakeAlarm};
+    PulseTone alarmTone;
+    const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
+                            volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
     fontSetUp.join();
     ProgramState state;

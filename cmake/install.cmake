@@ -13,6 +13,9 @@ if(IS_ABSOLUTE "${KORVEL_PROGRAM_DIR}")
     message(FATAL_ERROR "KORVEL_PROGRAM_DIR must be relative to the prefix, not ${KORVEL_PROGRAM_DIR}")
 endif()
 
+# Korvel needs only the system's libraries; the $ORIGIN search path Qt's project set-up adds
+# would point into folders of the prefix that hold no library of Korvel's.
+set_target_properties(korvel korvel-wake PROPERTIES INSTALL_RPATH "")
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
 install(TARGETS korvel-wake RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
 
@@ -89,3 +92,10 @@ install(CODE [[
     file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
          FILES "${korvel_desktop_built}")
 ]])
+
+# What software centres show of Korvel, and its manual page, whose version is the project's.
+install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/data/org.korvel.Korvel.metainfo.xml"
+        DESTINATION share/metainfo)
+configure_file("${CMAKE_CURRENT_SOURCE_DIR}/data/korvel.1.in"
+               "${CMAKE_CURRENT_BINARY_DIR}/install/korvel.1" @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/install/korvel.1" DESTINATION share/man/man1)

@@ -2,7 +2,18 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
+
+// How a program that was started came to its end.
+struct ProgramEnd
+{
+    QString program;
+    qint64 runningMs = 0; // from its start to its end
+    int status = 0;       // its exit status, when it exited
+    int signal = 0;       // the signal that ended it; 0 when it exited
+};
 
 // Starts a program with one argument and returns at once, never waiting for it.
 class Launcher
@@ -15,4 +26,24 @@ public:
 
     // Nothing when the program was started, otherwise why not.
     virtual std::optional<QString> launch(const QString &program, const QString &argument) = 0;
+
+    // Whether the program started last is still running.
+    virtual bool lastIsRunning() const = 0;
+
+    // Told from the event loop, later, how each program started here ended.
+    void setEndHandler(std::function<void(const ProgramEnd &)> handler)
+    {
+        m_endHandler = std::move(handler);
+    }
+
+protected:
+    void reportEnd(const ProgramEnd &end)
+    {
+        if (m_endHandler) {
+            m_endHandler(end);
+        }
+    }
+
+private:
+    std::function<void(const ProgramEnd &)> m_endHandler;
 };

@@ -1,13 +1,27 @@
 #include "processlauncher.h"
 
+#include "programfile.h"
+
 #include <QFile>
-#include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#ifndef P_PIDFD
+#define P_PIDFD 3
+#endif
+
+extern char **environ;
 
 namespace {
 
@@ -19,15 +33,8 @@ struct Found
 
 int cannotExecute(const QByteArray &file)
 {
-    struct stat info;
-    if (::stat(file.constData(), &info) != 0) {
-        return errno;
-    }
-    // exec refuses a folder or any other file that is not a regular one with this word.
-    if (!S_ISREG(info.st_mode) || ::access(file.constData(), X_OK) != 0) {
-        return EACCES;
-    }
-    return 0;
+    const int error = execError(file);
+    return error == ENOEXEC && isShellScript(file) ? 0 : error;
 }
 
 // The file that exec would run, found the way execvp finds it: a name with a slash as it
@@ -51,8 +58,8 @@ Found find(const QString &program)
             return {file, 0};
         }
         // A file that is there but cannot run says more than the folders that lack it.
-        if (found == EACCES) {
-            error = EACCES;
+        if (found != ENOENT && found != ENOTDIR) {
+            error = found;
         }
     }
     return {name, error};
@@ -63,7 +70,67 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// posix_spawn rather than fork: Korvel has threads, and the child must run nothing of ours.
+class Spawn
+{
+public:
+    Spawn()
+    {
+        posix_spawn_file_actions_init(&m_actions);
+        posix_spawnattr_init(&m_attributes);
+        posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&m_actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&m_actions, 3);
+        // The player gets no blocked or ignored signal of Korvel's own.
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t all;
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&m_attributes, &none);
+        posix_spawnattr_setsigdefault(&m_attributes, &all);
+        posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK
+                                                    | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~Spawn()
+    {
+        posix_spawnattr_destroy(&m_attributes);
+        posix_spawn_file_actions_destroy(&m_actions);
+    }
+    Spawn(const Spawn &) = delete;
+    Spawn &operator=(const Spawn &) = delete;
+
+    int run(pid_t &pid, QList<QByteArray> arguments)
+    {
+        std::vector<char *> argv;
+        for (QByteArray &argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        return posix_spawn(&pid, argv.front(), &m_actions, &m_attributes, argv.data(), environ);
+    }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+    posix_spawnattr_t m_attributes;
+};
+
 } // namespace
+
+ProcessLauncher::ProcessLauncher() = default;
+
+// A child that ended and was not reaped yet is reaped now; one still running is left to init.
+ProcessLauncher::~ProcessLauncher()
+{
+    for (auto &[pidfd, child] : m_children) {
+        siginfo_t info{};
+        ::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOHANG);
+        child.notifier.reset();
+        if (pidfd >= 0) {
+            ::close(pidfd);
+        }
+    }
+}
 
 std::optional<QString> ProcessLauncher::cannotStart(const QString &program) const
 {
@@ -79,15 +146,98 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
     if (found.error) {
         return reason(found.error);
     }
-    QProcess process;
-    process.setProgram(QFile::decodeName(found.file));
-    process.setArguments({argument});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    // startDetached forks twice, so no zombie is left behind.
-    if (!process.startDetached()) {
-        return process.errorString();
+    const QByteArray song = QFile::encodeName(argument);
+    Spawn spawn;
+    pid_t pid = 0;
+    int error = spawn.run(pid, {found.file, song});
+    if (error == ENOEXEC && isShellScript(found.file)) {
+        error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song});
     }
+    if (error) {
+        return reason(error);
+    }
+    watch(pid, program);
     return std::nullopt;
+}
+
+bool ProcessLauncher::lastIsRunning() const
+{
+    for (const auto &[pidfd, child] : m_children) {
+        if (child.pid == m_last) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProcessLauncher::watch(pid_t pid, const QString &program)
+{
+    m_last = pid;
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
+    // Without pidfds (a kernel before 5.3, or a sandbox that forbids them) the key is the
+    // process id made negative, and a timer asks after the child instead.
+    const int key = pidfd >= 0 ? pidfd : -int(pid);
+    Child &child = m_children[key];
+    child.pid = pid;
+    child.pidfd = pidfd;
+    child.program = program;
+    child.running.start();
+    if (pidfd >= 0) {
+        ::fcntl(pidfd, F_SETFD, FD_CLOEXEC);
+        child.notifier =
+            std::make_unique<QSocketNotifier>(pidfd, QSocketNotifier::Read, &m_context);
+        QObject::connect(child.notifier.get(), &QSocketNotifier::activated, &m_context,
+                         [this, key] { reap(key); });
+        return;
+    }
+    auto *poll = new QTimer(&m_context);
+    poll->setInterval(200);
+    QObject::connect(poll, &QTimer::timeout, &m_context, [this, key, poll] {
+        reap(key);
+        if (m_children.count(key) == 0) {
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
+void ProcessLauncher::reap(int key)
+{
+    const auto found = m_children.find(key);
+    if (found == m_children.end()) {
+        return;
+    }
+    Child &child = found->second;
+    siginfo_t info{};
+    const int waited =
+        child.pidfd >= 0 ? ::waitid(idtype_t(P_PIDFD), id_t(child.pidfd), &info, WEXITED | WNOHANG)
+                         : ::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOHANG);
+    if (waited != 0 && errno != ECHILD) {
+        return;
+    }
+    // No child reported means it has not ended yet; ECHILD means someone else reaped it.
+    if (waited == 0 && info.si_pid == 0) {
+        return;
+    }
+    ProgramEnd end;
+    end.program = child.program;
+    end.runningMs = child.running.elapsed();
+    if (waited == 0) {
+        if (info.si_code == CLD_EXITED) {
+            end.status = info.si_status;
+        } else {
+            end.signal = info.si_status;
+        }
+    }
+    if (child.notifier) {
+        // Its own signal is running: it goes once that returns, and before its pidfd.
+        child.notifier->setEnabled(false);
+        child.notifier.release()->deleteLater();
+    }
+    const int pidfd = child.pidfd;
+    m_children.erase(found);
+    if (pidfd >= 0) {
+        ::close(pidfd);
+    }
+    reportEnd(end);
 }

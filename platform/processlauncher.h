@@ -2,12 +2,46 @@
 
 #include "launcher.h"
 
-// Runs the program directly, without a shell, detached and with its standard streams on
-// /dev/null: a player that kept Korvel's terminal would die with it. A name without a slash
-// is looked for in the folders of PATH, as the shell would.
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <sys/types.h>
+
+class QSocketNotifier;
+
+// Runs the program directly, without a shell, in a session of its own and with its standard
+// streams on /dev/null: a player that kept Korvel's terminal would die with it. A name without
+// a slash is looked for in the folders of PATH, and a text file the kernel cannot run goes to
+// /bin/sh, as execvp does. Each player's end is watched through a pidfd in the event loop and
+// reaped there; one still running when Korvel ends is taken over by init and plays on.
 class ProcessLauncher : public Launcher
 {
 public:
+    ProcessLauncher();
+    ~ProcessLauncher() override;
+    ProcessLauncher(const ProcessLauncher &) = delete;
+    ProcessLauncher &operator=(const ProcessLauncher &) = delete;
+
     std::optional<QString> cannotStart(const QString &program) const override;
     std::optional<QString> launch(const QString &program, const QString &argument) override;
+    bool lastIsRunning() const override;
+
+private:
+    struct Child
+    {
+        pid_t pid = 0;
+        int pidfd = -1;
+        QString program;
+        QElapsedTimer running;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+
+    void watch(pid_t pid, const QString &program);
+    void reap(int pidfd);
+
+    QObject m_context;
+    std::map<int, Child> m_children; // by pidfd
+    pid_t m_last = 0;
 };

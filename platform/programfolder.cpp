@@ -1,8 +1,41 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString ExecutableFolder::path() const
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+bool ExecutableFolder::writable() const
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path()).constData(), W_OK, AT_EACCESS) == 0) {
+        return true;
+    }
+    // Only a refusal counts: a folder that is gone keeps the file beside the program, whose
+    // save then reports the error as ever.
+    return errno != EACCES && errno != EROFS && errno != EPERM;
+}
+
+QString ExecutableFolder::userFolder() const
+{
+    return userSettingsFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+}
+
+QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
+{
+    // The base directory rules ignore a relative value as invalid.
+    QString base = QDir::isAbsolutePath(xdgConfigHome)
+                       ? xdgConfigHome
+                       : QDir(home).filePath(QStringLiteral(".config"));
+    if (!base.endsWith(QLatin1Char('/'))) {
+        base += QLatin1Char('/');
+    }
+    return base + QStringLiteral("korvel/");
 }

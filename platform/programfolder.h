@@ -2,12 +2,17 @@
 
 #include <QString>
 
-// The folder of the running program, ending with "/".
+// The folder of the running program, ending with "/", and where the user's own settings go
+// when that folder is shared.
 class ProgramFolder
 {
 public:
     virtual ~ProgramFolder() = default;
     virtual QString path() const = 0;
+    // False for a folder the user may not write, such as an installed /usr/lib/korvel.
+    virtual bool writable() const = 0;
+    // Korvel's folder among the user's settings, ending with "/"; it may not exist yet.
+    virtual QString userFolder() const = 0;
 };
 
 // The folder of the executable as the system reports it, whatever way Korvel was started.
@@ -15,4 +20,9 @@ class ExecutableFolder : public ProgramFolder
 {
 public:
     QString path() const override;
+    bool writable() const override;
+    QString userFolder() const override;
 };
+
+// $XDG_CONFIG_HOME/korvel/, or ~/.config/korvel/ when that is unset, empty or relative.
+QString userSettingsFolder(const QString &xdgConfigHome, const QString &home);

@@ -1,5 +1,6 @@
 #pragma once
 
+class AlarmTone;
 class Clock;
 class DeviceVolume;
 class FileDialogs;
@@ -22,4 +23,5 @@ struct Services
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    AlarmTone &alarmTone;
 };

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "playerpathfile.h"
+#include "playerpathplace.h"
 
 #include "app/look.h"
 #include "platform/messages.h"
@@ -85,7 +86,8 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 void TForm2::FormCreate()
 {
     m_state.ProgramFolder = m_services.programFolder.path();
-    const auto path = loadPlayerPath(m_state.ProgramFolder + playerPathFileName);
+    const auto path =
+        loadPlayerPath(playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load);
     Edit1->setText(path ? *path : playerPathPlaceholder);
     // A player chosen in an earlier run: Browse starts beside it.
     if (path) {
@@ -106,7 +108,11 @@ void TForm2::Button3Click()
 
 void TForm2::Button2Click()
 {
-    savePlayerPath(m_state.ProgramFolder + playerPathFileName, Edit1->text());
+    const PlayerPathFiles files = playerPathFiles(m_state.ProgramFolder, m_services.programFolder);
+    if (files.makeSaveFolder) {
+        makeFolderOf(files.save);
+    }
+    savePlayerPath(files.save, Edit1->text());
     m_state.PlayerPath = Edit1->text();
     accept();
 }

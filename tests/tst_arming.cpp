@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 class tst_Arming : public QObject
@@ -17,6 +19,8 @@ private slots:
     void cannotRead();
     void warnings_data();
     void warnings();
+    void endedAtOnce_data();
+    void endedAtOnce();
 };
 
 void tst_Arming::cannotRead_data()
@@ -90,6 +94,13 @@ void tst_Arming::warnings_data()
     QTest::newRow("launch error")
         << launchError("Enter your MP3 Player path", "No such file or directory")
         << "Cannot start Enter your MP3 Player path: No such file or directory.";
+    QTest::newRow("song error")
+        << songError("/music/Morning Song.mp3", "No such file or directory")
+        << "Cannot read /music/Morning Song.mp3: No such file or directory.";
+    QTest::newRow("ended with a status") << endedError({"/usr/bin/mpg123", 40, 1, 0})
+                                         << "/usr/bin/mpg123 ended at once with status 1.";
+    QTest::newRow("ended on a signal") << endedError({"/opt/My Player/play", 40, 0, SIGKILL})
+                                       << "/opt/My Player/play ended at once on signal 9: Killed.";
 }
 
 void tst_Arming::warnings()
@@ -97,6 +108,34 @@ void tst_Arming::warnings()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+void tst_Arming::endedAtOnce_data()
+{
+    QTest::addColumn<qint64>("runningMs");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("atOnce");
+
+    QTest::newRow("status 1 at once") << qint64(30) << 1 << 0 << true;
+    QTest::newRow("status 127 just inside the window")
+        << qint64(endedAtOnceMs - 1) << 127 << 0 << true;
+    QTest::newRow("status 1 at the window's end") << qint64(endedAtOnceMs) << 1 << 0 << false;
+    QTest::newRow("status 1 after a song") << qint64(180000) << 1 << 0 << false;
+    QTest::newRow("a crash at once") << qint64(30) << 0 << SIGSEGV << true;
+    QTest::newRow("killed at once") << qint64(2000) << 0 << SIGKILL << true;
+    QTest::newRow("killed after a while") << qint64(60000) << 0 << SIGTERM << false;
+    // A player that hands the song to another (xdg-open) and ends at once has done its part.
+    QTest::newRow("status 0 at once") << qint64(30) << 0 << 0 << false;
+}
+
+void tst_Arming::endedAtOnce()
+{
+    QFETCH(qint64, runningMs);
+    QFETCH(int, status);
+    QFETCH(int, signal);
+    QFETCH(bool, atOnce);
+    QCOMPARE(::endedAtOnce({QStringLiteral("/usr/bin/player"), runningMs, status, signal}), atOnce);
 }
 
 QTEST_GUILESS_MAIN(tst_Arming)

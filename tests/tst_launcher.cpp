@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -35,16 +36,25 @@ private slots:
     void missingPlayerIsHarmless();
     void bareNameIsLookedForOnPath_data();
     void bareNameIsLookedForOnPath();
+    void programFiles_data();
+    void programFiles();
+    void reportsHowItEnded_data();
+    void reportsHowItEnded();
+    void playerOutlivesLauncher();
 
 private:
     QString installRecorder(const QString &folderName, const QString &fileName);
+    QString writeFile(const QString &name, const QByteArray &content, bool executable = true);
     void expectNothingElseRan();
+    std::optional<ProgramEnd> waitForEnd();
 
     QString m_startFolder;
     QByteArray m_startPath;
     std::unique_ptr<QTemporaryDir> m_work;    // the current folder while a test runs
     std::unique_ptr<QTemporaryDir> m_players; // where the stand-in players live
     std::unique_ptr<QTemporaryDir> m_records; // where they report
+    std::unique_ptr<ProcessLauncher> m_launcher;
+    QList<ProgramEnd> m_ends;
 };
 
 namespace {
@@ -158,6 +168,17 @@ void expectNoChildren()
     QCOMPARE(error, ECHILD);
 }
 
+qint64 sessionOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> rest = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return rest.size() > 3 ? rest.at(3).toLongLong() : -1;
+}
+
 QStringList allEntries(const QString &folder)
 {
     QStringList found;
@@ -226,6 +247,9 @@ void tst_Launcher::init()
     QVERIFY(QDir::setCurrent(m_work->path()));
     qputenv("KORVEL_RECORDER_DIR", QFile::encodeName(m_records->path()));
     qunsetenv("KORVEL_RECORDER_WAIT");
+    m_ends.clear();
+    m_launcher = std::make_unique<ProcessLauncher>();
+    m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
 }
 
 void tst_Launcher::cleanup()
@@ -235,6 +259,12 @@ void tst_Launcher::cleanup()
         QFile release(m_records->filePath(QStringLiteral("release")));
         release.open(QIODevice::WriteOnly);
     }
+    // The launcher reaps what it started, once the event loop tells it of the end.
+    const QDeadlineTimer deadline(waitMs);
+    while (!childrenOfThisProcess().isEmpty() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    m_launcher.reset();
     QDir::setCurrent(m_startFolder);
     qunsetenv("KORVEL_RECORDER_WAIT");
     qputenv("PATH", m_startPath);
@@ -253,6 +283,33 @@ QString tst_Launcher::installRecorder(const QString &folderName, const QString &
         return QString();
     }
     return program;
+}
+
+QString tst_Launcher::writeFile(const QString &name, const QByteArray &content, bool executable)
+{
+    const QString fileName = m_players->filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        return QString();
+    }
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable) {
+        permissions |= QFile::ExeOwner;
+    }
+    return QFile::setPermissions(fileName, permissions) ? fileName : QString();
+}
+
+std::optional<ProgramEnd> tst_Launcher::waitForEnd()
+{
+    const QDeadlineTimer deadline(waitMs);
+    while (m_ends.isEmpty() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (m_ends.isEmpty()) {
+        return std::nullopt;
+    }
+    return m_ends.takeFirst();
 }
 
 // A shell would have made a file somewhere, or expanded a name into others.
@@ -319,8 +376,8 @@ void tst_Launcher::namesArriveUnchanged()
     const QString program = installRecorder(folderName, fileName);
     QVERIFY(!program.isEmpty());
 
-    QCOMPARE(ProcessLauncher().cannotStart(program).value_or(QString()), QString());
-    QCOMPARE(ProcessLauncher().launch(program, song).value_or(QString()), QString());
+    QCOMPARE(m_launcher->cannotStart(program).value_or(QString()), QString());
+    QCOMPARE(m_launcher->launch(program, song).value_or(QString()), QString());
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
 
@@ -337,7 +394,7 @@ void tst_Launcher::standardStreamsGoToDevNull()
     QVERIFY(!program.isEmpty());
     {
         const OwnStreams streams(m_players->filePath(QStringLiteral("terminal")));
-        ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+        m_launcher->launch(program, QStringLiteral("/music/song.mp3"));
     }
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
@@ -354,7 +411,7 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
 
     // The recorder runs until it is released, so a launch that waited for it would not
     // come back before its own 60-second bound, and "finished" would be there.
-    ProcessLauncher().launch(program, QStringLiteral("/music/song.mp3"));
+    m_launcher->launch(program, QStringLiteral("/music/song.mp3"));
     QVERIFY(!QFile::exists(finished));
 
     const std::optional<Record> record = readRecord(m_records->path());
@@ -362,12 +419,20 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
     const std::optional<char> running = processState(record->pid);
     QVERIFY2(running && *running != 'Z', "the player is not running");
     QVERIFY(!QFile::exists(finished));
+    QVERIFY(m_launcher->lastIsRunning());
+    // A session of its own: the end of Korvel's terminal does not end the song.
+    QCOMPARE(sessionOf(record->pid), record->pid);
 
     QFile release(m_records->filePath(QStringLiteral("release")));
     QVERIFY(release.open(QIODevice::WriteOnly));
     release.close();
     QVERIFY(waitForFile(finished));
-    QVERIFY(waitUntilExited(record->pid));
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the end of the player was not told");
+    QCOMPARE(end->program, program);
+    QCOMPARE(end->status, 0);
+    QCOMPARE(end->signal, 0);
+    QVERIFY(!m_launcher->lastIsRunning());
 
     expectNoChildren();
 }
@@ -406,11 +471,9 @@ void tst_Launcher::missingPlayerIsHarmless()
     qputenv("PATH", QFile::encodeName(m_players->filePath(QStringLiteral("players"))));
     const QString program = bare ? player : m_players->filePath(player);
 
-    QCOMPARE(ProcessLauncher().cannotStart(program).value_or(QString()), reason);
+    QCOMPARE(m_launcher->cannotStart(program).value_or(QString()), reason);
     try {
-        QCOMPARE(ProcessLauncher()
-                     .launch(program, QStringLiteral("/music/song.mp3"))
-                     .value_or(QString()),
+        QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
                  reason);
     } catch (...) {
         QFAIL("the launch threw");
@@ -420,7 +483,7 @@ void tst_Launcher::missingPlayerIsHarmless()
 
     // Korvel goes on, and the next launch of a real player works.
     const QString recorder = installRecorder(QStringLiteral("real"), QStringLiteral("recorder"));
-    ProcessLauncher().launch(recorder, QStringLiteral("/music/next.mp3"));
+    m_launcher->launch(recorder, QStringLiteral("/music/next.mp3"));
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the next player was not started");
     QCOMPARE(record->arguments, QList<QByteArray>{"/music/next.mp3"});
@@ -467,14 +530,165 @@ void tst_Launcher::bareNameIsLookedForOnPath()
     }
     qputenv("PATH", QFile::encodeName(folders.join(QLatin1Char(':'))));
 
-    QCOMPARE(ProcessLauncher().cannotStart(name).value_or(QString()), QString());
-    QCOMPARE(ProcessLauncher().launch(name, QStringLiteral("/music/song.mp3")).value_or(QString()),
+    QCOMPARE(m_launcher->cannotStart(name).value_or(QString()), QString());
+    QCOMPARE(m_launcher->launch(name, QStringLiteral("/music/song.mp3")).value_or(QString()),
              QString());
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
     QCOMPARE(record->executable, QFile::encodeName(QFileInfo(expected).canonicalFilePath()));
     QCOMPARE(record->arguments, QList<QByteArray>{"/music/song.mp3"});
     QVERIFY(waitUntilExited(record->pid));
+}
+
+namespace {
+
+QByteArray patched(QByteArray bytes, qsizetype at, const QByteArray &with)
+{
+    return bytes.replace(at, with.size(), with);
+}
+
+} // namespace
+
+void tst_Launcher::programFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // empty: it starts
+    QTest::addColumn<bool>("records");   // a script that writes its argument to "script"
+
+    const QByteArray body = "printf '%s' \"$1\" > \"$KORVEL_RECORDER_DIR/script\"\n";
+    // The players' folder is made for each row, after this table.
+    const QByteArray players = "@players";
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString denied = QStringLiteral("Permission denied");
+    const QString format = QStringLiteral("Exec format error");
+
+    QTest::newRow("a script without #!") << body << "" << true;
+    QTest::newRow("a script for /bin/sh") << "#!/bin/sh\n" + body << "" << true;
+    QTest::newRow("a blank before the interpreter") << "#! /bin/sh -e\n" + body << "" << true;
+    QTest::newRow("an empty file") << QByteArray() << "" << false;
+    QTest::newRow("an interpreter the kernel cannot run: the shell reads it")
+        << "#!" + players + "/text\n" + body << "" << true;
+    QTest::newRow("an interpreter that is not there")
+        << "#!" + players + "/python2\nprint('hello')\n"
+        << missing << false;
+    QTest::newRow("an interpreter by a name that is not there")
+        << QByteArray("#!python2\nprint('hello')\n") << missing << false;
+    QTest::newRow("an interpreter that is a folder")
+        << "#!" + players + "\n" + body << denied << false;
+    QTest::newRow("an interpreter that may not run")
+        << "#!" + players + "/notes\n" + body << denied << false;
+    QTest::newRow("a NUL in the first line") << QByteArray("echo\0hello\n", 11) << format << false;
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << format
+                               << false;
+
+    QFile recorder(QStringLiteral(KORVEL_RECORDER));
+    QVERIFY(recorder.open(QIODevice::ReadOnly));
+    const QByteArray elf = recorder.readAll();
+    const QByteArray loader = "/lib64/ld-linux-x86-64.so.2";
+    QVERIFY(elf.contains(loader));
+    QTest::newRow("an ELF file cut short after its header")
+        << elf.left(64) << "Input/output error" << false;
+    QTest::newRow("an ELF file cut short inside its header") << elf.left(40) << format << false;
+    QTest::newRow("an ELF file of another machine")
+        << patched(elf, 18, QByteArray("\xb7\x00", 2)) << format << false;
+    QTest::newRow("an ELF file that is not a program")
+        << patched(elf, 16, QByteArray("\x01\x00", 2)) << format << false;
+    QTest::newRow("an ELF file whose loader is not there")
+        << patched(elf, elf.indexOf(loader), "/lib64/ld-linux-x86-64.so.9") << missing << false;
+}
+
+// What the check at arming says is what the launch meets, in the system's words alone.
+void tst_Launcher::programFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QFETCH(bool, records);
+
+    QVERIFY(!writeFile(QStringLiteral("text"), "true\n").isEmpty());
+    QVERIFY(!writeFile(QStringLiteral("notes"), "#!/bin/sh\n", false).isEmpty());
+    const QString program =
+        writeFile(QStringLiteral("player"),
+                  QByteArray(content).replace("@players", QFile::encodeName(m_players->path())));
+    QVERIFY(!program.isEmpty());
+    const QString song = QStringLiteral("/music/Morning Song.mp3");
+
+    QCOMPARE(m_launcher->cannotStart(program).value_or(QString()), reason);
+    QCOMPARE(m_launcher->launch(program, song).value_or(QString()), reason);
+    if (!reason.isEmpty()) {
+        expectNoChildren();
+        return;
+    }
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the program did not end");
+    QCOMPARE(end->status, 0);
+    if (records) {
+        QFile script(m_records->filePath(QStringLiteral("script")));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        QCOMPARE(script.readAll(), QFile::encodeName(song));
+    }
+    expectNoChildren();
+}
+
+void tst_Launcher::reportsHowItEnded_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<qint64>("leastMs"); // it ran at least this long
+
+    QTest::newRow("status 0") << QByteArray("exit 0") << 0 << 0 << qint64(0);
+    QTest::newRow("status 3") << QByteArray("exit 3") << 3 << 0 << qint64(0);
+    QTest::newRow("status 1 after a while")
+        << QByteArray("sleep 0.3; exit 1") << 1 << 0 << qint64(300);
+    QTest::newRow("killed") << QByteArray("kill -KILL $$") << 0 << SIGKILL << qint64(0);
+    QTest::newRow("a crash") << QByteArray("kill -SEGV $$") << 0 << SIGSEGV << qint64(0);
+}
+
+void tst_Launcher::reportsHowItEnded()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, status);
+    QFETCH(int, signal);
+    QFETCH(qint64, leastMs);
+
+    const QString program = writeFile(QStringLiteral("player"), "#!/bin/sh\n" + script + "\n");
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the end was not told");
+    QCOMPARE(end->program, program);
+    QCOMPARE(end->status, status);
+    QCOMPARE(end->signal, signal);
+    QVERIFY2(end->runningMs >= leastMs, qPrintable(QString::number(end->runningMs)));
+    QVERIFY(!m_launcher->lastIsRunning());
+    expectNoChildren();
+}
+
+// A QProcess would end its player with it; the song plays on after Korvel.
+void tst_Launcher::playerOutlivesLauncher()
+{
+    const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!program.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+    m_launcher.reset();
+    QTest::qWait(100);
+    const std::optional<char> state = processState(record->pid);
+    QVERIFY2(state && *state != 'Z', "the player ended with its launcher");
+
+    QFile release(m_records->filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QVERIFY(waitUntilExited(record->pid));
+    // Korvel's own end would hand it to init; here the test is the parent left to reap it.
+    int status = -1;
+    QCOMPARE(waitpid(pid_t(record->pid), &status, 0), pid_t(record->pid));
+    QCOMPARE(status, 0);
+    expectNoChildren();
 }
 
 QTEST_GUILESS_MAIN(tst_Launcher)

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <ctime>
 #include <memory>
 
@@ -98,8 +99,11 @@ private slots:
     void refusedWhenItCannotRing_data();
     void refusedWhenItCannotRing();
     void ringChecksOnlyWhenArming();
-    void failedLaunchShowsError_data();
-    void failedLaunchShowsError();
+    void failedPlaybackShowsErrorAndSounds_data();
+    void failedPlaybackShowsErrorAndSounds();
+    void oneErrorBoxAtATime();
+    void replayLeavesRunningPlayerAlone();
+    void playerEndAfterWindowIsHarmless();
     void armingPadsAndDisarms();
     void startMenuToggles();
     void firstTickMutesAndCountsDown_data();
@@ -474,6 +478,7 @@ void tst_MainWindow::aboutBox()
     QCOMPARE(m_fakes->messages.messages.size(), 1);
     const QString text = m_fakes->messages.messages.constFirst();
     QVERIFY2(text.startsWith(QStringLiteral("         Korvel\r\r")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\rVersion " KORVEL_VERSION "\r")), qPrintable(text));
     QVERIFY(text.size() > 20);
 }
 
@@ -729,42 +734,199 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QCOMPARE(m_fakes->launcher.checked.size(), 2);
-    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    // The song is looked at again when it is to play, and the player is not started without it.
+    QCOMPARE(m_fakes->launcher.launches.size(), 0);
+    QTRY_COMPARE(m_fakes->messages.errors,
+                 QStringList{songError(m_song, QStringLiteral("No such file or directory"))});
 }
 
-void tst_MainWindow::failedLaunchShowsError_data()
+void tst_MainWindow::failedPlaybackShowsErrorAndSounds_data()
 {
-    QTest::addColumn<bool>("byTrigger"); // otherwise by TEST
-    QTest::newRow("the trigger") << true;
-    QTest::newRow("TEST") << false;
+    QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("error"); // empty: no box
+    QTest::addColumn<bool>("tone");     // sounding while the box is open
+
+    const QString cannotStart = "Cannot start /usr/bin/player: No such file or directory.";
+    const QString cannotRead = "Cannot read %1: No such file or directory.";
+    const QString status = "/usr/bin/player ended at once with status 1.";
+    const QString signal = "/usr/bin/player ended at once on signal 11: Segmentation fault.";
+    for (const QString playback : {"trigger", "replay"}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(playback), name) << playback;
+        };
+        row("player cannot start") << "launch" << cannotStart << true;
+        row("song gone") << "song" << cannotRead << true;
+        row("ended at once with status 1") << "status" << status << true;
+        row("ended at once on a signal") << "signal" << signal << true;
+        row("ended at once with status 0") << "clean"
+                                           << "" << false;
+        row("ended with status 1 after playing a while") << "late"
+                                                         << "" << false;
+    }
+    QTest::newRow("TEST: player cannot start") << "TEST"
+                                               << "launch" << cannotStart << false;
+    QTest::newRow("TEST: ended at once with status 1") << "TEST"
+                                                       << "status" << status << false;
 }
 
-void tst_MainWindow::failedLaunchShowsError()
+void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
 {
-    QFETCH(bool, byTrigger);
+    QFETCH(QString, playback);
+    QFETCH(QString, failure);
+    QFETCH(QString, error);
+    QFETCH(bool, tone);
 
     TKorvel &w = *m_window;
+    if (playback == QLatin1String("replay")) {
+        w.IsSnooze->click();
+    }
+    arm(QStringLiteral("07:30"));
+    w.Timer1Timer();
+    bool toneInBox = false;
+    m_fakes->messages.whileOpen = [&](const QString &) { toneInBox = m_fakes->alarmTone.playing; };
+    const auto fail = [&] {
+        if (failure == QLatin1String("launch")) {
+            m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+                                             QStringLiteral("No such file or directory"));
+        } else if (failure == QLatin1String("song")) {
+            QVERIFY(QFile::remove(m_song));
+        }
+    };
+    const auto endAsTold = [&] {
+        if (failure == QLatin1String("status")) {
+            m_fakes->launcher.end(1);
+        } else if (failure == QLatin1String("signal")) {
+            m_fakes->launcher.end(0, SIGSEGV);
+        } else if (failure == QLatin1String("clean")) {
+            m_fakes->launcher.end(0);
+        } else if (failure == QLatin1String("late")) {
+            m_fakes->launcher.end(1, 0, 60000);
+        }
+    };
+
+    int launchesBefore = 0;
+    if (playback == QLatin1String("trigger")) {
+        fail();
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    } else if (playback == QLatin1String("replay")) {
+        m_fakes->clock.set(7, 30, 0);
+        w.Timer1Timer();
+        m_fakes->launcher.end(0, 0, 60000);
+        launchesBefore = 1;
+        fail();
+        for (int tick = 0; tick < 300; ++tick) {
+            w.Timer2Timer();
+        }
+        QCOMPARE(m_state->SnoozeTicks, 0);
+    } else {
+        fail();
+        w.Button5->click();
+    }
+    // A song that cannot be read is not handed to the player at all.
+    QCOMPARE(m_fakes->launcher.launches.size(),
+             launchesBefore + (failure == QLatin1String("song") ? 0 : 1));
+    endAsTold();
+    // The box waits for the event loop, not inside the tick that found the failure: a timer
+    // does not tick again while its own handler runs, and the clock and fade must go on.
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(m_fakes->alarmTone.playing, tone);
+
+    if (error.isEmpty()) {
+        QTest::qWait(20);
+        QCOMPARE(m_fakes->messages.errors, QStringList());
+        QCOMPARE(m_fakes->alarmTone.starts, 0);
+        return;
+    }
+    QTRY_COMPARE(m_fakes->messages.errors,
+                 QStringList{failure == QLatin1String("song") ? error.arg(m_song) : error});
+    QCOMPARE(toneInBox, tone);
+    // Closing the box ends the tone.
+    QVERIFY(!m_fakes->alarmTone.playing);
+    QCOMPARE(m_fakes->alarmTone.stops, 1);
+    QCOMPARE(m_fakes->alarmTone.starts, tone ? 1 : 0);
+}
+
+void tst_MainWindow::oneErrorBoxAtATime()
+{
+    TKorvel &w = *m_window;
+    w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
     w.Timer1Timer();
     m_fakes->launcher.reasons.insert(m_state->PlayerPath,
                                      QStringLiteral("No such file or directory"));
-    // The timers go on inside the error box, so the fade runs.
+    int boxesOpen = 0;
+    int mostOpen = 0;
+    // The sleeper leaves the first box open through two more failing replays.
     m_fakes->messages.whileOpen = [&](const QString &) {
-        for (int tick = 0; tick < 3; ++tick) {
-            w.Timer2Timer();
+        mostOpen = std::max(mostOpen, ++boxesOpen);
+        if (m_fakes->messages.errors.size() == 1) {
+            for (int tick = 0; tick < 600; ++tick) {
+                w.Timer2Timer();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(m_fakes->alarmTone.playing);
         }
+        --boxesOpen;
     };
-    if (byTrigger) {
-        m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
-        QCOMPARE(m_fakes->volume.levels.value(0), 2 * 0x02020202u);
-        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    } else {
-        w.Button5->click();
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
+    QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(!m_fakes->alarmTone.playing);
+
+    // Once it is closed, the next failing replay has a box of its own, and sounds again.
+    for (int tick = 0; tick < 300; ++tick) {
+        w.Timer2Timer();
     }
-    QCOMPARE(m_fakes->messages.errors,
-             QStringList{"Cannot start /usr/bin/player: No such file or directory."});
+    QTRY_COMPARE(m_fakes->messages.errors.size(), 2);
+    QCOMPARE(m_fakes->launcher.launches.size(), 4);
+    QCOMPARE(m_fakes->alarmTone.stops, 2);
+}
+
+void tst_MainWindow::replayLeavesRunningPlayerAlone()
+{
+    TKorvel &w = *m_window;
+    w.IsSnooze->click();
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.playersKeepRunning = true;
+    m_fakes->clock.set(7, 30, 0);
+    w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
+
+    for (int tick = 0; tick < 300; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_state->SnoozeTicks, 0);
+    QVERIFY(m_state->SnoozeRunning);
+
+    // The song ended normally in the meantime: the next replay plays it again, on time.
+    m_fakes->launcher.end(0, 0, 400000);
+    for (int tick = 0; tick < 299; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    w.Timer2Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_fakes->messages.errors, QStringList());
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+// Korvel's window may go before the launcher that watches its players.
+void tst_MainWindow::playerEndAfterWindowIsHarmless()
+{
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    m_window->Timer1Timer();
+    m_dialog.reset();
+    m_window.reset();
+    m_fakes->launcher.end(1);
+    QTest::qWait(20);
+    QCOMPARE(m_fakes->messages.errors, QStringList());
 }
 
 void tst_MainWindow::armingPadsAndDisarms()
@@ -1596,13 +1758,14 @@ void tst_MainWindow::songMenuWorksWhileArmed()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_fakes->fileDialogs.answers << QStringLiteral("/music/other.mp3");
+    const QString other = songFile(QStringLiteral("other.mp3"));
+    m_fakes->fileDialogs.answers << other;
     w.ChooseMP31->trigger();
-    QCOMPARE(m_state->SongPath, QStringLiteral("/music/other.mp3"));
+    QCOMPARE(m_state->SongPath, other);
     m_fakes->clock.set(7, 30, 0);
     w.Timer1Timer();
-    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(),
-             QStringLiteral("/music/other.mp3"));
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
 }
 
 QTEST_MAIN(tst_MainWindow)

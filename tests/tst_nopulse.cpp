@@ -2,8 +2,10 @@
 
 #include "alarm/fade.h"
 #include "app/Unit1.h"
+#include "platform/pulsetone.h"
 #include "platform/pulsevolume.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,7 +20,9 @@ class tst_NoPulse : public QObject
 
 private slots:
     void volumeCallsDoNothing();
+    void alarmStillFires_data();
     void alarmStillFires();
+    void toneDoesNothing();
 };
 
 void tst_NoPulse::volumeCallsDoNothing()
@@ -38,16 +42,28 @@ void tst_NoPulse::volumeCallsDoNothing()
     }
 }
 
+void tst_NoPulse::alarmStillFires_data()
+{
+    QTest::addColumn<bool>("playerGone"); // after arming
+
+    QTest::newRow("the player starts") << false;
+    // The tone cannot sound here; the error box still says why the song was not heard.
+    QTest::newRow("the player is gone: the box alone") << true;
+}
+
 void tst_NoPulse::alarmStillFires()
 {
+    QFETCH(bool, playerGone);
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     FakeServices fakes;
     fakes.folder.folder = folder.path() + QLatin1Char('/');
     PulseVolume volume;
-    const Services services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
-                            fakes.modal,  fakes.launcher,       volume,
-                            fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
+    PulseTone tone;
+    const Services services{
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
     ProgramState state;
     TKorvel w(services, state);
     w.Timer1->stop();
@@ -58,16 +74,44 @@ void tst_NoPulse::alarmStillFires()
     state.PlayerPath = QStringLiteral("/usr/bin/player");
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    if (playerGone) {
+        fakes.launcher.reasons.insert(state.PlayerPath,
+                                      QStringLiteral("No such file or directory"));
+    }
     fakes.clock.set(7, 29, 0);
     w.Timer1Timer();
     fakes.clock.set(7, 30, 0);
     w.Timer1Timer();
     for (int tick = 0; tick < 130; ++tick) {
+        QCoreApplication::processEvents();
         w.Timer2Timer();
     }
     QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
-    QVERIFY(fakes.messages.errors.isEmpty());
+    QCOMPARE(fakes.messages.errors,
+             playerGone ? QStringList{"Cannot start /usr/bin/player: No such file or directory."}
+                        : QStringList());
     QVERIFY(!state.FadeActive);
+}
+
+void tst_NoPulse::toneDoesNothing()
+{
+    QVERIFY(!PulseVolume::libpulseUsable());
+    PulseTone tone(1000);
+    QElapsedTimer calls;
+    calls.start();
+    for (int round = 0; round < 3; ++round) {
+        tone.start();
+        tone.start();
+        tone.stop();
+    }
+    tone.start();
+    const qint64 callsMsecs = calls.elapsed();
+    // Past the limit, which ends the tone that never sounded.
+    QTest::qWait(1300);
+    tone.stop();
+    qInfo("ten calls took %lld ms", callsMsecs);
+    QVERIFY(callsMsecs < 500);
 }
 
 QTEST_MAIN(tst_NoPulse)

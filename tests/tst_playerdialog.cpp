@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "fakes/filefaults.h"
+#include "fakes/testfiles.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 
@@ -55,28 +56,6 @@ namespace {
 
 const QString expectedFilter =
     QStringLiteral("MP3 Player execute file|<executable>|All files (*)|*");
-
-void writeFile(const QString &name, const QByteArray &content)
-{
-    QFile file(name);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(content), content.size());
-}
-
-// The file's bytes, or a note that there is no file to read.
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
-        return "(no file)";
-    }
-    return file.readAll();
-}
-
-QString errorBoxText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
 #include "platform/pulsevolume.h"
+#include "pulse/soundserver.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,55 +32,6 @@ constexpr double serverFull = 65536;
 // A call that waits longer than this has surely not kept to its deadline; the real figure
 // is printed, never asserted.
 constexpr qint64 callLimitMsecs = 2000;
-
-QString serverDir()
-{
-    return qEnvironmentVariable("KORVEL_PULSE_DIR");
-}
-
-qint64 serverPid()
-{
-    QFile file(serverDir() + QStringLiteral("/pid"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    return file.readAll().trimmed().toLongLong();
-}
-
-bool serverAlive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    // The state follows the parenthesised command name; a zombie has ended.
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    return close > 0 && text.size() > close + 2 && text.at(close + 2) != 'Z';
-}
-
-bool startServer()
-{
-    return QProcess::execute(QStringLiteral("bash"), {qEnvironmentVariable("KORVEL_PULSE_SCRIPT"),
-                                                      QStringLiteral("start"), serverDir()})
-           == 0;
-}
-
-bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning().noquote() << program << arguments.join(QLatin1Char(' '))
-                             << "failed:" << process.readAllStandardError();
-        return false;
-    }
-    if (output) {
-        *output = process.readAllStandardOutput();
-    }
-    return true;
-}
 
 struct SinkReading
 {
@@ -225,9 +177,9 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,  fakes.messages,       fakes.fileDialogs,
-                    fakes.modal,  fakes.launcher,       volume,
-                    fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm};
+    return Services{fakes.clock,     fakes.messages, fakes.fileDialogs, fakes.modal,
+                    fakes.launcher,  volume,         fakes.folder,      fakes.sleepInhibitor,
+                    fakes.wakeAlarm, fakes.alarmTone};
 }
 
 // Korvel's main window on the test's server, its ticks driven by the test alone.

@@ -248,9 +248,9 @@ struct WindowWith
     {
         fakes.folder.folder = folder.path() + QLatin1Char('/');
         fakes.clock.set(7, 10, 15);
-        return Services{fakes.clock,  fakes.messages, fakes.fileDialogs,
-                        fakes.modal,  fakes.launcher, fakes.volume,
-                        fakes.folder, inhibitor,      fakes.wakeAlarm};
+        return Services{fakes.clock,     fakes.messages, fakes.fileDialogs, fakes.modal,
+                        fakes.launcher,  fakes.volume,   fakes.folder,      inhibitor,
+                        fakes.wakeAlarm, fakes.alarmTone};
     }
 
     FakeServices fakes;

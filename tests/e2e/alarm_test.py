@@ -6,6 +6,7 @@ Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
 UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players.
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
+import array
 import calendar
 import math
 import os
@@ -19,7 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
-                     Screen, Session, WAIT, check, choose_in_file_dialog, command_line,
+                     Screen, Session, WAIT, alive, check, choose_in_file_dialog, command_line,
                      faketime_library, log, main, missing_tools, save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
@@ -397,14 +398,31 @@ def record_monitor(session, pulse):
             env=pulse.env, stdout=recording)
 
 
-def wait_for_snooze(pulse, first, song, end_level):
+def wait_for_snooze(korvel, pulse, first, song, end_level):
+    """The first replay comes while the first player still plays its song: it starts no second
+    copy. The next one, after that song has ended, plays it again."""
+    first_start = start_ticks(first)
+    with open("/proc/uptime") as uptime:
+        age = float(uptime.read().split()[0]) - first_start / os.sysconf("SC_CLK_TCK")
+    replay = korvel.fake_now() + (SNOOZE_TICKS - age * RATE)
+    deadline = time.monotonic() + WAIT
+    # Some fake seconds past the first replay, the first player still playing alone.
+    while korvel.fake_now() < replay + 3 * RATE:
+        check(time.monotonic() < deadline, "the first replay does not come")
+        check(list(pulse.players()) == [first],
+              f"a second copy while the first still plays: {pulse.players()}")
+        time.sleep(0.1)
+    check(alive(first), "the first player ended before the first replay: make the song longer")
+    log("the first replay left the player that still played alone")
     second = wait_until("the snooze's second playback",
                         lambda: [pid for pid in pulse.players() if pid != first],
                         timeout=WAIT + SNOOZE_TICKS / RATE * 3, interval=0.1)[0]
     # Process start times come from the kernel's clock, which libfaketime does not touch.
-    gap = (start_ticks(second) - start_ticks(first)) / os.sysconf("SC_CLK_TCK") * RATE
+    gap = (start_ticks(second) - first_start) / os.sysconf("SC_CLK_TCK") * RATE
     log(f"second player {second} started {gap:.0f} fake s after the first")
-    check(gap >= SNOOZE_TICKS - 10, f"the snooze played again after {gap:.0f} s, not 300")
+    check(gap >= 2 * SNOOZE_TICKS - 10,
+          f"the snooze played again after {gap:.0f} s, not at the replay after the song ended")
+    check(not alive(first), "two players at once")
     check(command_line(second)[1:] == [song],
           f"the snooze's player runs as {command_line(second)}")
     check(sinks_at(pulse.sink_volumes(), lambda value, _muted: abs(value - end_level) <= 1),
@@ -509,6 +527,87 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     session.end(pid)
 
 
+TONE = "Korvel alarm tone"
+
+
+def tone_streams(pulse):
+    return [stream for stream in pulse.listing("sink-inputs")
+            if stream.get("properties", {}).get("media.name") == TONE]
+
+
+def monitor_peak(session, pulse, seconds):
+    """The largest sample on the default sink's monitor over some real seconds."""
+    recorder = record_monitor(session, pulse)
+    time.sleep(seconds)
+    recorder.terminate()
+    recorder.wait(timeout=10)
+    with open(session.path("monitor.raw"), "rb") as recording:
+        data = recording.read()
+    samples = array.array("h", data[:len(data) - len(data) % 2])
+    check(len(samples) > 44100, f"only {len(samples)} samples recorded")
+    return max(abs(sample) for sample in samples)
+
+
+def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, shots):
+    """At the wake-up time the song cannot be heard: Korvel says why in its error box and sounds
+    its own tone on the default output, which the fade raises from silence like any other
+    sound, until the box is closed."""
+    folder = session.path("unheard")
+    os.makedirs(folder)
+    program = os.path.join(folder, "korvel")
+    shutil.copy2(korvel_build, program)
+    player = os.path.join(folder, "player")
+    with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
+        file.write(player.encode() + b"\r\n")
+    copy = os.path.join(folder, "song.mp3")
+    shutil.copy2(song, copy)
+
+    def write_player():
+        with open(player, "w") as file:
+            file.write("#!/bin/sh\nexit 1\n")
+        os.chmod(player, 0o755)
+
+    write_player()
+    end_level = FULL * 0xFCFC / 0xFFFF
+    korvel = start_korvel(session, screen, pulse, program, unpreload)
+    screen.focus(korvel.window)
+    load_song(korvel, copy, shots)
+    cases = [("a player that ends at once with status 1", lambda: None, lambda: None),
+             ("a player removed after arming", lambda: os.remove(player), write_player),
+             ("a song removed after arming", lambda: os.remove(copy),
+              lambda: shutil.copy2(song, copy))]
+    for number, (name, break_it, mend_it) in enumerate(cases, 1):
+        known = set(korvel.windows())
+        wake = arm(korvel, snooze=False)
+        wait_for_mute(pulse)
+        break_it()
+        check(not tone_streams(pulse), f"{name}: a tone before the wake-up time")
+        wait_until(f"{name}: Korvel's tone on the sound server", lambda: tone_streams(pulse),
+                   timeout=WAIT + max(0.0, korvel.real_time_of(wake) - time.time()),
+                   interval=0.05)
+        box = wait_until(f"{name}: the error box",
+                         lambda: [window for window in korvel.windows() if window not in known],
+                         interval=0.1)[0]
+        korvel.screen.screenshot(box).save_png(os.path.join(shots, f"unheard-{number}.png"))
+        # Forty fade ticks raise the outputs far enough from silence to be measured.
+        time.sleep(40 / RATE)
+        peak = monitor_peak(session, pulse, 1.5)
+        log(f"{name}: the tone's stream is there, peak {peak} on the default sink's monitor")
+        check(peak > 200, f"{name}: the default sink's monitor is nearly silent ({peak})")
+        screen.focus(box)
+        screen.key("Return")
+        screen.wait_gone(korvel.process.pid, box)
+        wait_until(f"{name}: the tone ends with its box", lambda: not tone_streams(pulse),
+                   timeout=10, interval=0.05)
+        mend_it()
+        # A fade still running would raise the outputs again before the next alarm.
+        wait_until(f"{name}: the fade's end",
+                   lambda: sinks_at(pulse.sink_volumes(),
+                                    lambda value, _muted: abs(value - end_level) <= 1),
+                   timeout=WAIT, interval=0.1)
+    quit_korvel(korvel, pulse)
+
+
 def run(korvel_build, unpreload, shots):
     missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
         + ([] if faketime_library() else ["libfaketime"])
@@ -570,8 +669,13 @@ def run(korvel_build, unpreload, shots):
             ("StopSnooze over the snooze box", 28, 116, not_colour(WINDOW_COLOUR)),
         ])
 
-        second = wait_for_snooze(pulse, first, song, end_level)
+        check(not tone_streams(pulse), f"a tone beside a working player: {tone_streams(pulse)}")
+        check(list(korvel.windows()) == [korvel.window],
+              f"a box beside a working player: {korvel.windows()}")
+        second = wait_for_snooze(korvel, pulse, first, song, end_level)
         quit_korvel(korvel, pulse)
+        # Korvel never stops its player, not even by ending.
+        check(alive(second), "the snooze's player ended with Korvel")
         others = [pid for pid in session.marked_pids()
                   if pid not in (first, second) and "mpg123" in " ".join(command_line(pid))]
         check(not others, f"players beyond the alarm's and the snooze's: {others}")
@@ -579,6 +683,7 @@ def run(korvel_build, unpreload, shots):
             session.end(pid)
 
         clock_set_forward(session, screen, pulse, program, unpreload, song, shots)
+        tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, shots)
         log("PASS")
     except Failure:
         keep = os.environ.get("KORVEL_E2E_KEEP") == "1"

@@ -537,6 +537,17 @@ def save_player_path(korvel, player, inspect=None):
     screen.wait_gone(korvel.process.pid, dialog)
 
 
+def failing_setcap_path(session):
+    """A PATH whose setcap fails as on a file system without file capabilities."""
+    stub = session.path("failing-tools")
+    os.makedirs(stub)
+    with open(os.path.join(stub, "setcap"), "w") as file:
+        file.write("#!/bin/sh\necho 'Failed to set capabilities on file: "
+                   "Operation not supported' >&2\nexit 1\n")
+    os.chmod(os.path.join(stub, "setcap"), 0o755)
+    return stub + os.pathsep + os.environ["PATH"]
+
+
 def faketime_library():
     found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
                    + glob.glob("/usr/lib/faketime/libfaketime.so.1"))

@@ -15,8 +15,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check, log, main,
-                     missing_tools, save_player_path, start_window, start_xvfb)
+from harness import (BUTTON4, Failure, MainWindow, Screen, Session, WAIT, check,
+                     failing_setcap_path, log, main, missing_tools, save_player_path,
+                     start_window, start_xvfb)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd", "desktop-file-validate", "getcap"]
@@ -48,14 +49,8 @@ def check_wake_capability(output, prefix):
 def failed_setcap(session, cmake, build):
     """A setcap that fails, as on a file system without capabilities: the install still
     succeeds and says in one warning why Korvel cannot wake the computer."""
-    stub = session.path("failing-tools")
-    os.makedirs(stub)
-    with open(os.path.join(stub, "setcap"), "w") as file:
-        file.write("#!/bin/sh\necho 'Failed to set capabilities on file: "
-                   "Operation not supported' >&2\nexit 1\n")
-    os.chmod(os.path.join(stub, "setcap"), 0o755)
     prefix = session.path("no capabilities")
-    env = session.environment(PATH=stub + os.pathsep + os.environ["PATH"])
+    env = session.environment(PATH=failing_setcap_path(session))
     output = install(cmake, build, prefix, env)
     helper = os.path.join(prefix, "lib", "korvel", "korvel-wake")
     check(os.access(helper, os.X_OK), f"no wake helper at {helper}")
@@ -68,7 +63,8 @@ def failed_setcap(session, cmake, build):
 
 INSTALLED = {"bin/korvel", "lib/korvel/korvel", "lib/korvel/korvel-wake",
              "share/applications/korvel.desktop",
-             "share/icons/hicolor/scalable/apps/korvel.svg"}
+             "share/icons/hicolor/scalable/apps/korvel.svg", "share/man/man1/korvel.1",
+             "share/metainfo/org.korvel.Korvel.metainfo.xml"}
 
 
 def check_tree(prefix):

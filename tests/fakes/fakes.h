@@ -2,6 +2,7 @@
 
 #include "fakevolume.h"
 
+#include "platform/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "platform/launcher.h"
@@ -132,19 +133,35 @@ public:
         if (reasons.contains(program)) {
             return reasons.value(program);
         }
+        running = playersKeepRunning;
         return std::nullopt;
+    }
+    bool lastIsRunning() const override { return running; }
+
+    // As the event loop would tell of the end of the program started last.
+    void end(int status, int signal = 0, qint64 runningMs = 100)
+    {
+        running = false;
+        reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
+                   status, signal});
     }
 
     QList<QStringList> launches;
     QMap<QString, QString> reasons;
     mutable QStringList checked;
+    bool playersKeepRunning = false;
+    bool running = false;
 };
 
 class FakeFolder : public ProgramFolder
 {
 public:
     QString path() const override { return folder; }
+    bool writable() const override { return canWrite; }
+    QString userFolder() const override { return user; }
     QString folder;
+    bool canWrite = true;
+    QString user;
 };
 
 // Holds at most one reason, as the real one does, and records every reason asked for.
@@ -181,6 +198,26 @@ public:
     Answer current = Answer::Unknown;
 };
 
+// Records every call; `playing` says whether the tone would be heard now.
+class FakeAlarmTone : public AlarmTone
+{
+public:
+    void start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+
+    int starts = 0;
+    int stops = 0;
+    bool playing = false;
+};
+
 // One of each fake, bundled for a window under test.
 struct FakeServices
 {
@@ -193,10 +230,11 @@ struct FakeServices
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeAlarmTone alarmTone;
 
     Services services()
     {
-        return Services{clock,  messages, fileDialogs,    modal,    launcher,
-                        volume, folder,   sleepInhibitor, wakeAlarm};
+        return Services{clock,  messages, fileDialogs,    modal,     launcher,
+                        volume, folder,   sleepInhibitor, wakeAlarm, alarmTone};
     }
 };

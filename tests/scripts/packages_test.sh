@@ -162,6 +162,7 @@ script run cmake xvfb
 script run qt6-wayland xvfb "WAYLAND_DISPLAY=wayland-0"
 script run qt6-wayland xvfb "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0"
 script format clang-format ""
+script package debhelper xvfb
 
 # Without any display scripts/run says so in one line, before it installs anything.
 : >"$work/log"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the kernel would say to running a file, read from the file alone: the errno that
+// execve would give, or 0 when it would start. ENOEXEC is left to the caller: a text file
+// that the kernel cannot run is a shell script, as execvp and the shell take it.
+int execError(const QByteArray &file);
+
+// Whether a file the kernel refused with ENOEXEC is text that /bin/sh can read.
+bool isShellScript(const QByteArray &file);

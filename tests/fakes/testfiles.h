@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTest>
+
+#include <cstring>
+
+// Writes a test's file, making its folder first.
+inline void writeFile(const QString &name, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// The file's bytes, or a note that there is no file to read.
+inline QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return "(no file)";
+    }
+    return file.readAll();
+}
+
+// The standard error box's text for a system error.
+inline QString errorBoxText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtDebug>
+
+// The private sound server that a test's CTest fixture started, and programs run beside it.
+inline QString serverDir()
+{
+    return qEnvironmentVariable("KORVEL_PULSE_DIR");
+}
+
+inline qint64 serverPid()
+{
+    QFile file(serverDir() + QStringLiteral("/pid"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    return file.readAll().trimmed().toLongLong();
+}
+
+inline bool serverAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The state follows the parenthesised command name; a zombie has ended.
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.size() > close + 2 && text.at(close + 2) != 'Z';
+}
+
+inline bool serverScript(const QString &command)
+{
+    return QProcess::execute(QStringLiteral("bash"),
+                             {qEnvironmentVariable("KORVEL_PULSE_SCRIPT"), command, serverDir()})
+           == 0;
+}
+
+inline bool startServer()
+{
+    return serverScript(QStringLiteral("start"));
+}
+
+inline bool stopServer()
+{
+    return serverScript(QStringLiteral("stop"));
+}
+
+// Runs a program to its end; false, with its error output, unless it ended with status 0.
+inline bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(QLatin1Char(' '))
+                             << "failed:" << process.readAllStandardError();
+        return false;
+    }
+    if (output) {
+        *output = process.readAllStandardOutput();
+    }
+    return true;
+}
