@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -390,8 +391,14 @@ void TKorvel::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-QString TKorvel::aboutText()
+QString TKorvel::aboutText(const QString &programFolder)
 {
+    QString helper = programFolder + QStringLiteral("korvel-wake");
+    // Typed into a shell as it stands, so a folder with blanks or quotes must not split it.
+    if (helper.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_./~+-]")))) {
+        helper = QLatin1Char('\'') + helper.replace(QLatin1Char('\''), QStringLiteral("'\\''"))
+                 + QLatin1Char('\'');
+    }
     return QStringLiteral("         Korvel\r\r"
                           "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
@@ -399,12 +406,13 @@ QString TKorvel::aboutText()
                           "\r\rTo let a sleeping computer wake up for the alarm, give "
                           "Korvel's helper korvel-wake, beside the korvel program, its "
                           "capability once:\r"
-                          "sudo setcap cap_wake_alarm+ep ~/.local/lib/korvel/korvel-wake");
+                          "sudo setcap cap_wake_alarm+ep ")
+           + helper;
 }
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText());
+    m_services.messages.showMessage(aboutText(m_state.ProgramFolder));
 }
 
 void TKorvel::Timer1Timer()

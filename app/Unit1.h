@@ -69,8 +69,9 @@ public:
     void SnoozeClick();
     void RegularClick();
 
-    // The About box text: nine blanks and the name, an empty line, then the credits.
-    static QString aboutText();
+    // The About box text: nine blanks and the name, an empty line, then the version, the
+    // credits, and the command that lets the wake helper in this program folder wake the computer.
+    static QString aboutText(const QString &programFolder);
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

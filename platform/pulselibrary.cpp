@@ -13,7 +13,7 @@ bool resolve(void *library, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function) {
-        qWarning("Korvel cannot set the volume: libpulse.so.0 has no %s", name);
+        qWarning("Korvel cannot reach the sound server: libpulse.so.0 has no %s", name);
     }
     return function != nullptr;
 }
@@ -29,7 +29,7 @@ const PulseLibrary *pulseLibrary()
     static const std::optional<PulseLibrary> loaded = []() -> std::optional<PulseLibrary> {
         void *library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!library) {
-            qWarning("Korvel cannot set the volume: %s", dlerror());
+            qWarning("Korvel cannot reach the sound server: %s", dlerror());
             return std::nullopt;
         }
         PulseLibrary functions;

@@ -1,4 +1,5 @@
 #include "platform/pulsetone.h"
+#include "platform/tonepattern.h"
 #include "pulse/soundserver.h"
 
 #include <QDir>
@@ -230,15 +231,6 @@ Loudness recordFor(int msecs, const std::function<void()> &meanwhile = {})
     return measure(recording.stop());
 }
 
-template<typename Call>
-qint64 msecsFor(Call call)
-{
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    return timer.elapsed();
-}
-
 bool onPipeWire()
 {
     QByteArray info;
@@ -346,10 +338,12 @@ void tst_AlarmTone::followsTheOutputVolume_data()
     QTest::addColumn<qint64>("sinkVolume");
     QTest::newRow("silence, where the fade begins") << 0ll;
     QTest::newRow("a quarter") << serverFull / 4;
+    QTest::newRow("half") << serverFull / 2;
     QTest::newRow("the fade's end") << 64765ll;
 }
 
-// The stream plays at its full volume, and leaves the output's volume as the fade set it.
+// The stream plays at its full volume and leaves the output's volume as the fade set it, so
+// the output's volume alone decides what is heard: its cube, as for any other sound.
 void tst_AlarmTone::followsTheOutputVolume()
 {
     QFETCH(qint64, sinkVolume);
@@ -366,7 +360,15 @@ void tst_AlarmTone::followsTheOutputVolume()
         QCOMPARE(volume, serverFull);
     }
     QVERIFY(!input.muted);
-    QTest::qWait(300);
+
+    const Loudness heard = recordFor(1200);
+    const double factor = double(sinkVolume) / serverFull;
+    const double expected = tonePattern::peak * factor * factor * factor;
+    qInfo("expected peaks of %.0f: %s", expected, qPrintable(heard.describe()));
+    QVERIFY2(heard.msecs >= 1000, qPrintable(heard.describe()));
+    for (const int peak : {heard.peakLeft, heard.peakRight}) {
+        QVERIFY2(std::abs(peak - expected) <= expected * 0.03 + 2, qPrintable(heard.describe()));
+    }
     QCOMPARE(defaultSinkState().second, before);
 }
 

@@ -198,15 +198,6 @@ struct WindowOnServer
     TKorvel korvel;
 };
 
-template<typename Call>
-qint64 msecsFor(Call call)
-{
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    return timer.elapsed();
-}
-
 // After an outage the first calls may still meet the old connection or a server busy with
 // its backlog; a few tries are allowed, the number is printed.
 int countOnceBack(PulseVolume &volume, int expected)

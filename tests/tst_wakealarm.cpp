@@ -114,6 +114,7 @@ private slots:
     void noTimerInTheWakeMinute();
     void indicatorTellsWhetherItWakes_data();
     void indicatorTellsWhetherItWakes();
+    void aboutTellsHowToLetIt_data();
     void aboutTellsHowToLetIt();
 
 private:
@@ -383,12 +384,30 @@ void tst_WakeAlarm::indicatorTellsWhetherItWakes()
     QVERIFY(fakes.messages.messages.isEmpty());
 }
 
+void tst_WakeAlarm::aboutTellsHowToLetIt_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("a user's own install")
+        << "/home/ann/.local/lib/korvel/"
+        << "sudo setcap cap_wake_alarm+ep /home/ann/.local/lib/korvel/korvel-wake";
+    QTest::newRow("the package's folder")
+        << "/usr/lib/korvel/"
+        << "sudo setcap cap_wake_alarm+ep /usr/lib/korvel/korvel-wake";
+    QTest::newRow("a blank in the folder is quoted")
+        << "/opt/my korvel/"
+        << "sudo setcap cap_wake_alarm+ep '/opt/my korvel/korvel-wake'";
+    QTest::newRow("a quote in the folder stays one word")
+        << "/opt/ann's/"
+        << "sudo setcap cap_wake_alarm+ep '/opt/ann'\\''s/korvel-wake'";
+}
+
 void tst_WakeAlarm::aboutTellsHowToLetIt()
 {
-    const QString text = TKorvel::aboutText();
-    QVERIFY2(text.contains(
-                 QStringLiteral("sudo setcap cap_wake_alarm+ep ~/.local/lib/korvel/korvel-wake")),
-             qPrintable(text));
+    QFETCH(QString, folder);
+    QFETCH(QString, command);
+    const QString text = TKorvel::aboutText(folder);
+    QVERIFY2(text.endsWith(QLatin1Char('\r') + command), qPrintable(text));
 }
 
 QTEST_MAIN(tst_WakeAlarm)

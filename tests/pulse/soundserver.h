@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -66,4 +67,14 @@ inline bool run(const QString &program, const QStringList &arguments, QByteArray
         *output = process.readAllStandardOutput();
     }
     return true;
+}
+
+// How long a call takes, for the calls that must not wait for a server.
+template<typename Call>
+qint64 msecsFor(Call call)
+{
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return timer.elapsed();
 }
