@@ -1,11 +1,13 @@
 #include "Unit1.h"
 
+#include "accessibility.h"
 #include "alarm/arming.h"
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
 #include "alarm/fade.h"
 #include "alarm/snooze.h"
 #include "alarm/songtitle.h"
+#include "alarm/spoken.h"
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "look.h"
@@ -34,6 +36,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTimer>
 
 #include <utility>
@@ -231,6 +234,8 @@ void TKorvel::createControls()
     fillWith(OnOff, disarmedColour);
     OnOff->setToolTip(wakeNotice(WakeAlarm::Answer::Unknown));
 
+    describeControls();
+
     connectHandler(Button1, &QPushButton::clicked, &TKorvel::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, &TKorvel::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, &TKorvel::Button3Click);
@@ -239,6 +244,22 @@ void TKorvel::createControls()
     connectHandler(StopSnooze, &QPushButton::clicked, &TKorvel::StopSnoozeClick);
     // toggled, not clicked: a change of the check made from code runs the handler too.
     connectHandler(IsSnooze, &QCheckBox::toggled, &TKorvel::IsSnoozeClick);
+}
+
+// What a screen reader needs and the window shows only in its layout, colours and digits.
+void TKorvel::describeControls()
+{
+    Label1->setBuddy(Panel1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(edit1);
+    Image1->setAccessibleName(QStringLiteral("Korvel"));
+    leaveOutOfAccessibleTree(Panel2);
+    TimeBar->setAccessibleName(QStringLiteral("Time left"));
+    // A status bar is what a screen reader reads out on request; Qt would say "frame", which
+    // on the accessibility bus means a window.
+    setAccessibleRole(OnOff, QAccessible::StatusBar);
+    OnOff->setAccessibleName(alarmOffName);
+    Button5->setAccessibleDescription(QStringLiteral("Plays the song now"));
 }
 
 void TKorvel::createMenus()
@@ -266,6 +287,13 @@ void TKorvel::createMenus()
     In2Hours1 = PopupMenu1->addAction(QStringLiteral("In 2 Hours"));
     connect(Edit2, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { PopupMenu1->exec(Edit2->mapToGlobal(at)); });
+    // The keys of every desktop program's context menu; a custom context menu gets neither.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *shortcut = new QShortcut(keys, Edit2, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { PopupMenu1->exec(Edit2->mapToGlobal(QPoint(0, Edit2->height()))); });
+    }
 
     connectHandler(ChooseMP31, &QAction::triggered, &TKorvel::ChooseMP31Click);
     connectHandler(Start1, &QAction::triggered, &TKorvel::Start1Click);
@@ -420,7 +448,14 @@ void TKorvel::countdownStage(const QString &timeText)
     }
     // QProgressBar ignores a value past its maximum; a full bar is what such a value shows.
     TimeBar->setValue(std::min(left.total + 1, TimeBar->maximum()));
-    TimerShow->setText(countdownText(left.hours, left.minutes, secondsLeft(timeText)));
+    const int seconds = secondsLeft(timeText);
+    const QString words = timeLeftInWords(left.hours, left.minutes, seconds);
+    // Named before the text changes: a label without a name of its own says every new text.
+    setSpokenName(TimerShow, words);
+    if (TimeBar->accessibleDescription() != words) {
+        TimeBar->setAccessibleDescription(words);
+    }
+    TimerShow->setText(countdownText(left.hours, left.minutes, seconds));
 }
 
 void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
@@ -439,9 +474,11 @@ void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
     }
     m_state.FadeActive = true;
     m_state.SnoozeRunning = true;
+    m_ringing = true;
     Button2Click();
     if (IsSnooze->isChecked()) {
         StopSnooze->show();
+        IsSnooze->setEnabled(false);
     }
     const QScopedValueRollback sounding(m_alarmLaunch, true);
     launchPlayer();
@@ -595,12 +632,15 @@ void TKorvel::arm()
     Button2->setText(stopCaption);
     setIndicator(armedColour);
     Edit2->setText(armedWakeTime(Edit2->text(), faceOf(m_services.clock)).value_or(Edit2->text()));
+    setSpokenName(OnOff, alarmSetName(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
     Edit2->setEnabled(false);
     TimerShow->show();
     TimeBar->show();
+    // Covered by the countdown: out of the Tab order. The menu item still loads a song.
+    Button1->setEnabled(false);
     m_state.CountdownReady = false;
     // The arming is the first reading: a minute passed over before the first tick counts.
     m_previousReading = wallClock(m_services.clock.now());
@@ -619,6 +659,9 @@ void TKorvel::disarm()
     m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     Button2->setText(startCaption);
     setIndicator(disarmedColour);
+    setSpokenName(OnOff,
+                  std::exchange(m_ringing, false) ? alarmRangName(Edit2->text()) : alarmOffName);
+    Button1->setEnabled(true);
     edit1->setEnabled(true);
     Edit2->setEnabled(true);
     m_state.CountdownReady = true;
@@ -684,6 +727,7 @@ void TKorvel::Test1Click()
 void TKorvel::StopSnoozeClick()
 {
     StopSnooze->hide();
+    IsSnooze->setEnabled(true);
     m_state.SnoozeRunning = false;
     IsSnooze->setChecked(false);
 }

@@ -116,6 +116,7 @@ protected:
 
 private:
     void createControls();
+    void describeControls();
     void createMenus();
     void createTimers();
     void setTabOrder();
@@ -140,6 +141,8 @@ private:
     // Set while Button2Click waits in a dialog: ticks then must neither fire nor open the
     // dialog again; the click that is waiting disarms.
     int m_startStopDepth = 0;
+    // Set by the trigger for the disarm it runs, so the indicator says the alarm rang.
+    bool m_ringing = false;
     UserVolumes m_userVolumes;
     // The wall clock at the last tick the trigger looked at, or at the arming.
     qint64 m_previousReading = 0;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ void TForm2::createControls()
         button->setAutoDefault(false);
     }
 
+    Label1->setBuddy(Edit1);
     Label1->setFocusPolicy(Qt::NoFocus);
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
@@ -67,6 +69,18 @@ void TForm2::createControls()
     connectHandler(Button1, &QPushButton::clicked, &TForm2::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, &TForm2::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, &TForm2::Button3Click);
+}
+
+// No button is the default, since a default button is drawn apart. Return presses the button that
+// has the focus, and OK from anywhere else.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused ? focused : Button2)->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::FormCreate()

@@ -1,6 +1,8 @@
 #include "alarm/clocktext.h"
 #include "alarm/countdown.h"
+#include "alarm/spoken.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class tst_Countdown : public QObject
@@ -22,6 +24,11 @@ private slots:
     void secondsLeftOfTimeText();
     void countdownTextPadding_data();
     void countdownTextPadding();
+    void timeLeftInWords_data();
+    void timeLeftInWords();
+    void wordsSayTheWholeMinutesTheDigitsShow();
+    void indicatorNames_data();
+    void indicatorNames();
 };
 
 Q_DECLARE_METATYPE(Dial)
@@ -312,6 +319,83 @@ void tst_Countdown::countdownTextPadding()
     QFETCH(int, seconds);
     QFETCH(QString, expected);
     QCOMPARE(countdownText(hours, minutes, seconds), expected);
+}
+
+void tst_Countdown::timeLeftInWords_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("hours and minutes") << 4 << 49 << 30 << "4 hours 49 minutes left";
+    QTest::newRow("minutes only") << 0 << 19 << 45 << "19 minutes left";
+    QTest::newRow("one of each") << 1 << 1 << 1 << "1 hour 1 minute left";
+    QTest::newRow("whole hours") << 2 << 0 << 5 << "2 hours left";
+    QTest::newRow("full minute counts whole") << 0 << 4 << 60 << "5 minutes left";
+    QTest::newRow("full minute makes the hour") << 0 << 59 << 60 << "1 hour left";
+    QTest::newRow("full minute after an hour") << 1 << 0 << 60 << "1 hour 1 minute left";
+    QTest::newRow("last minute, full") << 0 << 0 << 60 << "1 minute left";
+    QTest::newRow("last seconds") << 0 << 0 << 59 << "less than a minute left";
+    QTest::newRow("last second") << 0 << 0 << 1 << "less than a minute left";
+    QTest::newRow("a whole 24-hour dial") << 23 << 59 << 60 << "24 hours left";
+}
+
+void tst_Countdown::timeLeftInWords()
+{
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, expected);
+    QCOMPARE(::timeLeftInWords(hours, minutes, seconds), expected);
+}
+
+// Over a whole dial, the words read back as the whole minutes the digits stand for, and change
+// only when those do: once a minute, never twice in one.
+void tst_Countdown::wordsSayTheWholeMinutesTheDigitsShow()
+{
+    const QRegularExpression words(QStringLiteral(
+        "^(?:(\\d+) hours? ?)?(?:(\\d+) minutes?)? left$|^less than a minute left$"));
+    QString previous;
+    int changes = 0;
+    for (int left = 24 * 3600; left >= 1; --left) {
+        // The panel's digits for `left` seconds: the seconds run from 60 down to 1.
+        const int seconds = (left - 1) % 60 + 1;
+        const int minutes = (left - seconds) / 60;
+        const QString said = ::timeLeftInWords(minutes / 60, minutes % 60, seconds);
+        const QRegularExpressionMatch match = words.match(said);
+        QVERIFY2(match.hasMatch(), qPrintable(said));
+        const int heard = match.captured(1).toInt() * 60 + match.captured(2).toInt();
+        QCOMPARE(heard, left / 60);
+        if (said != previous) {
+            ++changes;
+            QVERIFY2(left == 24 * 3600 || left % 60 == 59, qPrintable(said));
+        }
+        previous = said;
+    }
+    QCOMPARE(changes, 24 * 60 + 1);
+}
+
+void tst_Countdown::indicatorNames_data()
+{
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("rang");
+    QTest::newRow("clock text") << "07:30"
+                                << "Alarm set for 07:30"
+                                << "Alarm rang at 07:30";
+    QTest::newRow("seconds typed") << "07:30:00"
+                                   << "Alarm set for 07:30"
+                                   << "Alarm rang at 07:30";
+}
+
+void tst_Countdown::indicatorNames()
+{
+    QFETCH(QString, wakeTime);
+    QFETCH(QString, set);
+    QFETCH(QString, rang);
+    QCOMPARE(alarmSetName(wakeTime), set);
+    QCOMPARE(alarmRangName(wakeTime), rang);
 }
 
 QTEST_GUILESS_MAIN(tst_Countdown)

@@ -93,6 +93,9 @@ def check_version(source, version, deb):
     # libpulse is opened with dlopen, so only Depends names it.
     for needed in ("libpulse0", "libqt6widgets6", "fonts-liberation2", "libcap2-bin"):
         check(needed in depends, f"Depends lacks {needed}: {fields.get('Depends')}")
+    # Qt loads its Wayland plug-in itself, so no library link names it either.
+    check("qt6-wayland" in fields.get("Recommends", ""),
+          f"Recommends lacks qt6-wayland: {fields.get('Recommends')}")
     log(f"korvel {version}, Depends: {fields['Depends']}")
 
 

@@ -137,27 +137,46 @@ row "apt-get update fails under sudo" "$present" 1000 yes update "faketime" 1 \
     "scripts/test: installing Debian packages faketime|scripts/test: apt-get update failed, so faketime could not be installed" \
     "sudo env $update|uid 0: $update"
 
-# script NAME WANTED UNWANTED: the real script, on a machine that has none of the packages and
-# neither root nor sudo, stops at the package step and names WANTED but not UNWANTED.
+# script NAME WANTED UNWANTED [DISPLAYS]: the real script, on a machine that has none of the
+# packages and neither root nor sudo, stops at the package step and names WANTED but not UNWANTED.
+# DISPLAYS are the session's display variables, an X display unless given.
 script() {
-    local output status
-    output=$(cd "$work" && PATH=$work/fakes:$work/tools FAKE_STATUS= FAKE_UID=1000 \
-        FAKE_LOG=$work/log DISPLAY=:99 "$work/tools/bash" "$(dirname "$lib")/$1" 2>&1)
+    local output status displays=${4:-DISPLAY=:99}
+    # shellcheck disable=SC2086
+    output=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY PATH=$work/fakes:$work/tools \
+        FAKE_STATUS= FAKE_UID=1000 FAKE_LOG=$work/log $displays "$work/tools/bash" \
+        "$(dirname "$lib")/$1" 2>&1)
     status=$?
     if [ "$status" = 1 ] && [[ $output == "scripts/$1: missing Debian packages "* ]] &&
         [[ $output != *$'\n'* ]] && [[ " $output " == *" $2 "* ]] &&
         { [ -z "$3" ] || [[ " $output " != *" $3 "* ]]; }; then
-        echo "PASS: scripts/$1 stops at the package step"
+        echo "PASS: scripts/$1 stops at the package step ($displays)"
     else
         failures=$((failures + 1))
-        echo "FAIL: scripts/$1 exits with $status, naming $2 and not ${3:--}:"
+        echo "FAIL: scripts/$1 exits with $status, naming $2 and not ${3:--} ($displays):"
         sed 's/^/    /' <<<"$output"
     fi
 }
 script test xvfb ""
 script run cmake xvfb
+script run qt6-wayland xvfb "WAYLAND_DISPLAY=wayland-0"
+script run qt6-wayland xvfb "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0"
 script format clang-format ""
 script package debhelper xvfb
+
+# Without any display scripts/run says so in one line, before it installs anything.
+: >"$work/log"
+output=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY PATH=$work/fakes:$work/tools \
+    FAKE_STATUS= FAKE_UID=0 FAKE_LOG=$work/log "$work/tools/bash" "$(dirname "$lib")/run" 2>&1)
+status=$?
+if [ "$status" = 1 ] && [[ $output == "scripts/run: no display: "* ]] &&
+    [[ $output != *$'\n'* ]] && [ ! -s "$work/log" ]; then
+    echo "PASS: scripts/run without a display refuses in one line"
+else
+    failures=$((failures + 1))
+    echo "FAIL: scripts/run without a display exits with $status:"
+    sed 's/^/    /' <<<"$output"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Texts a screen reader says for what the window shows only in colours and digits.
+
+// The countdown panel's hours, minutes and seconds in words, to the whole minute:
+// "4 hours 49 minutes left". They change once a minute, so a reader is not told every second.
+QString timeLeftInWords(int hours, int minutes, int seconds);
+
+// The armed indicator's name: the alarm's state and, once it is set or has rung, its time as
+// armed, without seconds.
+QString alarmSetName(const QString &wakeTime);
+QString alarmRangName(const QString &wakeTime);
+inline const QString alarmOffName = QStringLiteral("Alarm off");

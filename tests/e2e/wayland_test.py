@@ -1,0 +1,221 @@
+"""Korvel on Wayland: the real program through Qt's Wayland plug-in on a private headless weston,
+with no X server at all. A Wayland compositor takes no input from other programs, so Korvel is
+driven as an assistive technology drives it, through the actions of its accessible tree; the
+screen is read from weston's screenshots. The wall clock is moved an hour through libfaketime,
+so the alarm rings within seconds.
+
+Usage: wayland_test.py KORVEL_EXECUTABLE SCREENSHOT_FOLDER"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from accessible import (AccessibilityBus, MovedClock, Reader, copy_program, make_player,
+                        make_song)
+from harness import (WAIT, Image, Session, check, faketime_library, log, main,
+                     missing_tools, wait_until)
+
+TOOLS = ["weston", "weston-screenshooter", "convert", "dbus-daemon", "dbus-send"]
+WINDOW_COLOUR = (162, 211, 225)
+LIME = (0, 255, 0)
+RED = (255, 0, 0)
+SILVER = (192, 192, 192)
+SONG_BOX_COLOUR = (85, 151, 223)
+
+
+class Weston:
+    """A headless weston of our own, with its own runtime folder and socket; --debug lets
+    weston-screenshooter read the screen."""
+
+    def __init__(self, session):
+        self.session = session
+        self.runtime = session.path("wayland-runtime")
+        os.makedirs(self.runtime, mode=0o700)
+        self.socket = "korvel-wayland"
+        self.env = session.environment(XDG_RUNTIME_DIR=self.runtime, HOME=session.path("bus-home"),
+                                       WAYLAND_DISPLAY=self.socket)
+        self.env.pop("DISPLAY", None)
+        process = session.start("weston", [
+            "weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--use-pixman",
+            "--width=1024", "--height=768", "--no-config", "--idle-time=0", "--debug"],
+            env=self.env, server=True)
+        path = os.path.join(self.runtime, self.socket)
+        wait_until("weston's socket", lambda: process.poll() is not None or os.path.exists(path),
+                   interval=0.05)
+        check(process.poll() is None, f"weston ended at start: {session.log_text('weston')}")
+        self.shots = 0
+
+    def screenshot(self):
+        folder = self.session.path(f"shot-{self.shots}")
+        self.shots += 1
+        os.makedirs(folder)
+        result = subprocess.run(["weston-screenshooter"], cwd=folder, env=self.env,
+                                capture_output=True, text=True, timeout=WAIT)
+        files = glob.glob(os.path.join(folder, "*.png"))
+        check(result.returncode == 0 and len(files) == 1,
+              f"weston-screenshooter: {result.stderr.strip()} {files}")
+        size = subprocess.run(["identify", "-format", "%w %h", files[0]], capture_output=True,
+                              text=True, check=True, timeout=WAIT).stdout.split()
+        width, height = int(size[0]), int(size[1])
+        raw = subprocess.run(["convert", files[0], "-depth", "8", "rgb:-"], capture_output=True,
+                             check=True, timeout=WAIT).stdout
+        rows = [raw[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+        return Image(width, height, rows), files[0]
+
+
+def client_area(image):
+    """(left, top) of the main window's client area: where its background colour begins; None
+    while no such pixel shows."""
+    found = [(x, y) for y in range(image.height) for x in range(0, image.width, 2)
+             if image.pixel(x, y) == WINDOW_COLOUR]
+    if not found:
+        return None
+    left = min(x for x, _y in found)
+    top = min(y for _x, y in found)
+    left = left - 1 if left > 0 and image.pixel(left - 1, top + 150) == WINDOW_COLOUR else left
+    return left, top
+
+
+def check_window(weston, shots, name, expectations):
+    image, path = weston.screenshot()
+    shutil.copy(path, os.path.join(shots, f"wayland-{name}.png"))
+    area = client_area(image)
+    check(area, f"{name}: no pixel of Korvel's window colour on the screen")
+    left, top = area
+    wrong = []
+    for what, x, y, colour in expectations:
+        found = image.pixel(left + x, top + y)
+        if found != colour:
+            wrong.append(f"{what} at {x},{y} is {found}, not {colour}")
+    check(not wrong, f"{name}: " + "; ".join(wrong))
+    return left, top
+
+
+def press(reader, node, action="Press"):
+    actions = node.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    check(action in names, f"{node.name!r} has no action {action}: {names}")
+    actions.doAction(names.index(action))
+
+
+def set_text(reader, node, text, shown=None):
+    """Sets a box's text as a screen reader's editing command does; `shown` is what the box
+    is to read afterwards, if not the text."""
+    check(node.queryEditableText().setTextContents(text), f"{node.name!r} takes no text")
+    shown = text if shown is None else shown
+    wait_until(f"{node.name!r} reads {shown!r}", lambda: reader.text(node) == shown,
+               interval=0.05)
+
+
+def choose_file(reader, path):
+    """Qt's own file dialog, as Korvel opens it on a desktop without a file dialog service."""
+    def dialog():
+        app = reader.application()
+        for index in range(app.childCount if app else 0):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.getRoleName() == "dialog":
+                return child
+        return None
+    window = wait_until("a file dialog", dialog, interval=0.1)
+    box = reader.wait_find(window, "text", predicate=lambda node: "editable" in reader.states(node)
+                           and node.name.startswith("File name"), what="the file name box")
+    # Given a full name, the dialog goes to its folder and keeps the file's name in the box.
+    set_text(reader, box, path, os.path.basename(path))
+    button = reader.wait_find(window, "push button", predicate=lambda node: node.name in (
+        "Open", "&Open", "Choose"), what="the file dialog's Open button")
+    press(reader, button)
+    wait_until("the file dialog closes", lambda: dialog() is None, interval=0.1)
+
+
+def run(program_build, shots):
+    missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
+    if missing:
+        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
+        sys.exit(1)
+    os.makedirs(shots, exist_ok=True)
+    session = Session("wayland")
+    clock = MovedClock(session)
+    try:
+        bus = AccessibilityBus(session)
+        weston = Weston(session)
+        player, played = make_player(session)
+        song = make_song(session)
+        folder, program = copy_program(session, program_build)
+        with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
+            file.write(player.encode() + b"\r\n")
+        env = dict(weston.env)
+        # A headless weston has no seat, and Qt 6.4's Wayland text input then crashes as soon as
+        # a focused line edit draws its cursor (in QWaylandInputDevice::textInput); a desktop
+        # always has a seat. Qt's own compose input method keeps that code out of the test.
+        env.update(QT_QPA_PLATFORM="wayland", QT_IM_MODULE="compose", PULSE_SERVER="unix:" + session.path("no-sound"),
+                   **clock.environment(),
+                   # Leaks at exit inside Qt's Wayland plug-in are told from Korvel's own by
+                   # their whole stacks; the quick unwinder stops in libraries without frame
+                   # pointers.
+                   LSAN_OPTIONS=":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                                       "fast_unwind_on_malloc=0"])),
+                   **bus.client_environment())
+        check("DISPLAY" not in env, "an X display was handed to Korvel")
+        korvel = session.start("korvel", [program], env=env)
+
+        reader = Reader(bus, korvel.pid)
+        reader.wait_application()
+        frame = reader.frame("Korvel")
+        indicator = reader.wait_find(frame, "status bar", "Alarm off")
+        wait_until("the main window on the screen",
+                   lambda: client_area(weston.screenshot()[0]), interval=0.2)
+        left, top = check_window(weston, shots, "start", [
+            ("background", 2, 140, WINDOW_COLOUR),
+            ("OnOff (disarmed)", 208, 142, RED),
+            ("edit1", 200, 162, SONG_BOX_COLOUR),
+        ])
+        log(f"the main window's client area at {left},{top}, where weston put it")
+
+        press(reader, reader.wait_find(frame, "push button", "Load MP3..."))
+        choose_file(reader, song)
+        reader.wait_find(frame, "text", "The Wake up Song",
+                         lambda node: reader.text(node) == "Morning Song")
+        wake_box = reader.wait_find(frame, "text", "Wake up Time:")
+        panel = reader.wait_find(frame, "label", predicate=lambda node:
+                                 len(node.name) == 5 and node.name[2] == ":")
+        hours, minutes = int(panel.name[:2]), int(panel.name[3:])
+        wake = f"{(hours + (minutes + 10) // 60) % 24:02d}:{(minutes + 10) % 60:02d}"
+        set_text(reader, wake_box, wake)
+        press(reader, reader.wait_find(frame, "push button", "Start Alarm"))
+        reader.wait_name(indicator, f"Alarm set for {wake}", "the indicator after arming")
+        reader.wait_find(frame, "label", predicate=lambda node: node.name.endswith(" left")
+                         and "showing" in reader.states(node), what="the countdown in words")
+        check_window(weston, shots, "armed", [
+            ("OnOff (armed)", 208, 142, LIME),
+            ("TimerShow", 24, 196, SILVER),
+        ])
+        log(f"armed for {wake}; the window shows it")
+
+        clock.move(3700)
+        reader.wait_name(indicator, f"Alarm rang at {wake}", "the indicator once the alarm rang")
+        wait_until("the player's note", lambda: os.path.exists(played), interval=0.1)
+        with open(played) as file:
+            check(file.read() == song + "\n", "the player was not given the song")
+        check_window(weston, shots, "rang", [("OnOff (disarmed again)", 208, 142, RED)])
+        log("the alarm rang: the player got the song")
+
+        press(reader, reader.wait_find(frame, "push button", "Quit"))
+        status = korvel.wait(timeout=WAIT)
+        check(status == 0, f"Korvel exited with status {status}")
+        log("PASS")
+    except Exception:
+        log(f"--- Korvel's output:\n{session.log_text('korvel')}")
+        log(f"--- weston's output:\n{session.log_text('weston')[-3000:]}")
+        raise
+    finally:
+        session.close()
+        clock.forget()
+
+
+if __name__ == "__main__":
+    main(run)
