@@ -67,7 +67,7 @@ std::optional<DeviceSettings> parseLine(const QByteArray &line)
 
 QString volumeStatePath(const QString &stateHome, const QString &home)
 {
-    // The base directory specification ignores a relative path as well as an empty one.
+    // XDG_STATE_HOME counts only as an absolute path: a relative or empty one falls back.
     const QString base = !stateHome.isEmpty() && QDir::isAbsolutePath(stateHome)
                              ? stateHome
                              : home + QStringLiteral("/.local/state");

@@ -424,11 +424,12 @@ void TKorvel::Timer1Timer()
     clockStage(clock);
     // The wake timer answers some time after arming.
     showWakeNotice();
+    const ClockFace face = faceOf(m_services.clock);
     if (Button2->text() == stopCaption) {
-        countdownStage(timeText);
+        countdownStage(timeText, face);
     }
     if (!Edit2->isEnabled()) {
-        triggerStage(timeText, wallClock(now));
+        triggerStage(timeText, wallClock(now), face);
     }
 }
 
@@ -437,9 +438,9 @@ void TKorvel::clockStage(const QString &clock)
     Panel1->setText(clock);
 }
 
-void TKorvel::countdownStage(const QString &timeText)
+void TKorvel::countdownStage(const QString &timeText, const ClockFace &face)
 {
-    const Countdown left = wakeCountdown(timeText, Edit2->text(), faceOf(m_services.clock));
+    const Countdown left = wakeCountdown(timeText, Edit2->text(), face);
     if (!m_state.CountdownReady) {
         TimeBar->setRange(0, left.total + 1);
         m_userVolumes.save(m_services.volume);
@@ -458,7 +459,7 @@ void TKorvel::countdownStage(const QString &timeText)
     TimerShow->setText(countdownText(left.hours, left.minutes, seconds));
 }
 
-void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
+void TKorvel::triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face)
 {
     if (m_startStopDepth > 0) {
         return;
@@ -466,7 +467,6 @@ void TKorvel::triggerStage(const QString &timeText, qint64 wallNow)
     // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
     // daylight saving skips) fires at the first tick after it.
     const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const ClockFace face = faceOf(m_services.clock);
     const std::optional<WakeMinute> wake = wakeMinute(Edit2->text(), face);
     const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
     if (!showsWakeMinute(timeText, Edit2->text(), face) && !passedOver) {
@@ -631,7 +631,8 @@ void TKorvel::arm()
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    Edit2->setText(armedWakeTime(Edit2->text(), faceOf(m_services.clock)).value_or(Edit2->text()));
+    const ClockFace face = faceOf(m_services.clock);
+    Edit2->setText(armedWakeTime(Edit2->text(), face).value_or(Edit2->text()));
     setSpokenName(OnOff, alarmSetName(Edit2->text()));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
@@ -643,10 +644,10 @@ void TKorvel::arm()
     Button1->setEnabled(false);
     m_state.CountdownReady = false;
     // The arming is the first reading: a minute passed over before the first tick counts.
-    m_previousReading = wallClock(m_services.clock.now());
-    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
     const QDateTime now = m_services.clock.now();
-    if (const auto wake = wakeMinute(Edit2->text(), faceOf(m_services.clock))) {
+    m_previousReading = wallClock(now);
+    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
+    if (const auto wake = wakeMinute(Edit2->text(), face)) {
         if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }

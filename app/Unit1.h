@@ -1,8 +1,8 @@
 #pragma once
 
-#include "alarm/countdown.h"
 #include "alarm/fade.h"
 #include "alarm/programstate.h"
+#include "alarm/wakeup.h"
 #include "platform/filedialogs.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -122,8 +122,8 @@ private:
     void setTabOrder();
 
     void clockStage(const QString &clock);
-    void countdownStage(const QString &timeText);
-    void triggerStage(const QString &timeText, qint64 wallNow);
+    void countdownStage(const QString &timeText, const ClockFace &face);
+    void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
     void launchPlayer();
     void playerEnded(const ProgramEnd &end);
     void showFailure(const QString &text);
