@@ -1,9 +1,12 @@
 #include "qtfiledialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
@@ -108,6 +111,17 @@ void setUpFileDialog(QFileDialog &dialog, const QString &filter, const QString &
         QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, useNameFilter);
         useNameFilter(nameFilters.constFirst());
     }
+    // The file name box reads folders in the background and opens its list of names when one
+    // comes in. A list that opened once the dialog had closed would hold the keyboard and the
+    // mouse, and no window of Korvel would take them back.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        for (auto *box : dialog.findChildren<QLineEdit *>()) {
+            if (QCompleter *completer = box->completer()) {
+                completer->popup()->hide();
+                completer->setWidget(nullptr);
+            }
+        }
+    });
     if (!fileName.isEmpty()) {
         const QFileInfo info(fileName);
         if (info.dir().exists()) {

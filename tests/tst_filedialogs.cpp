@@ -5,7 +5,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +30,7 @@ private slots:
     void namesEachEntryShows();
     void opensAtTheFileOrInTheFolder_data();
     void opensAtTheFileOrInTheFolder();
+    void noListOfNamesOpensOnceFinished();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -199,6 +206,39 @@ void tst_FileDialogs::opensAtTheFileOrInTheFolder()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     setUpFileDialog(dialog, playerFilter, fileName, folder);
     QCOMPARE(dialog.directory().canonicalPath(), QDir(opensIn).canonicalPath());
+}
+
+// A name typed quickly and confirmed before its folder has been read. On X11 the box can keep
+// the focus for a moment after the dialog has finished, and the folder comes in then: the box's
+// list of names must not open, since nothing would close it again.
+void tst_FileDialogs::noListOfNamesOpensOnceFinished()
+{
+    QDir folder(m_dir->path());
+    QVERIFY(folder.mkpath(QStringLiteral("Later")));
+    QFile song(folder.filePath(QStringLiteral("Later/Morning Song.mp3")));
+    QVERIFY(song.open(QIODevice::WriteOnly));
+    song.close();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    setUpFileDialog(dialog, songFilter, QString(), m_dir->path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    QVERIFY(box && box->completer() && model);
+    QCompleter *completer = box->completer();
+    QSignalSpy folderRead(model, &QFileSystemModel::directoryLoaded);
+
+    box->setFocus();
+    QTest::keyClicks(box, folder.filePath(QStringLiteral("Later/Mo")));
+    QVERIFY(!completer->popup()->isVisible());
+    emit dialog.finished(QDialog::Accepted);
+    QVERIFY(box->hasFocus());
+    QTRY_VERIFY(folderRead.contains({folder.filePath(QStringLiteral("Later"))}));
+    QCoreApplication::processEvents();
+    QVERIFY(!completer->popup()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(tst_FileDialogs)

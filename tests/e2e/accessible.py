@@ -160,6 +160,10 @@ class Reader:
                           lambda: self.find(root, role, name, predicate), interval=0.1)
 
     def states(self, node):
+        """Korvel's own answer. libatspi keeps states in a cache that only events keep current,
+        and those it reads only while a call of its own is waiting, so a loop that asks again and
+        again could go on reading what was true before."""
+        node.clearCache()
         return {self.pyatspi.stateToString(state) for state in node.getState().getStates()}
 
     def text(self, node):
