@@ -73,7 +73,11 @@ class AccessibilityBus:
         """For a program a screen reader should see: Qt's bridge on this bus whatever the
         desktop's settings say."""
         return dict(DBUS_SESSION_BUS_ADDRESS=self.address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                    GSETTINGS_BACKEND="memory")
+                    GSETTINGS_BACKEND="memory",
+                    # Leaks at exit inside Qt are told from Korvel's own by their whole stacks;
+                    # the quick unwinder stops in libraries without frame pointers.
+                    LSAN_OPTIONS=":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                                        "fast_unwind_on_malloc=0"])))
 
     def atspi(self):
         """pyatspi in this process, on this bus only. libatspi reads the addresses once."""

@@ -153,13 +153,7 @@ def run(program_build, shots):
         # a focused line edit draws its cursor (in QWaylandInputDevice::textInput); a desktop
         # always has a seat. Qt's own compose input method keeps that code out of the test.
         env.update(QT_QPA_PLATFORM="wayland", QT_IM_MODULE="compose", PULSE_SERVER="unix:" + session.path("no-sound"),
-                   **clock.environment(),
-                   # Leaks at exit inside Qt's Wayland plug-in are told from Korvel's own by
-                   # their whole stacks; the quick unwinder stops in libraries without frame
-                   # pointers.
-                   LSAN_OPTIONS=":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
-                                                       "fast_unwind_on_malloc=0"])),
-                   **bus.client_environment())
+                   **clock.environment(), **bus.client_environment())
         check("DISPLAY" not in env, "an X display was handed to Korvel")
         korvel = session.start("korvel", [program], env=env)
 
