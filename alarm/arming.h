@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/launcher.h"
+#include "platform/process/launcher.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "volumestate.h"
 
-#include "platform/volume.h"
+#include "platform/sound/volume.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/volume.h"
+#include "platform/sound/volume.h"
 
 #include <QList>
 #include <QString>

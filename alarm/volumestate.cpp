@@ -1,6 +1,6 @@
 #include "volumestate.h"
 
-#include "settings/playerpathfile.h"
+#include "files/atomicfile.h"
 
 #include <QDir>
 #include <QFile>

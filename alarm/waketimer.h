@@ -1,7 +1,7 @@
 #pragma once
 
 #include "countdown.h"
-#include "platform/wakealarm.h"
+#include "platform/process/wakealarm.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "alarm/fade.h"
 #include "alarm/programstate.h"
 #include "alarm/wakeup.h"
-#include "platform/filedialogs.h"
-#include "platform/launcher.h"
-#include "platform/messages.h"
+#include "platform/dialogs/filedialogs.h"
+#include "platform/process/launcher.h"
+#include "platform/dialogs/messages.h"
 #include "platform/services.h"
 
 #include <QMainWindow>

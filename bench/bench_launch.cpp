@@ -2,7 +2,7 @@
 // event loop, and how long after the player's exit its end reaches the window. For reference,
 // the same launches through QProcess::startDetached, which Korvel used before and which cannot
 // tell of the end.
-#include "platform/processlauncher.h"
+#include "platform/process/processlauncher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 // bench_tone cpu [SECONDS]:    the CPU time and the context switches of this process while the
 //                              tone plays, and of the server's processes (listed in
 //                              KORVEL_PULSE_DIR/pids or /pid), against as long without it.
-#include "platform/pulsetone.h"
+#include "platform/sound/pulsetone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

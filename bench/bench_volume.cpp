@@ -9,7 +9,7 @@
 #include "alarm/fade.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
-#include "platform/pulsevolume.h"
+#include "platform/sound/pulsevolume.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // bench_wake HELPER [ROUNDS]: the wake timer through HelperWakeAlarm and the real helper: the
 // arm() call itself (it runs on the UI thread), arming until the helper reports its timer set,
 // release until the helper has ended, and the helper's memory while it holds its timer.
-#include "platform/helperwakealarm.h"
+#include "platform/process/helperwakealarm.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,9 +3,11 @@
 #include "playerpathfile.h"
 #include "playerpathplace.h"
 
-#include "app/look.h"
-#include "platform/messages.h"
-#include "platform/programfolder.h"
+#include "files/atomicfile.h"
+
+#include "platform/dialogs/look.h"
+#include "platform/dialogs/messages.h"
+#include "platform/process/programfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm2::TForm2(const Services &services, ProgramState &state, QWidget *parent)
+TForm2::TForm2(const Services &services, PlayerSetting &state, QWidget *parent)
     : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
       m_state(state), OpenDialog1(services.fileDialogs, playerFilter)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "alarm/programstate.h"
-#include "platform/filedialogs.h"
-#include "platform/messages.h"
+#include "playerpathfile.h"
+#include "platform/dialogs/filedialogs.h"
+#include "platform/dialogs/messages.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class TForm2 : public QDialog, private GuardedHandlers<TForm2>
     Q_OBJECT
 
 public:
-    TForm2(const Services &services, ProgramState &state, QWidget *parent = nullptr);
+    TForm2(const Services &services, PlayerSetting &state, QWidget *parent = nullptr);
 
     void FormCreate();
     void Button3Click();
@@ -38,7 +38,7 @@ private:
     void createControls();
 
     Services m_services;
-    ProgramState &m_state;
+    PlayerSetting &m_state;
     OpenDialog OpenDialog1;
 };
 

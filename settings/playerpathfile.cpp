@@ -85,29 +85,3 @@ void savePlayerPath(const QString &fileName, const QString &playerPath)
 {
     replaceFileContent(fileName, playerPathFileContent(playerPath));
 }
-
-void replaceFileContent(const QString &fileName, const QByteArray &content)
-{
-    // QSaveFile words this case in its own terms; the user gets the system's text.
-    if (QFileInfo(fileName).isDir()) {
-        throw FileError(std::strerror(EISDIR));
-    }
-    QSaveFile file(fileName);
-    // Unbuffered, so a short write (a full disk) shows here: commit() would not report a
-    // failed final flush and would rename a cut-off file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw FileError(file.errorString().toStdString());
-    }
-    for (qint64 written = 0; written < content.size();) {
-        const qint64 got = file.write(content.constData() + written, content.size() - written);
-        if (got <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            throw FileError(error.toStdString());
-        }
-        written += got;
-    }
-    if (!file.commit()) {
-        throw FileError(file.errorString().toStdString());
-    }
-}

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "files/atomicfile.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 inline const QString playerPathFileName = QStringLiteral("PlayerPath.cfg");
-
-// A file error that reaches the user as the system's own text.
-class FileError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The first line: every byte before the first carriage return, line feed, character 26 or
 // the end. A line feed alone ends it too, as editors on this system and echo write it.
@@ -45,8 +39,15 @@ private:
     std::optional<QString> m_path;
 };
 
+// The player program as the user set it, and where its file is kept; the alarm reads it, the
+// player path dialog sets it.
+struct PlayerSetting
+{
+    QString PlayerPath;
+    QString ProgramFolder;
+    StartupPlayerPath StoredPlayerPath;
+};
+
 // Replaces the file whole or not at all; throws FileError and leaves the old file as it was.
 void savePlayerPath(const QString &fileName, const QString &playerPath);
 
-// As savePlayerPath, for any content.
-void replaceFileContent(const QString &fileName, const QByteArray &content);

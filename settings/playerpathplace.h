@@ -21,6 +21,3 @@ PlayerPathFiles playerPathFiles(const QString &programFolder, bool programFolder
 
 // The same, with the facts taken from the folder and the file system.
 PlayerPathFiles playerPathFiles(const QString &programFolder, const ProgramFolder &folder);
-
-// Creates the missing folders of fileName; throws FileError with the system's text.
-void makeFolderOf(const QString &fileName);

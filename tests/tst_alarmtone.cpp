@@ -1,5 +1,5 @@
-#include "platform/pulsetone.h"
-#include "platform/tonepattern.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/tonepattern.h"
 #include "pulse/soundserver.h"
 
 #include <QDir>

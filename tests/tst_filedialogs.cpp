@@ -1,5 +1,5 @@
 #include "alarm/songtitle.h"
-#include "platform/qtfiledialogs.h"
+#include "platform/dialogs/qtfiledialogs.h"
 #include "settings/Unit2.h"
 
 #include <QComboBox>

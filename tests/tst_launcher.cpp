@@ -1,4 +1,4 @@
-#include "platform/processlauncher.h"
+#include "platform/process/processlauncher.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

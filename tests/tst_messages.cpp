@@ -1,4 +1,4 @@
-#include "platform/messageboxes.h"
+#include "platform/dialogs/messageboxes.h"
 
 #include <QTest>
 

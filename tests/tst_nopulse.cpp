@@ -2,8 +2,8 @@
 
 #include "alarm/fade.h"
 #include "app/Unit1.h"
-#include "platform/pulsetone.h"
-#include "platform/pulsevolume.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/pulsevolume.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

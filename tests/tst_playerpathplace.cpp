@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "fakes/filefaults.h"
 #include "fakes/testfiles.h"
-#include "platform/programfolder.h"
+#include "platform/process/programfolder.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 #include "settings/playerpathplace.h"

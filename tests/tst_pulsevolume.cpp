@@ -3,7 +3,7 @@
 #include "alarm/fade.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
-#include "platform/pulsevolume.h"
+#include "platform/sound/pulsevolume.h"
 #include "pulse/soundserver.h"
 
 #include <QElapsedTimer>

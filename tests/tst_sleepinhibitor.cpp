@@ -1,8 +1,8 @@
 #include "fakes/fakes.h"
 
 #include "app/Unit1.h"
-#include "platform/dbussleepinhibitor.h"
-#include "platform/sessionbus.h"
+#include "platform/session/dbussleepinhibitor.h"
+#include "platform/session/sessionbus.h"
 
 #include <QApplication>
 #include <QDBusArgument>

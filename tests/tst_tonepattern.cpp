@@ -1,4 +1,4 @@
-#include "platform/tonepattern.h"
+#include "platform/sound/tonepattern.h"
 
 #include <QTest>
 

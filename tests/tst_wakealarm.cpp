@@ -2,7 +2,7 @@
 
 #include "alarm/waketimer.h"
 #include "app/Unit1.h"
-#include "platform/helperwakealarm.h"
+#include "platform/process/helperwakealarm.h"
 
 #include <QDateTime>
 #include <QDir>

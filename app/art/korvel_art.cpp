@@ -4,7 +4,7 @@
 
 #include "banner.h"
 
-#include "app/look.h"
+#include "platform/dialogs/look.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,17 +2,17 @@
 
 #include "fakevolume.h"
 
-#include "platform/alarmtone.h"
+#include "platform/sound/alarmtone.h"
 #include "platform/clock.h"
-#include "platform/filedialogs.h"
-#include "platform/launcher.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
-#include "platform/programfolder.h"
+#include "platform/dialogs/filedialogs.h"
+#include "platform/process/launcher.h"
+#include "platform/dialogs/messages.h"
+#include "platform/dialogs/modal.h"
+#include "platform/process/programfolder.h"
 #include "platform/services.h"
-#include "platform/sleepinhibitor.h"
+#include "platform/session/sleepinhibitor.h"
 #include "platform/timetext.h"
-#include "platform/wakealarm.h"
+#include "platform/process/wakealarm.h"
 
 #include <QDialog>
 #include <QList>
