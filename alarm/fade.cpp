@@ -70,6 +70,7 @@ bool UserVolumes::muteInForce(const ProgramState &state) const
 void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
 {
     if (!m_held) {
+        giveBackOwed(volume);
         return;
     }
     if (muteInForce(state)) {

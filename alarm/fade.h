@@ -39,7 +39,7 @@ public:
 
     // While Korvel's mute is in force, gives the saved settings back to the devices still at
     // Korvel's silence. Entries whose device is away stay owed. Once the alarm has fired the
-    // fade owns the volumes, and every entry is dropped.
+    // fade owns the volumes, and every entry is dropped. Outside an arming, as giveBackOwed().
     void restoreIfMuted(const ProgramState &state, DeviceVolume &volume);
 
     // Outside an arming: gives back the entries of devices that have returned.

@@ -1,21 +1,22 @@
 #include "Unit1.h"
-#include "platform/dialogs/look.h"
 #include "menubarstyle.h"
+#include "platform/dialogs/look.h"
 #include "pngimages.h"
 
 #include "alarm/volumestate.h"
-#include "platform/session/dbussleepinhibitor.h"
-#include "platform/endsignals.h"
-#include "platform/process/helperwakealarm.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
-#include "platform/process/processlauncher.h"
-#include "platform/process/programfolder.h"
-#include "platform/sound/pulsetone.h"
-#include "platform/sound/pulsevolume.h"
 #include "platform/dialogs/qtfiledialogs.h"
 #include "platform/dialogs/qtmodal.h"
+#include "platform/endsignals.h"
+#include "platform/process/helperwakealarm.h"
+#include "platform/process/processlauncher.h"
+#include "platform/process/programfolder.h"
+#include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
 #include "settings/Unit2.h"
 
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFont>
 #include <QLockFile>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -31,9 +33,20 @@
 
 int main(int argc, char *argv[])
 {
-    // Before anything else, and before the display is needed: a Korvel that was killed while
-    // it held the user's sound gives it back here.
-    PulseVolume volume;
+    // fontconfig reads its configuration and font caches (several milliseconds) when the first
+    // label measures its text; here that overlaps Qt's connecting to the display instead.
+    std::thread fontSetUp([] { FcInit(); });
+    QApplication application(argc, argv);
+    EndSignals endSignals;
+    // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
+    QApplication::setStyle(new MenuBarStyle(QApplication::style()));
+    application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
+
+    // The sound server is reached in the event loop: a Korvel that was killed while it held
+    // the user's sound gives it back once the devices are known, within a tick of the fade's
+    // timer. Until then the state file keeps what is owed.
+    PulseConnection pulse;
+    PulseVolume volume(pulse);
     const QString volumeState =
         volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
     QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
@@ -49,15 +62,6 @@ int main(int argc, char *argv[])
     if (!resumed.warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
     }
-
-    // fontconfig reads its configuration and font caches (several milliseconds) when the first
-    // label measures its text; here that overlaps Qt's connecting to the display instead.
-    std::thread fontSetUp([] { FcInit(); });
-    QApplication application(argc, argv);
-    EndSignals endSignals;
-    // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
-    QApplication::setStyle(new MenuBarStyle(QApplication::style()));
-    application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.
     QFont font = QApplication::font();
@@ -74,7 +78,7 @@ int main(int argc, char *argv[])
     const QString sessionBus = turnAwayFromSilentSessionBus(1000);
     DBusSleepInhibitor sleepInhibitor(sessionBus);
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
-    PulseTone alarmTone;
+    PulseTone alarmTone(pulse);
     const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
                             volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
@@ -87,7 +91,18 @@ int main(int argc, char *argv[])
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&Korvel] { Korvel.giveVolumesBack(); });
+    // Qt ends the process right after the lost display's warning, with no event loop to send
+    // what the give-back asked the server for.
+    const DisplayLossWatch displayLoss([&Korvel, &pulse] {
+        Korvel.giveVolumesBack();
+        pulse.flush(PulseConnection::exitMsecs);
+        Korvel.giveVolumesBack();
+    });
     Korvel.show();
-    return application.exec();
+    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    const int status = application.exec();
+    // What the server has answered for is no longer owed, and leaves the state file.
+    pulse.flush(PulseConnection::exitMsecs);
+    Korvel.giveVolumesBack();
+    return status;
 }

@@ -6,6 +6,7 @@
 // bench_tone cpu [SECONDS]:    the CPU time and the context switches of this process while the
 //                              tone plays, and of the server's processes (listed in
 //                              KORVEL_PULSE_DIR/pids or /pid), against as long without it.
+#include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsetone.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,8 @@ int benchLatency(int rounds)
     std::vector<double> first;
     std::vector<double> later;
     std::vector<double> listed;
-    PulseTone tone;
+    PulseConnection connection;
+    PulseTone tone(connection);
     for (int round = 0; round <= rounds; ++round) {
         const double msecs = firstSoundMsecs(tone, sink);
         if (msecs < 0) {
@@ -199,7 +201,8 @@ Usage usageOver(int seconds)
 
 int benchCpu(int seconds)
 {
-    PulseTone tone;
+    PulseConnection connection;
+    PulseTone tone(connection);
     tone.start();
     wait(2000);
     const Usage playing = usageOver(seconds);

@@ -121,7 +121,9 @@ class Night:
     def expect(self, users, how):
         wait_until(f"the user's settings after {how}",
                    lambda: self.pulse.sink_volumes() == users, timeout=10, interval=0.05)
-        check(not os.path.exists(self.state_file), f"the state file is left after {how}")
+        # An entry leaves the file at the fade timer's tick after the server has answered for it.
+        wait_until(f"the state file gone after {how}",
+                   lambda: not os.path.exists(self.state_file), timeout=3, interval=0.05)
         log(f"{how}: every sink as the user left it, and no state file")
 
 
@@ -173,10 +175,19 @@ def by_hand_and_away(night):
     del away["gamma"]
     wait_until("alpha back and beta as set by hand after Stop",
                lambda: night.pulse.sink_volumes() == away, timeout=10, interval=0.05)
-    with open(night.state_file) as state:
-        owed = state.read()
-    check(owed.startswith(STATE_HEADER) and owed.count("\n") == 2 and "\ngamma " in owed,
-          f"the state file does not hold gamma alone: {owed!r}")
+    def owed():
+        with open(night.state_file) as state:
+            return state.read()
+
+    def gamma_alone():
+        text = owed()
+        return text.startswith(STATE_HEADER) and text.count("\n") == 2 and "\ngamma " in text
+
+    # Alpha leaves the file at the fade timer's tick after the server has answered for it.
+    try:
+        wait_until("the state file holding gamma alone", gamma_alone, timeout=3)
+    except Exception:
+        check(False, f"the state file does not hold gamma alone: {owed()!r}")
     # Gamma is plugged in again at the silence the server remembers for it. Korvel is held
     # meanwhile, so that it meets gamma only once gamma is back at that silence.
     os.kill(korvel.process.pid, signal.SIGSTOP)
