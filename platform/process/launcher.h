@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,12 @@ public:
 
     // Whether the program started last is still running.
     virtual bool lastIsRunning() const = 0;
+
+    // The process id of the program started last; 0 before the first.
+    virtual qint64 lastProcessId() const = 0;
+
+    // The last lines the program started last wrote to its standard error, oldest first.
+    virtual QStringList lastWords() const = 0;
 
     // Told from the event loop, later, how each program started here ended.
     void setEndHandler(std::function<void(const ProgramEnd &)> handler)

@@ -13,6 +13,7 @@
 #define KORVEL_PULSE_FUNCTIONS(F)                                                                  \
     F(pa_context_connect)                                                                          \
     F(pa_context_disconnect)                                                                       \
+    F(pa_context_get_index)                                                                        \
     F(pa_context_get_sink_info_by_index)                                                           \
     F(pa_context_get_sink_info_list)                                                               \
     F(pa_context_get_sink_input_info)                                                              \

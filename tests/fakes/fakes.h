@@ -137,6 +137,11 @@ public:
         return std::nullopt;
     }
     bool lastIsRunning() const override { return running; }
+    qint64 lastProcessId() const override
+    {
+        return launches.isEmpty() ? 0 : firstPid + launches.size() - 1;
+    }
+    QStringList lastWords() const override { return words; }
 
     // As the event loop would tell of the end of the program started last.
     void end(int status, int signal = 0, qint64 runningMs = 100)
@@ -151,6 +156,9 @@ public:
     mutable QStringList checked;
     bool playersKeepRunning = false;
     bool running = false;
+    // Each launch has the next process id from this one on.
+    qint64 firstPid = 4000;
+    QStringList words;
 };
 
 class FakeFolder : public ProgramFolder
