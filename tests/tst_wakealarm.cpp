@@ -147,11 +147,24 @@ Ending runToItsEnd(qint64 due, int input, Descriptor &release)
     const QByteArray argument = QByteArray::number(due);
     char *const argv[] = {const_cast<char *>(program.constData()),
                           const_cast<char *>(argument.constData()), nullptr};
+    // LeakSanitizer refuses to run in a traced process, and would fail a sanitized helper.
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        if (!QByteArray(*variable).startsWith("ASAN_OPTIONS=")) {
+            environment << *variable;
+        }
+    }
+    environment << "ASAN_OPTIONS=detect_leaks=0";
+    std::vector<char *> envp;
+    for (QByteArray &variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && dup2(input, 0) == 0
             && dup2(out[1], 1) == 1) {
-            execv(argv[0], argv);
+            execve(argv[0], argv, envp.data());
         }
         _exit(127);
     }
