@@ -498,15 +498,19 @@ void tst_WakeAlarm::holdsTheTimerUntilReleased()
     QVERIFY(timer);
     QCOMPARE(timer->clockId, 8);
     QVERIFY(qAbs(timer->secondsLeft - (due - nowSecs())) <= 1);
-    // Its standard input is a pipe whose other end this process holds.
+    // Its standard input is a pipe whose other end this process alone holds, closed on exec so
+    // that no player started later holds it too.
     const QByteArray input = linkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid));
     QVERIFY2(input.startsWith("pipe:"), input.constData());
-    int callerEnds = 0;
+    QStringList callerEnds;
     const QString fds = QStringLiteral("/proc/self/fd/");
     for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        callerEnds += linkTarget(fds + fd) == input;
+        if (linkTarget(fds + fd) == input) {
+            callerEnds << fd;
+        }
     }
-    QCOMPARE(callerEnds, 1);
+    QCOMPARE(callerEnds.size(), 1);
+    QVERIFY(fcntl(callerEnds.constFirst().toInt(), F_GETFD) & FD_CLOEXEC);
 
     alarm.release();
     QCOMPARE(alarm.helperId(), 0);
