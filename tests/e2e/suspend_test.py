@@ -112,8 +112,12 @@ def kernel():
         fetched = subprocess.run(["apt-get", "download", f"{name}={version}"], cwd=download,
                                  capture_output=True, text=True)
         packages = glob.glob(os.path.join(download, "*.deb"))
-        check(fetched.returncode == 0 and packages,
-              f"apt-get download {name}={version} failed: {fetched.stderr.strip()}")
+        if fetched.returncode != 0 or not packages:
+            # Offline, an older kernel from the cache boots as well.
+            cached = sorted(glob.glob(os.path.join(folder, "vmlinuz-*")), key=os.path.getmtime)
+            check(cached, f"apt-get download {name}={version} failed: {fetched.stderr.strip()}")
+            log(f"apt-get download {name}={version} failed; booting {cached[-1]}")
+            return cached[-1]
         subprocess.run(["dpkg-deb", "-x", packages[0], os.path.join(download, "tree")],
                        check=True)
         found = glob.glob(os.path.join(download, "tree", "boot", "vmlinuz-*"))
