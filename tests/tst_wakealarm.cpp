@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -226,10 +227,15 @@ void tst_WakeAlarm::helperEndsWithItsParent()
 void tst_WakeAlarm::holdsTheTimerUntilReleased()
 {
     HelperWakeAlarm alarm(helper);
+    QSignalSpy answers(&alarm, &WakeAlarm::answerChanged);
     QCOMPARE(alarm.answer(), WakeAlarm::Answer::Unknown);
     const qint64 due = nowSecs() + 3600;
     alarm.arm(due);
-    QTRY_COMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
+    // Told once the helper has answered, not asked for.
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.constFirst().constFirst().value<WakeAlarm::Answer>(), WakeAlarm::Answer::Yes);
+    QCOMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
     const qint64 pid = alarm.helperId();
     const auto timer = heldTimer(pid);
     QVERIFY(timer);
@@ -241,6 +247,7 @@ void tst_WakeAlarm::holdsTheTimerUntilReleased()
     QTRY_VERIFY(!alive(pid));
     QCOMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
     alarm.release();
+    QCOMPARE(answers.size(), 1);
 }
 
 void tst_WakeAlarm::armingAgainReplacesTheTimer()
@@ -303,9 +310,12 @@ void tst_WakeAlarm::answers()
         due = nowSecs() - 60;
     }
     HelperWakeAlarm alarm(program);
+    QSignalSpy answers(&alarm, &WakeAlarm::answerChanged);
     alarm.arm(due);
     QTRY_COMPARE(alarm.answer(), answer);
     QTRY_COMPARE(alarm.helperId(), 0);
+    QVERIFY(!answers.isEmpty());
+    QCOMPARE(answers.constLast().constFirst().value<WakeAlarm::Answer>(), answer);
 }
 
 std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSession &session,
