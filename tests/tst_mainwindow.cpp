@@ -141,6 +141,8 @@ void tst_MainWindow::makeWindow()
 {
     m_dialog.reset();
     m_window.reset();
+    // One session at a time: the launcher tells of its players' ends to one.
+    m_session.reset();
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
     m_state = &m_session->state();
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
