@@ -7,7 +7,7 @@
 #include <utility>
 
 HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
-    : QObject(parent), m_helperPath(helperPath)
+    : WakeAlarm(parent), m_helperPath(helperPath)
 {}
 
 HelperWakeAlarm::~HelperWakeAlarm()
@@ -42,7 +42,7 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
             });
     connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
         if (helper == m_helper && error == QProcess::FailedToStart) {
-            m_answer = Answer::Failed;
+            setAnswer(Answer::Failed);
             m_helper = nullptr;
             helper->deleteLater();
         }
@@ -56,7 +56,7 @@ void HelperWakeAlarm::readAnswer()
         wakeprotocol::setPrefix + m_helper->arguments().constFirst().toLatin1() + '\n';
     while (m_helper->canReadLine()) {
         if (m_helper->readLine() == expected) {
-            m_answer = Answer::Yes;
+            setAnswer(Answer::Yes);
         }
     }
 }
@@ -66,9 +66,9 @@ void HelperWakeAlarm::helperEnded(int status)
     readAnswer();
     // A timer that expired woke the computer, or found it running anyway.
     if (status == wakeprotocol::noCapability) {
-        m_answer = Answer::NoPermission;
-    } else if (status != wakeprotocol::expired || m_answer != Answer::Yes) {
-        m_answer = Answer::Failed;
+        setAnswer(Answer::NoPermission);
+    } else if (status != wakeprotocol::expired || answer() != Answer::Yes) {
+        setAnswer(Answer::Failed);
     }
     m_helper->deleteLater();
     m_helper = nullptr;

@@ -2,7 +2,6 @@
 
 #include "wakealarm.h"
 
-#include <QObject>
 #include <QString>
 
 class QProcess;
@@ -11,7 +10,7 @@ class QProcess;
 // capability. The helper lives as long as the pipe on its standard input, whose other end only
 // Korvel holds: release closes it, and so does the kernel when Korvel ends or is killed. The
 // helper is never waited for.
-class HelperWakeAlarm final : public QObject, public WakeAlarm
+class HelperWakeAlarm final : public WakeAlarm
 {
     Q_OBJECT
 
@@ -21,7 +20,6 @@ public:
 
     void arm(qint64 dueSecsSinceEpoch) override;
     void release() override;
-    Answer answer() const override { return m_answer; }
 
     // The running helper's process id, or 0.
     qint64 helperId() const;
@@ -33,5 +31,4 @@ private:
 
     QString m_helperPath;
     QProcess *m_helper = nullptr;
-    Answer m_answer = Answer::Unknown;
 };
