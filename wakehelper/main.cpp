@@ -79,9 +79,7 @@ bool holdOnly(bool keepWakeAlarm)
 // caller. A terminal or /dev/null would leave a timer that nobody can let go of.
 bool boundToCaller()
 {
-    struct stat input
-    {
-    };
+    struct stat input = {};
     const int flags = fcntl(STDIN_FILENO, F_GETFL);
     return fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode) && flags >= 0
            && (flags & O_ACCMODE) == O_RDONLY;
