@@ -83,7 +83,8 @@ int main(int argc, char *argv[])
     TKorvel Korvel(services, state);
     TForm2 Form2(services, state);
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    Korvel.keepVolumesIn(ownsVolumeState && resumed.keepsFile ? volumeState : QString(),
+                         resumed.owed);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
