@@ -33,6 +33,8 @@ private slots:
     void filesForTheFolder();
     void userSettingsFolderFollowsTheBaseDirectoryRules_data();
     void userSettingsFolderFollowsTheBaseDirectoryRules();
+    void sharedSettingsFoldersFollowTheBaseDirectoryRules_data();
+    void sharedSettingsFoldersFollowTheBaseDirectoryRules();
     void makeFolderOfCreatesWhatIsMissing_data();
     void makeFolderOfCreatesWhatIsMissing();
     void sharedFolderStartUpReads_data();
@@ -76,31 +78,41 @@ void tst_PlayerPathPlace::filesForTheFolder_data()
 {
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("userFileExists");
+    QTest::addColumn<QString>("administrators");
     QTest::addColumn<QString>("load");
     QTest::addColumn<QString>("save");
     QTest::addColumn<bool>("makeSaveFolder");
 
     const QString beside = QStringLiteral("/opt/korvel/PlayerPath.cfg");
     const QString users = QStringLiteral("/home/ann/.config/korvel/PlayerPath.cfg");
-    QTest::newRow("writable folder") << true << false << beside << beside << false;
+    const QString etc = QStringLiteral("/etc/xdg/korvel/PlayerPath.cfg");
+    QTest::newRow("writable folder") << true << false << "" << beside << beside << false;
     QTest::newRow("writable folder, a user's file too")
-        << true << true << beside << beside << false;
-    QTest::newRow("shared folder, the user's file") << false << true << users << users << true;
+        << true << true << "" << beside << beside << false;
+    QTest::newRow("writable folder, an administrator's file too")
+        << true << false << etc << beside << beside << false;
+    QTest::newRow("shared folder, the user's file")
+        << false << true << "" << users << users << true;
+    QTest::newRow("shared folder, the user's file and the administrator's")
+        << false << true << etc << users << users << true;
     QTest::newRow("shared folder, no user's file: the administrator's")
-        << false << false << beside << users << true;
+        << false << false << etc << etc << users << true;
+    QTest::newRow("shared folder, no user's file: the administrator's beside the program")
+        << false << false << "" << beside << users << true;
 }
 
 void tst_PlayerPathPlace::filesForTheFolder()
 {
     QFETCH(bool, writable);
     QFETCH(bool, userFileExists);
+    QFETCH(QString, administrators);
     QFETCH(QString, load);
     QFETCH(QString, save);
     QFETCH(bool, makeSaveFolder);
 
-    const PlayerPathFiles files =
-        playerPathFiles(QStringLiteral("/opt/korvel/"), writable,
-                        QStringLiteral("/home/ann/.config/korvel/"), userFileExists);
+    const PlayerPathFiles files = playerPathFiles(QStringLiteral("/opt/korvel/"), writable,
+                                                  QStringLiteral("/home/ann/.config/korvel/"),
+                                                  userFileExists, administrators);
     QCOMPARE(files.load, load);
     QCOMPARE(files.save, save);
     QCOMPARE(files.makeSaveFolder, makeSaveFolder);
@@ -137,6 +149,29 @@ void tst_PlayerPathPlace::userSettingsFolderFollowsTheBaseDirectoryRules()
     QFETCH(QString, expected);
 
     QCOMPARE(userSettingsFolder(xdgConfigHome, home), expected);
+}
+
+void tst_PlayerPathPlace::sharedSettingsFoldersFollowTheBaseDirectoryRules_data()
+{
+    QTest::addColumn<QString>("xdgConfigDirs");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("unset") << QString() << QStringList{"/etc/xdg/korvel/"};
+    QTest::newRow("empty") << "" << QStringList{"/etc/xdg/korvel/"};
+    QTest::newRow("one") << "/etc/site" << QStringList{"/etc/site/korvel/"};
+    QTest::newRow("two, in order, one with a slash")
+        << "/etc/site/:/etc/xdg" << QStringList{"/etc/site/korvel/", "/etc/xdg/korvel/"};
+    QTest::newRow("relative and empty entries ignored")
+        << "site::/etc/xdg" << QStringList{"/etc/xdg/korvel/"};
+    QTest::newRow("only relative ones") << "site:xdg" << QStringList{"/etc/xdg/korvel/"};
+}
+
+void tst_PlayerPathPlace::sharedSettingsFoldersFollowTheBaseDirectoryRules()
+{
+    QFETCH(QString, xdgConfigDirs);
+    QFETCH(QStringList, expected);
+
+    QCOMPARE(sharedSettingsFolders(xdgConfigDirs), expected);
 }
 
 void tst_PlayerPathPlace::makeFolderOfCreatesWhatIsMissing_data()
@@ -180,27 +215,51 @@ void tst_PlayerPathPlace::makeFolderOfCreatesWhatIsMissing()
 
 void tst_PlayerPathPlace::sharedFolderStartUpReads_data()
 {
-    QTest::addColumn<QByteArray>("administrators");
+    QTest::addColumn<QByteArray>("beside"); // the administrator's, where it was kept before
+    QTest::addColumn<QByteArray>("etc");    // in the first shared settings folder
+    QTest::addColumn<QByteArray>("site");   // in the second
     QTest::addColumn<QByteArray>("users");
     QTest::addColumn<QString>("expected");
 
+    const QByteArray none;
     QTest::newRow("the user's own")
-        << QByteArray("/usr/bin/vlc\r\n") << QByteArray("/usr/bin/mpv\r\n") << "/usr/bin/mpv";
+        << QByteArray("/usr/bin/vlc\r\n") << QByteArray("/usr/bin/mpg123\r\n") << none
+        << QByteArray("/usr/bin/mpv\r\n") << "/usr/bin/mpv";
     QTest::newRow("the user's own, empty")
-        << QByteArray("/usr/bin/vlc\r\n") << QByteArray("\r\n") << "";
-    QTest::newRow("none of the user's: the administrator's")
-        << QByteArray("/usr/bin/vlc\r\n") << QByteArray() << "/usr/bin/vlc";
-    QTest::newRow("neither") << QByteArray() << QByteArray() << QString();
+        << QByteArray("/usr/bin/vlc\r\n") << QByteArray("/usr/bin/mpg123\r\n") << none
+        << QByteArray("\r\n") << "";
+    QTest::newRow("none of the user's: the administrator's in /etc")
+        << QByteArray("/usr/bin/vlc\r\n") << QByteArray("/usr/bin/mpg123\r\n") << none << none
+        << "/usr/bin/mpg123";
+    QTest::newRow("none of the user's: the first shared folder's")
+        << none << QByteArray("/usr/bin/mpg123\r\n") << QByteArray("/usr/bin/ogg123\r\n") << none
+        << "/usr/bin/mpg123";
+    QTest::newRow("none of the user's: the second shared folder's")
+        << QByteArray("/usr/bin/vlc\r\n") << none << QByteArray("/usr/bin/ogg123\r\n") << none
+        << "/usr/bin/ogg123";
+    QTest::newRow("none of the user's: the administrator's beside the program")
+        << QByteArray("/usr/bin/vlc\r\n") << none << none << none << "/usr/bin/vlc";
+    QTest::newRow("none at all") << none << none << none << none << QString();
 }
 
 void tst_PlayerPathPlace::sharedFolderStartUpReads()
 {
-    QFETCH(QByteArray, administrators);
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, etc);
+    QFETCH(QByteArray, site);
     QFETCH(QByteArray, users);
     QFETCH(QString, expected);
 
-    if (!administrators.isEmpty()) {
-        writeFile(programFile(), administrators);
+    m_fakes->folder.shared = {m_home->filePath(QStringLiteral("etc/xdg/korvel/")),
+                              m_home->filePath(QStringLiteral("site/korvel/"))};
+    if (!beside.isEmpty()) {
+        writeFile(programFile(), beside);
+    }
+    if (!etc.isEmpty()) {
+        writeFile(m_fakes->folder.shared.at(0) + playerPathFileName, etc);
+    }
+    if (!site.isEmpty()) {
+        writeFile(m_fakes->folder.shared.at(1) + playerPathFileName, site);
     }
     if (!users.isEmpty()) {
         writeFile(userFile(), users);
@@ -209,8 +268,8 @@ void tst_PlayerPathPlace::sharedFolderStartUpReads()
     TForm2 form(m_fakes->services(), m_state);
     QCOMPARE(m_fakes->messages.errors, QStringList());
     QCOMPARE(m_state.PlayerPath, expected);
-    QCOMPARE(form.Edit1->text(),
-             administrators.isEmpty() && users.isEmpty() ? playerPathPlaceholder : expected);
+    const bool noFile = beside.isEmpty() && etc.isEmpty() && site.isEmpty() && users.isEmpty();
+    QCOMPARE(form.Edit1->text(), noFile ? playerPathPlaceholder : expected);
 }
 
 void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile_data()

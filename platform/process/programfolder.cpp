@@ -28,6 +28,11 @@ QString ExecutableFolder::userFolder() const
     return userSettingsFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
+QStringList ExecutableFolder::sharedFolders() const
+{
+    return sharedSettingsFolders(qEnvironmentVariable("XDG_CONFIG_DIRS"));
+}
+
 QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
 {
     // The base directory rules ignore a relative value as invalid.
@@ -38,4 +43,23 @@ QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
         base += QLatin1Char('/');
     }
     return base + QStringLiteral("korvel/");
+}
+
+QStringList sharedSettingsFolders(const QString &xdgConfigDirs)
+{
+    QStringList folders;
+    for (QString base : xdgConfigDirs.split(QLatin1Char(':'))) {
+        // As with the user's own folder, a relative entry is invalid.
+        if (!QDir::isAbsolutePath(base)) {
+            continue;
+        }
+        if (!base.endsWith(QLatin1Char('/'))) {
+            base += QLatin1Char('/');
+        }
+        folders << base + QStringLiteral("korvel/");
+    }
+    if (folders.isEmpty()) {
+        folders << QStringLiteral("/etc/xdg/korvel/");
+    }
+    return folders;
 }

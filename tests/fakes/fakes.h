@@ -159,9 +159,11 @@ public:
     QString path() const override { return folder; }
     bool writable() const override { return canWrite; }
     QString userFolder() const override { return user; }
+    QStringList sharedFolders() const override { return shared; }
     QString folder;
     bool canWrite = true;
     QString user;
+    QStringList shared;
 };
 
 // Holds at most one reason, as the real one does, and records every reason asked for.
