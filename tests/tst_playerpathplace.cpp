@@ -17,8 +17,17 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Which player path file is read and written, beside the program or in the user's own folder.
 class tst_PlayerPathPlace : public QObject
@@ -35,6 +44,10 @@ private slots:
     void userSettingsFolderFollowsTheBaseDirectoryRules();
     void sharedSettingsFoldersFollowTheBaseDirectoryRules_data();
     void sharedSettingsFoldersFollowTheBaseDirectoryRules();
+    void refusalsMakeTheFolderShared_data();
+    void refusalsMakeTheFolderShared();
+    void realFolders_data();
+    void realFolders();
     void makeFolderOfCreatesWhatIsMissing_data();
     void makeFolderOfCreatesWhatIsMissing();
     void sharedFolderStartUpReads_data();
@@ -172,6 +185,126 @@ void tst_PlayerPathPlace::sharedSettingsFoldersFollowTheBaseDirectoryRules()
     QFETCH(QStringList, expected);
 
     QCOMPARE(sharedSettingsFolders(xdgConfigDirs), expected);
+}
+
+void tst_PlayerPathPlace::refusalsMakeTheFolderShared_data()
+{
+    QTest::addColumn<int>("error"); // what access(2) answered
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("allowed") << 0 << true;
+    QTest::newRow("no permission") << EACCES << false;
+    QTest::newRow("a read-only file system") << EROFS << false;
+    QTest::newRow("refused otherwise, as an immutable folder is") << EPERM << false;
+    QTest::newRow("gone: the save says so") << ENOENT << true;
+    QTest::newRow("a file on the way: the save says so") << ENOTDIR << true;
+}
+
+void tst_PlayerPathPlace::refusalsMakeTheFolderShared()
+{
+    QFETCH(int, error);
+    QFETCH(bool, writable);
+
+    QCOMPARE(countsAsWritable(error), writable);
+}
+
+namespace {
+
+// What folderWritable says of a folder made as `kind` asks, in a child with a mount namespace
+// of its own, so that no mount outlives it: 1 or 0, or -1 when the folder could not be made.
+// A user other than root enters a user namespace of its own first.
+int writableInPrivateMounts(const QByteArray &kind, const QByteArray &base)
+{
+    const QByteArray folder = base + (kind == "gone" ? "/gone" : "/folder");
+    const bool root = ::geteuid() == 0;
+    char uidMap[64];
+    char gidMap[64];
+    std::snprintf(uidMap, sizeof uidMap, "0 %u 1", unsigned(::geteuid()));
+    std::snprintf(gidMap, sizeof gidMap, "0 %u 1", unsigned(::getegid()));
+    const auto write = [](const char *file, const char *text) {
+        const int fd = ::open(file, O_WRONLY);
+        const bool written = fd >= 0 && ::write(fd, text, std::strlen(text)) > 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return written;
+    };
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (root
+                ? ::unshare(CLONE_NEWNS) != 0
+                : (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
+                   || !write("/proc/self/setgroups", "deny") || !write("/proc/self/uid_map", uidMap)
+                   || !write("/proc/self/gid_map", gidMap))) {
+            ::_exit(2);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", base.constData(), "tmpfs", 0, "mode=0755") != 0
+            || ::mkdir(folder.constData(), 0755) != 0) {
+            ::_exit(3);
+        }
+        if (kind == "read-only"
+            && ::mount("tmpfs", folder.constData(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+            ::_exit(4);
+        }
+        if (kind == "immutable") {
+            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+                ::_exit(5);
+            }
+            flags |= FS_IMMUTABLE_FL;
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) {
+                ::_exit(5);
+            }
+            ::close(fd);
+        }
+        ::_exit(folderWritable(folder.constData()) ? 10 : 11);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status) == 10 ? 1 : WEXITSTATUS(status) == 11 ? 0 : -WEXITSTATUS(status);
+}
+
+} // namespace
+
+// The folders themselves, as the system refuses them. An immutable folder takes root; any
+// other user meets a folder closed to them instead, which refuses root nothing.
+void tst_PlayerPathPlace::realFolders_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("a folder Korvel may write") << QByteArray("writable") << true;
+    QTest::newRow("a folder that is gone") << QByteArray("gone") << true;
+    QTest::newRow("a read-only file system (EROFS)") << QByteArray("read-only") << false;
+    QTest::newRow(::geteuid() == 0 ? "an immutable folder (EPERM)"
+                                   : "a folder closed to its user (EACCES)")
+        << QByteArray(::geteuid() == 0 ? "immutable" : "closed") << false;
+}
+
+void tst_PlayerPathPlace::realFolders()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, writable);
+
+    if (kind == "closed") {
+        const QString folder = m_program->filePath(QStringLiteral("closed"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(folderWritable(QFile::encodeName(folder).constData()), writable);
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return;
+    }
+    const int answer = writableInPrivateMounts(kind, QFile::encodeName(m_program->path()));
+    QVERIFY2(answer >= 0, qPrintable(QStringLiteral("the folder could not be made (step %1): "
+                                                    "a mount namespace needs root or user "
+                                                    "namespaces")
+                                         .arg(-answer)));
+    QCOMPARE(answer == 1, writable);
 }
 
 void tst_PlayerPathPlace::makeFolderOfCreatesWhatIsMissing_data()

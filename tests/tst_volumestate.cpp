@@ -346,6 +346,7 @@ void tst_VolumeState::readDamagedFiles_data()
     QTest::newRow("a FIFO, which must not block the start") << "fifo";
     QTest::newRow("a link to /dev/zero") << "zero";
     QTest::newRow("longer than any real list") << "long";
+    QTest::newRow("one line past the limit, a line end at the limit") << "just over";
 }
 
 void tst_VolumeState::readDamagedFiles()
@@ -365,12 +366,24 @@ void tst_VolumeState::readDamagedFiles()
         QCOMPARE(::mkfifo(QFile::encodeName(stateFile()).constData(), 0600), 0);
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), stateFile()));
-    } else {
+    } else if (kind == QLatin1String("long")) {
         QByteArray content = header;
         while (content.size() < 300 * 1024) {
             content += "sink" + QByteArray::number(content.size()) + " 0 65536 65536\n";
         }
         QVERIFY(writeFile(stateFile(), content));
+    } else {
+        // Whole lines up to the limit, so a file read only that far would look complete.
+        QByteArray content = header;
+        const QByteArray last = " 0 65536\n";
+        while (content.size() + 64 < maxVolumeStateBytes) {
+            content += "sink" + QByteArray::number(content.size()) + " 0 65536 65536\n";
+        }
+        content +=
+            "pad" + QByteArray(maxVolumeStateBytes - content.size() - 3 - last.size(), 'x') + last;
+        QCOMPARE(content.size(), maxVolumeStateBytes);
+        QVERIFY(parseVolumeState(content));
+        QVERIFY(writeFile(stateFile(), content + "mono 0 65536\n"));
     }
     const StoredVolumes read = readVolumeState(stateFile());
     QCOMPARE(read.kind, StoredVolumes::Kind::Damaged);

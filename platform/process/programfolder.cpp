@@ -15,12 +15,17 @@ QString ExecutableFolder::path() const
 
 bool ExecutableFolder::writable() const
 {
-    if (::faccessat(AT_FDCWD, QFile::encodeName(path()).constData(), W_OK, AT_EACCESS) == 0) {
-        return true;
-    }
-    // Only a refusal counts: a folder that is gone keeps the file beside the program, whose
-    // save then reports the error as ever.
-    return errno != EACCES && errno != EROFS && errno != EPERM;
+    return folderWritable(QFile::encodeName(path()).constData());
+}
+
+bool folderWritable(const char *folder)
+{
+    return countsAsWritable(::faccessat(AT_FDCWD, folder, W_OK, AT_EACCESS) == 0 ? 0 : errno);
+}
+
+bool countsAsWritable(int accessError)
+{
+    return accessError != EACCES && accessError != EROFS && accessError != EPERM;
 }
 
 QString ExecutableFolder::userFolder() const
