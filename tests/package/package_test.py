@@ -7,7 +7,9 @@ user's own settings folder and comes back at the next start, and an administrato
 Usage: package_test.py SOURCE_FOLDER PROJECT_VERSION WORK_FOLDER"""
 
 import configparser
+import gzip
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -138,6 +140,29 @@ def check_metadata(root):
     exec_line = parser["Desktop Entry"]["Exec"]
     check(exec_line == "/usr/bin/korvel", f"desktop entry: Exec={exec_line}")
     log("appstreamcli and desktop-file-validate accept the metadata; Exec=/usr/bin/korvel")
+
+
+# What a user at the terminal needs from korvel(1), as the README tells it.
+MANUAL_TOPICS = ["7:30 PM", "Korvel alarm tone", "~/.local/state/korvel/volumes",
+                 "The Quit button leaves every output at full volume", "korvel-wake",
+                 "sudo setcap cap_wake_alarm+ep", "/etc/xdg/korvel/PlayerPath.cfg"]
+
+
+def check_manual(root):
+    """The packaged manual page: groff reads it without a warning, and it tells what the
+    README tells a user at the terminal."""
+    with gzip.open(os.path.join(root, "usr", "share", "man", "man1", "korvel.1.gz")) as file:
+        source = file.read()
+    result = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-rLL=200n"], input=source,
+                            capture_output=True, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    check(result.returncode == 0 and not result.stderr,
+          f"groff on korvel(1): status {result.returncode}, {result.stderr.decode()!r}")
+    # One long line per paragraph, with groff's hyphen and its bold and underline undone.
+    text = re.sub(r".\x08", "", result.stdout.decode()).replace("\u2010", "-")
+    text = " ".join(text.split())
+    missing = [topic for topic in MANUAL_TOPICS if topic not in text]
+    check(not missing, f"korvel(1) does not say {missing}")
+    log(f"korvel(1) renders without warnings and tells {len(MANUAL_TOPICS)} topics")
 
 
 def check_postinst(session, deb, root):
@@ -371,6 +396,7 @@ def run(source, version, folder):
         root = session.path("unpacked")
         run_tool(["dpkg-deb", "-x", deb, root], "dpkg-deb -x")
         check_metadata(root)
+        check_manual(root)
         check_postinst(session, deb, root)
         check_postrm(session, session.path("control"))
         run_packaged(session, root)
