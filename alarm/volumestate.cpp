@@ -186,10 +186,13 @@ StoredVolumes readVolumeState(const QString &path)
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        // A link to nothing is no file, but stands in the file's place.
+        struct stat link;
+        if (error == ENOENT && ::lstat(QFile::encodeName(path).constData(), &link) != 0) {
             return {};
         }
-        return {StoredVolumes::Kind::Damaged, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        return {StoredVolumes::Kind::Damaged, {}, QString::fromLocal8Bit(std::strerror(error))};
     }
     const auto damaged = [fd](const QString &problem) {
         ::close(fd);

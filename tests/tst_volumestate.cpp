@@ -345,6 +345,7 @@ void tst_VolumeState::readDamagedFiles_data()
     QTest::newRow("a Unix socket") << "socket";
     QTest::newRow("a FIFO, which must not block the start") << "fifo";
     QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to nothing") << "dangling";
     QTest::newRow("longer than any real list") << "long";
     QTest::newRow("one line past the limit, a line end at the limit") << "just over";
 }
@@ -366,6 +367,8 @@ void tst_VolumeState::readDamagedFiles()
         QCOMPARE(::mkfifo(QFile::encodeName(stateFile()).constData(), 0600), 0);
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), stateFile()));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")), stateFile()));
     } else if (kind == QLatin1String("long")) {
         QByteArray content = header;
         while (content.size() < 300 * 1024) {
