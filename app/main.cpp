@@ -83,26 +83,27 @@ int main(int argc, char *argv[])
                             volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
     fontSetUp.join();
-    ProgramState state;
-    TKorvel Korvel(services, state);
-    TForm2 Form2(services, state);
+    AlarmSession session(alarmServices(services));
+    session.keepVolumesIn(ownsVolumeState && resumed.keepsFile ? volumeState : QString(),
+                          resumed.owed);
+    TKorvel Korvel(services, session);
+    TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
     // Qt ends the process right after the lost display's warning, with no event loop to send
     // what the give-back asked the server for.
-    const DisplayLossWatch displayLoss([&Korvel, &pulse] {
-        Korvel.giveVolumesBack();
+    const DisplayLossWatch displayLoss([&session, &pulse] {
+        session.giveVolumesBack();
         pulse.flush(PulseConnection::exitMsecs);
-        Korvel.giveVolumesBack();
+        session.giveVolumesBack();
     });
     Korvel.show();
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = application.exec();
     // What the server has answered for is no longer owed, and leaves the state file.
     pulse.flush(PulseConnection::exitMsecs);
-    Korvel.giveVolumesBack();
+    session.giveVolumesBack();
     return status;
 }

@@ -217,7 +217,9 @@ bool answered(PulseConnection &connection)
 // Korvel's main window on the test's server, its ticks driven by the test alone.
 struct WindowOnServer
 {
-    WindowOnServer() : pulse(connection), korvel(withVolume(fakes, pulse), state)
+    WindowOnServer()
+        : pulse(connection), session(alarmServices(withVolume(fakes, pulse))),
+          korvel(withVolume(fakes, pulse), session)
     {
         korvel.Timer1->stop();
         korvel.Timer2->stop();
@@ -226,7 +228,8 @@ struct WindowOnServer
     FakeServices fakes;
     PulseConnection connection;
     PulseVolume pulse;
-    ProgramState state;
+    AlarmSession session;
+    ProgramState &state = session.state();
     TKorvel korvel;
 };
 
@@ -342,17 +345,17 @@ bool tst_PulseVolume::unloadSink(const QString &name)
 
 void tst_PulseVolume::arm(WindowOnServer &window)
 {
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    korvel.state().SongPath = QCoreApplication::applicationFilePath();
-    korvel.state().PlayerPath = QStringLiteral("/usr/bin/player");
+    korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
+    korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
     QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
     korvel.Timer1Timer();
-    QVERIFY(korvel.state().FadeArmed);
+    QVERIFY(korvel.session().state().FadeArmed);
     QVERIFY(answered(connection));
 }
 
@@ -360,7 +363,7 @@ void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
 {
     fakes.clock.set(7, 30, 0);
     korvel.Timer1Timer();
-    QVERIFY(korvel.state().FadeActive);
+    QVERIFY(korvel.session().state().FadeActive);
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
@@ -375,7 +378,7 @@ void tst_PulseVolume::armAndTrigger(WindowOnServer &window)
 void tst_PulseVolume::fadeOnEveryChannel()
 {
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
 
     QString wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -500,7 +503,7 @@ void tst_PulseVolume::sinkVanishesMidRound()
 void tst_PulseVolume::mutedSinkIsHeard()
 {
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     QVERIFY(muteEverySink());
     QList<SinkReading> sinks;
     QVERIFY(readSinks(sinks));
@@ -566,7 +569,7 @@ void tst_PulseVolume::userSettingsComeBack()
     QCOMPARE(before.size(), 5);
 
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -628,8 +631,8 @@ void tst_PulseVolume::awaySinkComesBack()
     QVERIFY(folder.isValid());
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
-    korvel.keepVolumesIn(stateFile, {});
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    session.keepVolumesIn(stateFile, {});
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -747,7 +750,7 @@ void tst_PulseVolume::stoppedServer()
 void tst_PulseVolume::ticksWhileServerStopped()
 {
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     armAndTrigger(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -775,7 +778,7 @@ void tst_PulseVolume::ticksWhileServerStopped()
 void tst_PulseVolume::restartedWhileIdle()
 {
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     armAndTrigger(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -819,8 +822,8 @@ void tst_PulseVolume::stoppedServerAtStop()
     QVERIFY(folder.isValid());
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
-    auto &[fakes, connection, pulse, state, korvel] = window;
-    korvel.keepVolumesIn(stateFile, {});
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    session.keepVolumesIn(stateFile, {});
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
