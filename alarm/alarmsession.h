@@ -2,6 +2,7 @@
 
 #include "fade.h"
 #include "programstate.h"
+#include "songstream.h"
 
 #include "platform/process/wakealarm.h"
 
@@ -16,6 +17,7 @@ class Clock;
 class DeviceVolume;
 class Launcher;
 class SleepInhibitor;
+class SoundStreams;
 struct ClockFace;
 struct ProgramEnd;
 
@@ -28,6 +30,7 @@ struct AlarmServices
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
     AlarmTone &alarmTone;
+    SoundStreams &streams;
 };
 
 // What the countdown shows at a tick of an armed alarm.
@@ -126,6 +129,8 @@ signals:
     void failed(const QString &text);
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
+    // After the ring, what the armed indicator says of the song: "Playing: ..." or its end.
+    void songChanged(const QString &line);
 
 private:
     ClockFace face() const;
@@ -138,6 +143,8 @@ private:
     void playerEnded(const ProgramEnd &end);
     void fail(const QString &text);
     void release();
+    void songStateChanged(SongState state);
+    void notHeard(Unheard why);
 
     AlarmServices m_services;
     ProgramState m_state;
@@ -154,4 +161,13 @@ private:
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;
     bool m_failureOpen = false;
+    SongFollower m_follower;
+    // The alarm rang and the snooze was not stopped since: the song plays until heard whole at
+    // the fade's last level. The song last started while the fade was still rising: once it
+    // ends, it plays again.
+    bool m_ringing = false;
+    bool m_startedDuringFade = false;
+    int m_playedTicks = 0;
+    // The ring's song is followed on the indicator until the next arming.
+    bool m_showsSong = false;
 };

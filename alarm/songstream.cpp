@@ -45,9 +45,10 @@ bool replaysRound(bool streamsVisible, SongState state, bool playerRunning)
     return state == SongState::Ended || state == SongState::Waiting;
 }
 
-bool replaysForFade(bool streamsVisible, SongState state, bool fadeActive)
+bool replaysForFade(bool streamsVisible, SongState state, bool startedDuringFade, int playedTicks)
 {
-    return streamsVisible && fadeActive && state == SongState::Ended;
+    return streamsVisible && startedDuringFade && playedTicks < fadeTicks
+           && state == SongState::Ended;
 }
 
 QString unheardText(Unheard why, const QString &playerPath, const QString &songPath,

@@ -16,12 +16,12 @@ bool isPlaying(const PlaybackStream &stream);
 
 // A handed-over song has this long after the launch to start playing, as the player's own
 // stream has to be heard at all.
-inline constexpr int allowedMsecs = 20000;
+inline constexpr int songAllowedMsecs = 20000;
 // A stream of the player's that is muted or at 0 this long means the song is not heard.
-inline constexpr int quietMsecs = 10000;
+inline constexpr int songQuietMsecs = 10000;
 // A stream that pauses or goes for less than this has not ended the song: servers report a
 // stream paused for an underrun, and players may open a stream anew.
-inline constexpr int endingMsecs = 1000;
+inline constexpr int songEndingMsecs = 1000;
 
 // The player Korvel started last, as the streams are matched to it.
 struct LaunchedPlayer
@@ -52,8 +52,14 @@ SongState songState(const std::optional<PlaybackStream> &stream, bool heard);
 // that is no longer running gets a new copy.
 bool replaysRound(bool streamsVisible, SongState state, bool playerRunning);
 
-// Whether the song starts again at once: it ended while the fade has not reached its last level.
-bool replaysForFade(bool streamsVisible, SongState state, bool fadeActive);
+// The fade's levels, one a fade tick.
+inline constexpr int fadeTicks = 127;
+
+// Whether the song starts again at once: it ended after `playedTicks` fade ticks, having started
+// before the fade reached its last level, and it is shorter than the fade, so the user has not
+// yet heard it whole at that level. A song longer than the fade was heard at the last level
+// for longer than the fade itself, and waits for the snooze rounds.
+bool replaysForFade(bool streamsVisible, SongState state, bool startedDuringFade, int playedTicks);
 
 enum class Unheard { NoSound, Muted };
 
@@ -72,8 +78,9 @@ class SongFollower : public QObject
     Q_OBJECT
 
 public:
-    explicit SongFollower(SoundStreams &streams, int allowed = allowedMsecs, int quiet = quietMsecs,
-                          int ending = endingMsecs, QObject *parent = nullptr);
+    explicit SongFollower(SoundStreams &streams, int allowed = songAllowedMsecs,
+                          int quiet = songQuietMsecs, int ending = songEndingMsecs,
+                          QObject *parent = nullptr);
 
     // A launch of the player at the wake-up time or in a snooze round.
     void follow(qint64 pid);

@@ -151,6 +151,7 @@ void TKorvel::connectSession()
     // ticking while it waits.
     connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
+    connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSong);
     showWakeNotice(m_session.currentWakeNotice());
 }
 
@@ -525,6 +526,7 @@ bool TKorvel::canRing()
 
 void TKorvel::showArmed(const QString &wakeTime)
 {
+    m_showsSong = false;
     Button2->setText(stopCaption);
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
@@ -553,9 +555,19 @@ void TKorvel::showDisarmed(bool rang)
 
 void TKorvel::showWakeNotice(const QString &notice)
 {
+    // After the ring the indicator speaks of the song, until the next arming.
+    if (m_showsSong) {
+        return;
+    }
     if (OnOff->toolTip() != notice) {
         OnOff->setToolTip(notice);
     }
+}
+
+void TKorvel::showSong(const QString &line)
+{
+    m_showsSong = true;
+    OnOff->setToolTip(line);
 }
 
 void TKorvel::setIndicator(const QColor &colour)

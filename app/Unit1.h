@@ -121,6 +121,7 @@ private:
     void showFailure(const QString &text);
     void setIndicator(const QColor &colour);
     void showWakeNotice(const QString &notice);
+    void showSong(const QString &line);
 
     Services m_services;
     AlarmSession &m_session;
@@ -129,4 +130,5 @@ private:
     OpenDialog OpenDialog1;
     // The File menu's item flips its caption at each choice, whether the alarm armed or not.
     bool m_startItemStops = false;
+    bool m_showsSong = false;
 };

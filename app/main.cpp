@@ -15,6 +15,7 @@
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
 #include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
@@ -79,8 +80,9 @@ int main(int argc, char *argv[])
     DBusSleepInhibitor sleepInhibitor(sessionBus);
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
     PulseTone alarmTone(pulse);
-    const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
-                            volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
+    PulseStreams streams(pulse);
+    const Services services{clock,         messages,       fileDialogs, modal,     launcher, volume,
+                            programFolder, sleepInhibitor, wakeAlarm,   alarmTone, streams};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));

@@ -8,6 +8,7 @@
 //                              KORVEL_PULSE_DIR/pids or /pid), against as long without it.
 #include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsetone.h"
+#include "serverusage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,30 +156,6 @@ struct Usage
     long switches = 0;
     double serverCpuMsecs = 0;
 };
-
-double serverCpuMsecs()
-{
-    const QString dir = qEnvironmentVariable("KORVEL_PULSE_DIR");
-    QFile list(dir + QStringLiteral("/pids"));
-    if (!list.open(QIODevice::ReadOnly)) {
-        list.setFileName(dir + QStringLiteral("/pid"));
-        list.open(QIODevice::ReadOnly);
-    }
-    double total = 0;
-    for (const QByteArray &line : list.readAll().split('\n')) {
-        const QByteArray pid = line.trimmed().split(' ').value(0);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-        if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        // utime and stime, the 14th and 15th fields of the whole line.
-        total += (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000
-                 / double(sysconf(_SC_CLK_TCK));
-    }
-    return total;
-}
 
 Usage usageNow()
 {

@@ -4,6 +4,7 @@
 
 class FileDialogs;
 class Messages;
+class SoundStreams;
 class Modal;
 class ProgramFolder;
 
@@ -20,11 +21,13 @@ struct Services
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
     AlarmTone &alarmTone;
+    SoundStreams &streams;
 };
 
 // The part of them that the alarm session needs.
 inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
-                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone};
+                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone,
+                         services.streams};
 }

@@ -3,6 +3,7 @@
 #include "alarm/fade.h"
 #include "app/Unit1.h"
 #include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
 
@@ -64,9 +65,10 @@ void tst_NoPulse::alarmStillFires()
     PulseConnection pulse;
     PulseVolume volume(pulse);
     PulseTone tone(pulse);
+    PulseStreams streams(pulse);
     const Services services{
-        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
+        fakes.clock,  fakes.messages,       fakes.fileDialogs, fakes.modal, fakes.launcher, volume,
+        fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm,   tone,        streams};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);

@@ -178,9 +178,9 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,     fakes.messages, fakes.fileDialogs, fakes.modal,
-                    fakes.launcher,  volume,         fakes.folder,      fakes.sleepInhibitor,
-                    fakes.wakeAlarm, fakes.alarmTone};
+    return Services{fakes.clock,     fakes.messages,  fakes.fileDialogs, fakes.modal,
+                    fakes.launcher,  volume,          fakes.folder,      fakes.sleepInhibitor,
+                    fakes.wakeAlarm, fakes.alarmTone, fakes.streams};
 }
 
 // Whether Korvel's view of the sinks is what pactl reads: the server's events have come in.

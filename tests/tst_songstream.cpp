@@ -125,26 +125,33 @@ void tst_SongStream::replays_data()
     QTest::addColumn<bool>("visible");
     QTest::addColumn<SongState>("state");
     QTest::addColumn<bool>("running");
-    QTest::addColumn<bool>("fadeActive");
+    QTest::addColumn<bool>("startedDuringFade");
+    QTest::addColumn<int>("playedTicks");
     QTest::addColumn<bool>("round");
     QTest::addColumn<bool>("forFade");
 
     QTest::newRow("a window player left open after the song")
-        << true << SongState::Ended << true << false << true << false;
+        << true << SongState::Ended << true << false << 200 << true << false;
     QTest::newRow("a long song still playing: no second copy")
-        << true << SongState::Playing << true << false << false << false;
+        << true << SongState::Playing << true << false << 200 << false << false;
     QTest::newRow("still playing, muted: no second copy")
-        << true << SongState::Quiet << true << false << false << false;
+        << true << SongState::Quiet << true << false << 200 << false << false;
     QTest::newRow("a player that never played")
-        << true << SongState::Waiting << true << false << true << false;
+        << true << SongState::Waiting << true << false << 200 << true << false;
     QTest::newRow("a short song ended during the fade")
-        << true << SongState::Ended << false << true << true << true;
+        << true << SongState::Ended << false << true << 20 << true << true;
+    QTest::newRow("a short song started in the fade, ended after it")
+        << true << SongState::Ended << false << true << 126 << true << true;
+    QTest::newRow("a song longer than the fade waits for the snooze")
+        << true << SongState::Ended << false << true << 127 << true << false;
     QTest::newRow("playing during the fade")
-        << true << SongState::Playing << true << true << false << false;
+        << true << SongState::Playing << true << true << 20 << false << false;
+    QTest::newRow("ended, having started at the last level")
+        << true << SongState::Ended << false << false << 20 << true << false;
     QTest::newRow("no server: the player still runs")
-        << false << SongState::Waiting << true << true << false << false;
+        << false << SongState::Waiting << true << true << 20 << false << false;
     QTest::newRow("no server: the player has ended")
-        << false << SongState::Waiting << false << true << true << false;
+        << false << SongState::Waiting << false << true << 20 << true << false;
 }
 
 void tst_SongStream::replays()
@@ -152,11 +159,12 @@ void tst_SongStream::replays()
     QFETCH(bool, visible);
     QFETCH(SongState, state);
     QFETCH(bool, running);
-    QFETCH(bool, fadeActive);
+    QFETCH(bool, startedDuringFade);
+    QFETCH(int, playedTicks);
     QFETCH(bool, round);
     QFETCH(bool, forFade);
     QCOMPARE(replaysRound(visible, state, running), round);
-    QCOMPARE(replaysForFade(visible, state, fadeActive), forFade);
+    QCOMPARE(replaysForFade(visible, state, startedDuringFade, playedTicks), forFade);
 }
 
 void tst_SongStream::texts_data()
@@ -196,6 +204,7 @@ void tst_SongStream::texts()
 void tst_SongStream::followsALaunch()
 {
     FakeSoundStreams streams;
+    streams.shown = true;
     streams.list = {stream(1, {5000, 1})};
     SongFollower follower(streams, 300, 200, 100);
     QSignalSpy states(&follower, &SongFollower::stateChanged);

@@ -6,6 +6,7 @@
 #include "pulse/soundserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,27 +90,37 @@ void tst_SoundStreams::init()
 void tst_SoundStreams::cleanup()
 {
     // Players that stay open, and the programs they handed the song to, end with the case:
-    // every stream on this private server is one of the case's.
-    QList<qint64> playing = m_started;
-    for (const PlaybackStream &stream : m_streams->streams()) {
-        if (!stream.own && !stream.processes.isEmpty()) {
-            playing << stream.processes.first();
-            // A server that remembers a program's last mute and volume would give them to
-            // the next case's player.
-            const QString index = QString::number(stream.index);
-            run(QStringLiteral("pactl"),
-                {QStringLiteral("set-sink-input-mute"), index, QStringLiteral("0")});
-            run(QStringLiteral("pactl"),
-                {QStringLiteral("set-sink-input-volume"), index, QStringLiteral("100%")});
+    // every stream on this private server is one of the case's. The program started first, so
+    // that it hands the song to nothing more.
+    QElapsedTimer ending;
+    ending.start();
+    do {
+        QList<qint64> playing = m_started;
+        for (const PlaybackStream &stream : m_streams->streams()) {
+            if (!stream.own && !stream.processes.isEmpty()) {
+                playing << stream.processes.first();
+                // A server that remembers a program's last mute and volume would give them to
+                // the next case's player.
+                const QString index = QString::number(stream.index);
+                run(QStringLiteral("pactl"),
+                    {QStringLiteral("set-sink-input-mute"), index, QStringLiteral("0")});
+                run(QStringLiteral("pactl"),
+                    {QStringLiteral("set-sink-input-volume"), index, QStringLiteral("100%")});
+            }
         }
-    }
-    QTest::qWait(200);
-    for (const qint64 pid : std::as_const(playing)) {
-        ::kill(pid_t(pid), SIGTERM);
-    }
+        for (const qint64 pid : std::as_const(playing)) {
+            ::kill(pid_t(pid), SIGTERM);
+        }
+        // The launcher starts each player in a session and group of its own.
+        for (const qint64 pid : std::as_const(m_started)) {
+            ::kill(-pid_t(pid), SIGTERM);
+        }
+        QTest::qWait(300);
+    } while ((m_launcher->lastIsRunning() || hasOthers(m_streams->streams()))
+             && ending.elapsed() < 10000);
+    QVERIFY(!m_launcher->lastIsRunning());
+    QVERIFY(!hasOthers(m_streams->streams()));
     m_started.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_launcher->lastIsRunning(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!hasOthers(m_streams->streams()), 10000);
     m_follower.reset();
     m_streams.reset();
     m_launcher.reset();
@@ -203,7 +214,7 @@ void tst_SoundStreams::followsThePlayer()
         QTRY_VERIFY_WITH_TIMEOUT(!m_launcher->lastIsRunning(), 5000);
     }
     QVERIFY(replaysRound(true, m_follower->state(), m_launcher->lastIsRunning()));
-    QVERIFY(replaysForFade(true, m_follower->state(), true));
+    QVERIFY(replaysForFade(true, m_follower->state(), true, 10));
     QCOMPARE(unheard.count(), 0);
 
     // The replay is followed as a launch of its own.
@@ -220,7 +231,7 @@ void tst_SoundStreams::longSongGetsNoSecondCopy()
     QTest::qWait(2000);
     QCOMPARE(m_follower->state(), SongState::Playing);
     QVERIFY(!replaysRound(true, m_follower->state(), m_launcher->lastIsRunning()));
-    QVERIFY(!replaysForFade(true, m_follower->state(), true));
+    QVERIFY(!replaysForFade(true, m_follower->state(), true, 10));
 }
 
 void tst_SoundStreams::quietStream_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakestreams.h"
 #include "fakevolume.h"
 
 #include "alarm/alarmsession.h"
@@ -173,9 +174,11 @@ struct AlarmFakes
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
     FakeAlarmTone alarmTone;
+    FakeSoundStreams streams;
 
     AlarmServices services()
     {
-        return AlarmServices{clock, launcher, volume, sleepInhibitor, wakeAlarm, alarmTone};
+        return AlarmServices{clock,     launcher,  volume, sleepInhibitor,
+                             wakeAlarm, alarmTone, streams};
     }
 };

@@ -101,12 +101,13 @@ struct FakeServices
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
     FakeAlarmTone alarmTone;
+    FakeSoundStreams streams;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,  messages, fileDialogs,    modal,     launcher,
-                        volume, folder,   sleepInhibitor, wakeAlarm, alarmTone};
+        return Services{clock,  messages,       fileDialogs, modal,     launcher, volume,
+                        folder, sleepInhibitor, wakeAlarm,   alarmTone, streams};
     }
 };

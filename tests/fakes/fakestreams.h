@@ -15,6 +15,7 @@ public:
         reportChange();
     }
 
-    bool shown = true;
+    // No server seen unless a test shows one: the rules of a machine without one hold.
+    bool shown = false;
     QList<PlaybackStream> list;
 };
