@@ -125,6 +125,16 @@ QString nextRingText(const QDateTime &ringAt, const QLocale &locale)
              locale.toString(ringAt.time(), QLocale::ShortFormat));
 }
 
+QString missedText(const QDateTime &ringAt, const QLocale &locale)
+{
+    return QStringLiteral("The alarm was missed on %1 at %2: the computer was asleep or off, or "
+                          "Korvel was not running, and an alarm more than %3 minutes late does "
+                          "not ring.")
+        .arg(locale.toString(ringAt.date(), QLocale::LongFormat),
+             locale.toString(ringAt.time(), QLocale::ShortFormat))
+        .arg(latestRingSecs / 60);
+}
+
 QList<int> dayNumbers(const RepeatDays &days)
 {
     return QList<int>(days.cbegin(), days.cend());

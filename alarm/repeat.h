@@ -54,6 +54,9 @@ QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLoc
 // The tooltip's line for the next ring, with its date.
 QString nextRingText(const QDateTime &ringAt, const QLocale &locale);
 
+// The message box's text for a ring that was missed, and why it could not ring.
+QString missedText(const QDateTime &ringAt, const QLocale &locale);
+
 // The repeat days as they are kept (1 for Monday to 7 for Sunday), and read back; anything but
 // such numbers reads as nothing.
 QList<int> dayNumbers(const RepeatDays &days);

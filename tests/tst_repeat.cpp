@@ -1,5 +1,6 @@
 #include "alarm/countdown.h"
 #include "alarm/repeat.h"
+#include "alarm/spoken.h"
 
 #include <QTest>
 
@@ -332,6 +333,11 @@ void tst_Repeat::keptDaysAndRingDate()
     QVERIFY(!daysOfNumbers({0}));
     QCOMPARE(nextRingText(in("UTC", 2026, 12, 21, 7, 30), QLocale(QStringLiteral("en_US"))),
              QStringLiteral("Next ring: Monday, December 21, 2026, 7:30 AM"));
+    QCOMPARE(missedText(in("UTC", 2026, 12, 21, 7, 30), QLocale(QStringLiteral("en_US"))),
+             QStringLiteral("The alarm was missed on Monday, December 21, 2026 at 7:30 AM: the "
+                            "computer was asleep or off, or Korvel was not running, and an alarm "
+                            "more than 60 minutes late does not ring."));
+    QCOMPARE(alarmMissedName(QStringLiteral("07:30:00")), QStringLiteral("Alarm missed at 07:30"));
 }
 
 QTEST_GUILESS_MAIN(tst_Repeat)
