@@ -1,0 +1,44 @@
+#pragma once
+
+#include "repeat.h"
+
+#include <QString>
+
+#include <optional>
+
+// The alarm as Korvel keeps it between runs.
+struct KeptAlarm
+{
+    QString song;
+    QString wakeTime;
+    bool snooze = false;
+    RepeatDays days;
+    bool armed = false;
+
+    bool operator==(const KeptAlarm &) const = default;
+};
+
+inline const QString keptAlarmFileName = QStringLiteral("alarm.conf");
+
+// Far more than any song path and time need, so a larger file is not Korvel's.
+constexpr qint64 maxKeptAlarmBytes = 64 * 1024;
+
+// What start-up found: the alarm, or nothing on a first run or after a file was set aside, with
+// the one line for standard error that says so.
+struct KeptAlarmLoad
+{
+    std::optional<KeptAlarm> alarm;
+    QString setAside;
+};
+
+// Reads the kept alarm without blocking on whatever stands at the name. A file that is not
+// a readable regular file of at most maxKeptAlarmBytes, or not what saveKeptAlarm writes, is
+// renamed beside itself.
+KeptAlarmLoad loadKeptAlarm(const QString &fileName);
+
+// The file's whole text, in QSettings' INI format.
+QByteArray keptAlarmContent(const KeptAlarm &alarm);
+
+// Replaces the file whole or not at all, making its private folder if needed; throws FileError
+// and leaves the old file as it was.
+void saveKeptAlarm(const QString &fileName, const KeptAlarm &alarm);
