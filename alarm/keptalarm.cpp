@@ -23,6 +23,7 @@ const QString wakeTimeKey = QStringLiteral("alarm/wakeTime");
 const QString snoozeKey = QStringLiteral("alarm/snooze");
 const QString daysKey = QStringLiteral("alarm/days");
 const QString armedKey = QStringLiteral("alarm/armed");
+const QString ringKey = QStringLiteral("alarm/ring");
 constexpr int keptVersion = 1;
 
 // The content of a plain, small, readable file, or why the name holds none.
@@ -107,7 +108,7 @@ std::optional<KeptAlarm> readSettings(const QByteArray &content)
         || settings.value(versionKey).toString() != QString::number(keptVersion)) {
         return std::nullopt;
     }
-    for (const QString &key : {songKey, wakeTimeKey, daysKey}) {
+    for (const QString &key : {songKey, wakeTimeKey, daysKey, ringKey}) {
         if (settings.value(key).typeId() != QMetaType::QString) {
             return std::nullopt;
         }
@@ -124,11 +125,17 @@ std::optional<KeptAlarm> readSettings(const QByteArray &content)
         }
     }
     const std::optional<RepeatDays> days = daysOfNumbers(numbers);
-    if (!snooze || !armed || !days) {
+    const QString ringText = settings.value(ringKey).toString();
+    const QDateTime ring = QDateTime::fromString(ringText, Qt::ISODate);
+    if (!snooze || !armed || !days || (!ringText.isEmpty() && !ring.isValid())) {
         return std::nullopt;
     }
-    return KeptAlarm{settings.value(songKey).toString(), settings.value(wakeTimeKey).toString(),
-                     *snooze, *days, *armed};
+    return KeptAlarm{settings.value(songKey).toString(),
+                     settings.value(wakeTimeKey).toString(),
+                     *snooze,
+                     *days,
+                     *armed,
+                     ring};
 }
 
 // A free name beside the file, so that an earlier damaged file is not lost either.
@@ -204,6 +211,12 @@ QByteArray keptAlarmContent(const KeptAlarm &alarm)
         }
         settings.setValue(daysKey, days.join(QLatin1Char(' ')));
         settings.setValue(armedKey, alarm.armed ? QStringLiteral("true") : QStringLiteral("false"));
+        // With its offset from UTC, so that a change of time zone or time does not move it.
+        settings.setValue(
+            ringKey,
+            alarm.ring.isValid()
+                ? alarm.ring.toOffsetFromUtc(alarm.ring.offsetFromUtc()).toString(Qt::ISODate)
+                : QString());
         settings.sync();
         if (settings.status() != QSettings::NoError) {
             throw FileError(std::strerror(EIO));

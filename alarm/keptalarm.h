@@ -14,6 +14,9 @@ struct KeptAlarm
     bool snooze = false;
     RepeatDays days;
     bool armed = false;
+    // When an armed alarm rings next, so that a start after it can tell a late ring from a
+    // missed one; none when it is not armed.
+    QDateTime ring;
 
     bool operator==(const KeptAlarm &) const = default;
 };

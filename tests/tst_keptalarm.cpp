@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <sys/stat.h>
 
@@ -43,20 +44,23 @@ void tst_KeptAlarm::keptAsSaved_data()
     QTest::addColumn<bool>("snooze");
     QTest::addColumn<QList<int>>("days");
     QTest::addColumn<bool>("armed");
+    QTest::addColumn<QDateTime>("ring");
 
-    QTest::newRow("first run's empty alarm") << ""
-                                             << "" << false << QList<int>{} << false;
+    const QDateTime monday(QDate(2026, 12, 21), QTime(7, 30), QTimeZone("Europe/Berlin"));
+    QTest::newRow("first run's empty alarm")
+        << QString() << QString() << false << QList<int>{} << false << QDateTime();
     QTest::newRow("weekdays, armed, snoozing")
-        << "/home/ann/Music/wake.mp3"
-        << "07:30" << true << QList<int>{1, 2, 3, 4, 5} << true;
-    QTest::newRow("once, with seconds, stopped") << "/music/a.mp3"
-                                                 << "06:45:30" << false << QList<int>{} << false;
+        << QStringLiteral("/home/ann/Music/wake.mp3") << QStringLiteral("07:30") << true
+        << QList<int>{1, 2, 3, 4, 5} << true << monday;
+    QTest::newRow("once, with seconds, stopped")
+        << QStringLiteral("/music/a.mp3") << QStringLiteral("06:45:30") << false << QList<int>{}
+        << false << QDateTime();
     QTest::newRow("12-hour time with its designator")
-        << "/music/b.mp3"
-        << "07:30 PM" << false << QList<int>{6, 7} << true;
+        << QStringLiteral("/music/b.mp3") << QStringLiteral("07:30 PM") << false << QList<int>{6, 7}
+        << true << QDateTime(QDate(2026, 12, 26), QTime(19, 30), QTimeZone("America/New_York"));
     QTest::newRow("a song name INI would misread")
-        << QStringLiteral("/music/[alarm]\n; x=\"y\", z\\w #é ♪.mp3") << "07:30" << false
-        << QList<int>{3} << true;
+        << QStringLiteral("/music/[alarm]\n; x=\"y\", z\\w #é ♪.mp3") << QStringLiteral("07:30")
+        << false << QList<int>{3} << true << monday;
 }
 
 void tst_KeptAlarm::keptAsSaved()
@@ -66,13 +70,15 @@ void tst_KeptAlarm::keptAsSaved()
     QFETCH(bool, snooze);
     QFETCH(QList<int>, days);
     QFETCH(bool, armed);
+    QFETCH(QDateTime, ring);
 
-    const KeptAlarm alarm{song, wakeTime, snooze, *daysOfNumbers(days), armed};
+    const KeptAlarm alarm{song, wakeTime, snooze, *daysOfNumbers(days), armed, ring};
     saveKeptAlarm(m_file, alarm);
     const KeptAlarmLoad load = loadKeptAlarm(m_file);
     QCOMPARE(load.setAside, QString());
     QVERIFY(load.alarm);
     QCOMPARE(*load.alarm, alarm);
+    QCOMPARE(load.alarm->ring.toSecsSinceEpoch(), ring.toSecsSinceEpoch());
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("[alarm]\n"));
@@ -93,7 +99,7 @@ void tst_KeptAlarm::setAside_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
 
-    const QByteArray good = keptAlarmContent(KeptAlarm{"/m/a.mp3", "07:30", false, {}, true});
+    const QByteArray good = keptAlarmContent(KeptAlarm{"/m/a.mp3", "07:30", false, {}, true, {}});
     QTest::newRow("not INI at all") << "file" << QByteArray("\x00\xff\x01garbage\n", 11);
     QTest::newRow("empty") << "file" << QByteArray();
     QTest::newRow("another program's settings") << "file" << QByteArray("[General]\nx=1\n");
@@ -102,6 +108,8 @@ void tst_KeptAlarm::setAside_data()
     QTest::newRow("a day that is none") << "file" << QByteArray(good).replace("days=", "days=8");
     QTest::newRow("armed neither true nor false")
         << "file" << QByteArray(good).replace("armed=true", "armed=maybe");
+    QTest::newRow("a ring that is no time")
+        << "file" << QByteArray(good).replace("ring=", "ring=soon");
     QTest::newRow("a song cut into a list")
         << "file" << QByteArray(good).replace("song=/m/a.mp3", "song=a, b");
     QTest::newRow("oversized") << "file"
@@ -144,7 +152,7 @@ void tst_KeptAlarm::setAside()
     QVERIFY(::lstat(QFile::encodeName(m_file + QStringLiteral(".damaged")).constData(), &status)
             == 0);
     // The name is free again: the next save keeps the alarm.
-    const KeptAlarm alarm{"/m/b.mp3", "06:00", true, {Qt::Monday}, true};
+    const KeptAlarm alarm{"/m/b.mp3", "06:00", true, {Qt::Monday}, true, {}};
     saveKeptAlarm(m_file, alarm);
     QCOMPARE(loadKeptAlarm(m_file).alarm, alarm);
 }
@@ -168,7 +176,7 @@ void tst_KeptAlarm::earlierSetAsideKept()
 void tst_KeptAlarm::savingMakesThePrivateFolder()
 {
     const QString file = m_folder->filePath(QStringLiteral("config/korvel/") + keptAlarmFileName);
-    saveKeptAlarm(file, KeptAlarm{"/m/a.mp3", "07:30", false, {}, true});
+    saveKeptAlarm(file, KeptAlarm{"/m/a.mp3", "07:30", false, {}, true, {}});
     QCOMPARE(QFileInfo(QFileInfo(file).path()).permissions() & 0x0077, QFileDevice::Permissions());
     QVERIFY(loadKeptAlarm(file).alarm);
 }
