@@ -1,0 +1,39 @@
+#include "ringschedule.h"
+
+void RingSchedule::arm(const QDateTime &now, const WakeMinute &wake, const QDateTime &keptRing)
+{
+    m_wake = wake;
+    m_lastTick = now;
+    m_lastRingEnd = QDateTime();
+    m_ring = nextRing(now, wake, m_days);
+    if (keptRing.isValid() && keptRing < m_ring && keptRing.secsTo(now) >= 0) {
+        m_ring = keptRing.toTimeZone(now.timeZone());
+    }
+}
+
+RingSchedule::Step RingSchedule::tick(const QDateTime &now)
+{
+    if (!m_ring.isValid()) {
+        return Step::Wait;
+    }
+    if (now < m_lastTick) {
+        const QDateTime from = m_lastRingEnd.isValid() && m_lastRingEnd > now ? m_lastRingEnd : now;
+        m_ring = nextRing(from, m_wake, m_days);
+    }
+    m_lastTick = now;
+    switch (ringDue(m_ring, now)) {
+    case RingDue::NotYet:
+        return Step::Wait;
+    case RingDue::Ring:
+        return Step::Ring;
+    case RingDue::Missed:
+        return Step::Missed;
+    }
+    return Step::Wait;
+}
+
+void RingSchedule::advance(const QDateTime &now)
+{
+    m_lastRingEnd = m_ring.addSecs(60);
+    m_ring = nextRing(m_lastRingEnd > now ? m_lastRingEnd : now, m_wake, m_days);
+}
