@@ -1,5 +1,6 @@
 #include "keptalarm.h"
 
+#include "autostart.h"
 #include "files/atomicfile.h"
 
 #include <QDir>
@@ -234,4 +235,21 @@ void saveKeptAlarm(const QString &fileName, const KeptAlarm &alarm)
     const QByteArray content = keptAlarmContent(alarm);
     makeFolderOf(fileName);
     replaceFileContent(fileName, content);
+}
+
+AlarmKeeper::AlarmKeeper(const QString &keptFile, const QString &autostartFile,
+                         const QString &program)
+    : m_keptFile(keptFile), m_autostartFile(autostartFile), m_program(program)
+{}
+
+void AlarmKeeper::keep(const KeptAlarm &alarm)
+{
+    if (m_kept != alarm) {
+        saveKeptAlarm(m_keptFile, alarm);
+        m_kept = alarm;
+    }
+    if (m_autostart != alarm.armed) {
+        setAutostart(m_autostartFile, m_program, alarm.armed);
+        m_autostart = alarm.armed;
+    }
 }

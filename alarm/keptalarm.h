@@ -45,3 +45,24 @@ QByteArray keptAlarmContent(const KeptAlarm &alarm);
 // Replaces the file whole or not at all, making its private folder if needed; throws FileError
 // and leaves the old file as it was.
 void saveKeptAlarm(const QString &fileName, const KeptAlarm &alarm);
+
+// Keeps the alarm and the autostart entry as the alarm changes: the file when anything in it
+// changed, the entry while the kept alarm is armed.
+class AlarmKeeper
+{
+public:
+    AlarmKeeper(const QString &keptFile, const QString &autostartFile, const QString &program);
+
+    // What start-up read, already kept.
+    void found(const KeptAlarm &alarm) { m_kept = alarm; }
+
+    // Throws FileError; what failed is tried again at the next change.
+    void keep(const KeptAlarm &alarm);
+
+private:
+    QString m_keptFile;
+    QString m_autostartFile;
+    QString m_program;
+    std::optional<KeptAlarm> m_kept;
+    std::optional<bool> m_autostart;
+};

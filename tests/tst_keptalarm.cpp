@@ -23,6 +23,7 @@ private slots:
     void earlierSetAsideKept();
     void savingMakesThePrivateFolder();
     void savingOverAFolderFails();
+    void keeperFollowsTheAlarm();
 
 private:
     std::optional<QTemporaryDir> m_folder;
@@ -187,6 +188,39 @@ void tst_KeptAlarm::savingOverAFolderFails()
     QVERIFY(QDir().mkpath(m_file));
     QVERIFY_THROWS_EXCEPTION(FileError, saveKeptAlarm(m_file, KeptAlarm{}));
     QVERIFY(QFileInfo(m_file).isDir());
+}
+
+void tst_KeptAlarm::keeperFollowsTheAlarm()
+{
+    const QString entry = m_folder->filePath(QStringLiteral("autostart/korvel.desktop"));
+    AlarmKeeper keeper(m_file, entry, QStringLiteral("/usr/bin/korvel"));
+    KeptAlarm alarm{"/m/a.mp3", "07:30", false, {}, false, {}};
+    keeper.keep(alarm);
+    QCOMPARE(loadKeptAlarm(m_file).alarm, alarm);
+    QVERIFY(!QFileInfo::exists(entry));
+
+    alarm.armed = true;
+    alarm.days = {Qt::Monday};
+    alarm.ring = QDateTime(QDate(2026, 12, 21), QTime(7, 30), QTimeZone("Europe/Berlin"));
+    keeper.keep(alarm);
+    QCOMPARE(loadKeptAlarm(m_file).alarm, alarm);
+    QVERIFY(QFileInfo::exists(entry));
+
+    // Nothing changed: nothing is written, so the user's removal of the entry stands.
+    QVERIFY(QFile::remove(entry));
+    QVERIFY(QFile::remove(m_file));
+    keeper.keep(alarm);
+    QVERIFY(!QFileInfo::exists(m_file));
+    QVERIFY(!QFileInfo::exists(entry));
+
+    // A failed save is tried again at the next change.
+    QVERIFY(QDir().mkpath(m_file));
+    alarm.armed = false;
+    QVERIFY_THROWS_EXCEPTION(FileError, keeper.keep(alarm));
+    QVERIFY(QDir().rmdir(m_file));
+    alarm.snooze = true;
+    keeper.keep(alarm);
+    QCOMPARE(loadKeptAlarm(m_file).alarm, alarm);
 }
 
 QTEST_GUILESS_MAIN(tst_KeptAlarm)
