@@ -145,7 +145,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<AlarmSession> m_session;
+    ProgramState *m_state = nullptr; // the session's
     std::unique_ptr<TKorvel> m_window;
     std::unique_ptr<TForm2> m_dialog;
 };
@@ -164,8 +165,9 @@ void tst_MainWindow::makeWindow()
 {
     m_dialog.reset();
     m_window.reset();
-    m_state = std::make_unique<ProgramState>();
-    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_state);
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
+    m_state = &m_session->state();
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
     m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
     m_window->setPlayerPathDialog(m_dialog.get());
     // The tests drive the ticks themselves.
@@ -177,7 +179,8 @@ void tst_MainWindow::cleanup()
 {
     m_dialog.reset();
     m_window.reset();
-    m_state.reset();
+    m_session.reset();
+    m_state = nullptr;
     m_fakes.reset();
     m_folder.reset();
 }
@@ -420,7 +423,7 @@ void tst_MainWindow::menus()
 
 void tst_MainWindow::timersArePrecise()
 {
-    TKorvel w(m_fakes->services(), *m_state);
+    TKorvel w(m_fakes->services(), *m_session);
     for (QTimer *timer : {w.Timer1, w.Timer2}) {
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
@@ -500,8 +503,9 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     FakeServices fakes;
     fakes.folder.folder = m_folder->path() + QLatin1Char('/');
     fakes.clock.set(6, 45, 0);
-    ProgramState state;
-    TKorvel w(fakes.services(), state);
+    AlarmSession session(alarmServices(fakes.services()));
+    ProgramState &state = session.state();
+    TKorvel w(fakes.services(), session);
     TForm2 dialog(fakes.services(), state);
     // The file is read once, so the error is shown once.
     QCOMPARE(fakes.messages.errors, QStringList{"Is a directory."});

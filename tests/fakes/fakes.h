@@ -2,17 +2,17 @@
 
 #include "fakevolume.h"
 
-#include "platform/sound/alarmtone.h"
 #include "platform/clock.h"
 #include "platform/dialogs/filedialogs.h"
-#include "platform/process/launcher.h"
 #include "platform/dialogs/messages.h"
 #include "platform/dialogs/modal.h"
+#include "platform/process/launcher.h"
 #include "platform/process/programfolder.h"
+#include "platform/process/wakealarm.h"
 #include "platform/services.h"
 #include "platform/session/sleepinhibitor.h"
+#include "platform/sound/alarmtone.h"
 #include "platform/timetext.h"
-#include "platform/process/wakealarm.h"
 
 #include <QDialog>
 #include <QList>
@@ -187,15 +187,15 @@ public:
     {
         arms << dueSecsSinceEpoch;
         held = dueSecsSinceEpoch;
-        current = answerAtArming;
+        setAnswer(answerAtArming);
     }
     void release() override { held.reset(); }
-    Answer answer() const override { return current; }
+    // As the system would answer some time after arming.
+    void answerLater(Answer answer) { setAnswer(answer); }
 
     QList<qint64> arms;
     std::optional<qint64> held;
     Answer answerAtArming = Answer::Yes;
-    Answer current = Answer::Unknown;
 };
 
 // Records every call; `playing` says whether the tone would be heard now.
@@ -231,6 +231,8 @@ struct FakeServices
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
     FakeAlarmTone alarmTone;
+
+    AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
