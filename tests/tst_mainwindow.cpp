@@ -120,7 +120,7 @@ private slots:
     void stopWithEmptyPlayerOpensDialogOnce();
 
     void fadeAfterTrigger();
-    void rearmMidFadeRestartsFromSilence();
+    void startEndsARunningFade();
     void quitButtonRestoresFullVolume();
     void quitMenuLeavesVolume();
     void userVolumesComeBack_data();
@@ -385,7 +385,7 @@ void tst_MainWindow::menus_data()
 
     QTest::newRow("File") << "&File"
                           << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm", "&Quit"};
-    QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular"};
+    QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular", "Re&peat"};
     QTest::newRow("Setup") << "&Setup" << QStringList{"Set &Player Path..."};
     QTest::newRow("About") << "&About" << QStringList{};
     QTest::newRow("wake-time context menu") << "" << QStringList{"In 1 Hour", "In 2 Hours"};
@@ -1102,6 +1102,7 @@ void tst_MainWindow::triggerAfterClockMoves_data()
     QTest::addColumn<QString>("wakeTime");
     QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
     QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
+    QTest::addColumn<bool>("missed");         // more than an hour late: told, not rung
 
     const QByteArray utc("UTC");
     const QByteArray berlin("Europe/Berlin");
@@ -1109,69 +1110,70 @@ void tst_MainWindow::triggerAfterClockMoves_data()
     const int hour = 3600;
     QTest::newRow("asleep over the wake-up minute")
         << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
+        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1} << false;
     QTest::newRow("first tick after arming comes late")
         << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
-        << QList<int>{1};
+        << QList<int>{1} << false;
     QTest::newRow("armed in the minute, first tick after it")
         << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
-        << QList<int>{1};
+        << QList<int>{1} << false;
     QTest::newRow("forward, short of the minute")
         << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{1000, 1} << QList<int>{0, 0};
+        << QList<int>{1000, 1} << QList<int>{0, 0} << false;
     QTest::newRow("set back over the minute never fires early")
         << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
+        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1} << false;
     QTest::newRow("12-hour, set back over the minute")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60} << QList<int>{0};
+        << QList<int>{-20 * 60} << QList<int>{0} << false;
     QTest::newRow("set back, then forward over the minute")
         << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
-        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
+        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1} << false;
     QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
-                                   << "00:10" << QList<int>{hour} << QList<int>{1};
-    QTest::newRow("24-hour, a gap longer than the dial")
+                                   << "00:10" << QList<int>{hour} << QList<int>{1} << false;
+    QTest::newRow("24-hour, a gap longer than the dial: the next day's minute, 40 minutes late")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
-    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
+        << QList<int>{25 * hour, 1} << QList<int>{1, 1} << false;
+    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00: missed")
         << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
-        << QList<int>{35 * hour} << QList<int>{1};
-    QTest::newRow("24-hour, asleep for weeks")
+        << QList<int>{35 * hour} << QList<int>{0} << true;
+    QTest::newRow("24-hour, asleep for weeks: missed")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{21 * 24 * hour} << QList<int>{1};
+        << QList<int>{21 * 24 * hour} << QList<int>{0} << true;
     QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
-    QTest::newRow("12-hour, a gap longer than the dial")
+        << QList<int>{11 * hour + 55 * 60} << QList<int>{1} << false;
+    QTest::newRow("12-hour, a gap longer than the dial: the evening's showing, 40 minutes late")
         << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{13 * hour} << QList<int>{1};
-    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
+        << QList<int>{13 * hour} << QList<int>{1} << false;
+    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM: 70 minutes late, missed")
         << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
-        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
+        << QList<int>{12 * hour + 5 * 60} << QList<int>{0} << true;
     QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
         << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
-        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
+        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1} << false;
     QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
         << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
-        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
+        << QList<int>{hour, 12 * hour} << QList<int>{0, 1} << false;
     // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
     QTest::newRow("the hour daylight saving skips")
         << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
-        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
+        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1} << false;
     // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
-    // 02:00 to 02:59 show twice.
+    // 02:00 to 02:59 show twice. Only the first pass rings, as the wake timer is set for it:
+    // armed after it, the alarm waits for the next day.
     QTest::newRow("the hour repeated, armed in its first pass")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 0} << false;
     QTest::newRow("the hour repeated, fires once")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
-        << QList<int>{1, hour} << QList<int>{1, 1};
+        << QList<int>{1, hour} << QList<int>{1, 1} << false;
     QTest::newRow("12-hour, AM: the hour repeated, fires once")
         << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
-        << QList<int>{1, hour} << QList<int>{1, 1};
+        << QList<int>{1, hour} << QList<int>{1, 1} << false;
     QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
         << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 0} << false;
 }
 
 // Ticks come once a second, but the clock may move by more in between, or back.
@@ -1183,6 +1185,7 @@ void tst_MainWindow::triggerAfterClockMoves()
     QFETCH(QString, wakeTime);
     QFETCH(QList<int>, steps);
     QFETCH(QList<int>, launches);
+    QFETCH(bool, missed);
 
     const TimeZone inZone(zone);
     TKorvel &w = *m_window;
@@ -1214,6 +1217,18 @@ void tst_MainWindow::triggerAfterClockMoves()
         w.Timer2Timer();
         w.Timer2Timer();
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
+    } else if (missed) {
+        // Not rung, and told: the user's sound comes back as at a stop.
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QVERIFY(!m_state->FadeActive);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}}));
+        QVERIFY(w.OnOff->accessibleName().startsWith(QStringLiteral("Alarm missed at ")));
+        QVERIFY(w.OnOff->toolTip().startsWith(w.OnOff->accessibleName()));
+        QCOMPARE(m_fakes->messages.messages.size(), 1);
+        QVERIFY(m_fakes->messages.messages.constFirst().startsWith(
+            QStringLiteral("The alarm was missed on ")));
     } else {
         QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
         QVERIFY(!m_state->FadeActive);
@@ -1380,7 +1395,7 @@ void tst_MainWindow::fadeAfterTrigger()
     QCOMPARE(m_state->FadeLevel, 0u);
 }
 
-void tst_MainWindow::rearmMidFadeRestartsFromSilence()
+void tst_MainWindow::startEndsARunningFade()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
@@ -1391,12 +1406,22 @@ void tst_MainWindow::rearmMidFadeRestartsFromSilence()
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 49 * 0x02020202u);
 
-    // Stopping an alarm does not end a fade; arming again restarts it from silence.
+    // Starting again ends the fade: the outputs stay silent until the new alarm rings, and
+    // its own fade starts from silence then.
+    m_fakes->clock.set(7, 31, 30);
     w.Button2->click();
-    QVERIFY(m_state->FadeActive);
-    m_fakes->clock.set(7, 31, 0);
+    QVERIFY(!m_state->FadeActive);
+    m_fakes->clock.set(7, 31, 31);
     w.Timer1Timer();
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    for (int tick = 0; tick < 60; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    m_fakes->clock.set(7, 30, 0);
+    m_fakes->clock.advanceSeconds(24 * 3600);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
     w.Timer2Timer();
     w.Timer2Timer();
     QCOMPARE(m_fakes->volume.levels.value(0), 0x02020202u);
@@ -1431,7 +1456,8 @@ void tst_MainWindow::userVolumesComeBack_data()
 
     QTest::newRow("stopped before firing") << true << false << Ending::StopButton << true;
     QTest::newRow("Quit menu item while armed") << true << false << Ending::QuitMenu << true;
-    QTest::newRow("close box while armed") << true << false << Ending::CloseBox << true;
+    // Closing the window of an armed alarm would cost the morning's alarm: it goes on minimised.
+    QTest::newRow("close box while armed") << true << false << Ending::CloseBox << false;
     QTest::newRow("stopped before the first tick muted")
         << false << false << Ending::StopButton << false;
     QTest::newRow("close box before the first tick muted")
@@ -1484,8 +1510,18 @@ void tst_MainWindow::userVolumesComeBack()
         w.Button2->click();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         break;
-    case Ending::QuitMenu:
     case Ending::CloseBox:
+        if (m_session->isArmed()) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+            QVERIFY(w.isMinimized());
+            QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+            break;
+        }
+        [[fallthrough]];
+    case Ending::QuitMenu:
     case Ending::QuitButton:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1541,7 +1577,7 @@ void tst_MainWindow::sleepHeldWhileArmed_data()
                                           << "fire";
     QTest::newRow("Quit item") << "07:30" << padded << "Quit1";
     QTest::newRow("Quit button") << "07:30" << padded << "Button4";
-    QTest::newRow("close box") << "07:30" << padded << "close";
+    QTest::newRow("close box: minimised, still armed") << "07:30" << padded << "close";
 }
 
 void tst_MainWindow::sleepHeldWhileArmed()
@@ -1570,18 +1606,19 @@ void tst_MainWindow::sleepHeldWhileArmed()
         m_fakes->clock.advanceSeconds(1);
         w.Timer1Timer();
         QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    } else if (ending == QLatin1String("close")) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.close());
+        QCOMPARE(sleep.held, std::optional<QString>(reason));
+        QCOMPARE(wake.held, std::optional<qint64>(due));
+        return;
     } else {
-        if (ending == QLatin1String("close")) {
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-        }
         QTimer::singleShot(0, &w, [&] {
             if (ending == QLatin1String("Quit1")) {
                 w.Quit1->trigger();
-            } else if (ending == QLatin1String("Button4")) {
-                w.Button4->click();
             } else {
-                w.close();
+                w.Button4->click();
             }
         });
         QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
