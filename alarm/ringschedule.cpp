@@ -27,9 +27,16 @@ RingSchedule::Step RingSchedule::tick(const QDateTime &now)
     case RingDue::Ring:
         return Step::Ring;
     case RingDue::Missed:
-        return Step::Missed;
+        break;
     }
-    return Step::Wait;
+    // A later showing within the hour still rings: a 12-hour dial's other half, or this
+    // morning's ring after days asleep.
+    const QDateTime recent = nextRing(now.addSecs(60 - latestRingSecs), m_wake, m_days);
+    if (recent.isValid() && ringDue(recent, now) == RingDue::Ring) {
+        m_ring = recent;
+        return Step::Ring;
+    }
+    return Step::Missed;
 }
 
 void RingSchedule::advance(const QDateTime &now)

@@ -17,12 +17,16 @@ public:
     // an hour gone, so that a late start rings or tells the miss.
     void arm(const QDateTime &now, const WakeMinute &wake, const QDateTime &keptRing = {});
 
+    // No ring: a wake-up time the clock never shows.
+    void clear() { m_ring = QDateTime(); }
+
     // The ring it waits for.
     const QDateTime &ring() const { return m_ring; }
 
     enum class Step { Wait, Ring, Missed };
-    // What the tick at `now` does. A clock set back looks for the wake-up minute again from
-    // there, never before the end of the last ring.
+    // What the tick at `now` does. A ring more than an hour late is missed, unless the wake-up
+    // minute showed again within the hour. A clock set back looks for the wake-up minute again
+    // from there, never before the end of the last ring.
     Step tick(const QDateTime &now);
 
     // After a ring or a miss: the ring on the next chosen day.

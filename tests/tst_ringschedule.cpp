@@ -27,6 +27,7 @@ private slots:
     void late();
     void clockSetBackAfterTheRing();
     void clockSetBackBeforeTheRing();
+    void twelveHourDialsOtherHalf();
     void keptRing_data();
     void keptRing();
     void onceADayThroughChangesOfTime_data();
@@ -58,6 +59,8 @@ void tst_RingSchedule::late_data()
     QTest::newRow("59 minutes: rings") << 59 << int(Step::Ring);
     QTest::newRow("61 minutes: missed") << 61 << int(Step::Missed);
     QTest::newRow("six and a half hours: missed") << 390 << int(Step::Missed);
+    QTest::newRow("a day and 30 minutes: the next day's ring, late")
+        << 24 * 60 + 30 << int(Step::Ring);
 }
 
 void tst_RingSchedule::late()
@@ -72,7 +75,8 @@ void tst_RingSchedule::late()
     const QDateTime woken = berlin(12, 16, 7, 30).addSecs(lateMinutes * 60);
     QCOMPARE(int(schedule.tick(woken)), step);
     schedule.advance(woken);
-    QCOMPARE(schedule.ring(), berlin(12, 17, 7, 30));
+    QCOMPARE(schedule.ring(),
+             lateMinutes < 24 * 60 ? berlin(12, 17, 7, 30) : berlin(12, 18, 7, 30));
     QCOMPARE(schedule.tick(woken.addSecs(1)), Step::Wait);
 }
 
@@ -104,6 +108,20 @@ void tst_RingSchedule::clockSetBackBeforeTheRing()
     QCOMPARE(schedule.ring(), berlin(12, 16, 7, 30));
     QCOMPARE(schedule.tick(berlin(12, 16, 7, 29, 59)), Step::Wait);
     QCOMPARE(schedule.tick(berlin(12, 16, 7, 30)), Step::Ring);
+}
+
+void tst_RingSchedule::twelveHourDialsOtherHalf()
+{
+    RingSchedule schedule;
+    schedule.arm(berlin(12, 16, 7, 10), WakeMinute{7 * 60 + 30, Dial::TwelveHour});
+    QCOMPARE(schedule.ring(), berlin(12, 16, 7, 30));
+    // Asleep from 7:10 AM to 8:10 PM: the morning's ring is long gone, the evening's 40 minutes.
+    QCOMPARE(schedule.tick(berlin(12, 16, 20, 10)), Step::Ring);
+    QCOMPARE(schedule.ring(), berlin(12, 16, 19, 30));
+    RingSchedule late;
+    late.arm(berlin(12, 16, 7, 10), WakeMinute{7 * 60 + 30, Dial::TwelveHour});
+    QCOMPARE(late.tick(berlin(12, 16, 20, 31)), Step::Missed);
+    QCOMPARE(late.ring(), berlin(12, 16, 7, 30));
 }
 
 void tst_RingSchedule::keptRing_data()

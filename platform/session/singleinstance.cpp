@@ -30,15 +30,23 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
 
 SingleInstance::~SingleInstance() = default;
 
+bool SingleInstance::handOver(const QString &name, int deadlineMsecs)
+{
+    QLocalSocket first;
+    first.connectToServer(name, QIODevice::WriteOnly);
+    if (!first.waitForConnected(deadlineMsecs)) {
+        return false;
+    }
+    first.write(raiseMessage);
+    first.waitForBytesWritten(deadlineMsecs);
+    first.disconnectFromServer();
+    return true;
+}
+
 SingleInstance::Claim SingleInstance::claim(int deadlineMsecs)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QLocalSocket first;
-        first.connectToServer(m_name, QIODevice::WriteOnly);
-        if (first.waitForConnected(deadlineMsecs)) {
-            first.write(raiseMessage);
-            first.waitForBytesWritten(deadlineMsecs);
-            first.disconnectFromServer();
+        if (handOver(m_name, deadlineMsecs)) {
             return Claim::HandedOver;
         }
         auto *server = new QLocalServer(this);
@@ -56,7 +64,10 @@ SingleInstance::Claim SingleInstance::claim(int deadlineMsecs)
         }
         // Nobody answered, so the name is left over from a Korvel that was killed; or another
         // start took it a moment ago, and the next attempt reaches it.
-        if (first.error() == QLocalSocket::ConnectionRefusedError) {
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (!probe.waitForConnected(deadlineMsecs)
+            && probe.error() == QLocalSocket::ConnectionRefusedError) {
             QLocalServer::removeServer(m_name);
         }
     }

@@ -29,6 +29,10 @@ public:
     // the deadline; before the event loop runs.
     Claim claim(int deadlineMsecs);
 
+    // Only the asking: whether a Korvel listens at the name and was asked to raise its window.
+    // Needs no application object, so a second start can end before it touches anything.
+    static bool handOver(const QString &name, int deadlineMsecs);
+
 signals:
     // A later start asked for the window.
     void raiseRequested();

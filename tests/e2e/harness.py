@@ -94,6 +94,8 @@ class Session:
 
     def environment(self, **extra):
         env = dict(os.environ)
+        # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
+        env["XDG_CONFIG_HOME"] = self.path("config")
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
