@@ -355,7 +355,7 @@ void tst_AlarmSession::triggerAfterClockMoves_data()
     QTest::addColumn<QString>("wakeTime");
     QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
     QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
-    QTest::addColumn<bool>("missed");          // more than an hour late: told, not rung
+    QTest::addColumn<bool>("missed");         // more than an hour late: told, not rung
 
     const QByteArray utc("UTC");
     const QByteArray berlin("Europe/Berlin");
