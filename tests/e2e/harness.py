@@ -550,6 +550,14 @@ def failing_setcap_path(session):
     return stub + os.pathsep + os.environ["PATH"]
 
 
+def forget_kept_alarm(session):
+    """For a start that should find no alarm kept by the last one: the alarm that comes back
+    is repeat_test's matter."""
+    kept = session.path("config", "korvel", "alarm.conf")
+    if os.path.exists(kept):
+        os.remove(kept)
+
+
 def faketime_library():
     found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
                    + glob.glob("/usr/lib/faketime/libfaketime.so.1"))

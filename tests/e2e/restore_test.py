@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON1, BUTTON2, BUTTON3, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
-                     check, choose_in_file_dialog, log, main, missing_tools, sound_server,
+                     check, choose_in_file_dialog, forget_kept_alarm, log, main, missing_tools, sound_server,
                      start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "pactl"]
@@ -67,12 +67,17 @@ class Night:
             self.pulse.pactl("set-sink-mute", sink, muted)
         return self.pulse.sink_volumes()
 
-    def start(self):
-        env = self.session.environment(
+    def environment(self):
+        return self.session.environment(
             DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
             LC_ALL="C.UTF-8", PULSE_SERVER=self.pulse.server,
             XDG_RUNTIME_DIR=self.session.path("runtime"), HOME=self.session.path("home"),
             XDG_STATE_HOME=self.state_home)
+
+    def start(self):
+        env = self.environment()
+        # What comes back here is the user's sound, not the alarm.
+        forget_kept_alarm(self.session)
         os.makedirs(self.session.path("runtime"), mode=0o700, exist_ok=True)
         os.makedirs(self.session.path("home"), exist_ok=True)
         self.output_from = len(self.session.log_text("korvel"))
@@ -192,10 +197,19 @@ def by_hand_and_away(night):
 
 
 def second_korvel(night):
-    """A Korvel started while another is armed leaves the first one's silence and file alone."""
+    """A Korvel started while another is armed leaves the first one's silence and file alone:
+    on the same display it hands over to the first and ends; on another display it runs, and
+    keeps what it owes in memory only."""
     users, first = night.armed()
     with open(night.state_file) as state:
         kept = state.read()
+    output_from = len(night.session.log_text("korvel"))
+    same = night.session.start("korvel", [night.program], env=night.environment())
+    status = same.wait(timeout=WAIT)
+    check(status == 0, f"a second start on the same display ended with status {status}")
+    check(night.session.log_text("korvel")[output_from:] == "",
+          f"a second start on the same display wrote {night.session.log_text('korvel')!r}")
+    night.new_display()
     second = night.start()
     time.sleep(1.5)
     check(all(value == 0 for values, _muted in night.pulse.sink_volumes().values()
