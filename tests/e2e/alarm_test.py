@@ -546,13 +546,13 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     # Enough ticks for a late ring, had there been one.
     time.sleep(3)
     check(not pulse.players(), f"a missed alarm rang: {pulse.players()}")
+    screen.focus(box)
+    screen.key("Return")
+    screen.wait_gone(korvel.process.pid, box)
     expect_colours(korvel.client_pixels(), "main window after the missed alarm", [
         ("OnOff (disarmed)", 208, 142, RED),
     ])
     log("13 hours late: not rung, told in a box, the user's sound given back")
-    screen.focus(box)
-    screen.key("Return")
-    screen.wait_gone(korvel.process.pid, box)
 
     screen.focus(korvel.window)
     wake, typed = arm_ahead()
