@@ -23,7 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
                      Screen, Session, WAIT, alive, check, choose_in_file_dialog, command_line,
-                     faketime_library, log, main, missing_tools, save_player_path, start_ticks,
+                     faketime_library, forget_kept_alarm, log, main, missing_tools,
+                     save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
 
@@ -497,6 +498,8 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     clock_file = session.path("clock.rc")
     with open(clock_file, "w") as file:
         file.write("+0\n")
+    # Not in the snooze mode that the first Korvel kept.
+    forget_kept_alarm(session)
     korvel = start_korvel(
         session, screen, pulse, program, unpreload,
         clock={"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",
@@ -618,6 +621,8 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
 
     write_player()
     end_level = FULL * 0xFCFC / 0xFFFF
+    # Not in the snooze mode that the first Korvel kept: no replay may open a box of its own.
+    forget_kept_alarm(session)
     korvel = start_korvel(session, screen, pulse, program, unpreload)
     screen.focus(korvel.window)
     load_song(korvel, copy, shots)
