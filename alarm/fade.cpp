@@ -23,20 +23,55 @@ void armFade(ProgramState &state, DeviceVolume &volume)
     setEveryDevice(volume, 0);
     state.FadeArmed = true;
     state.FadeLevel = 0;
+    state.FadeLeft.clear();
+    state.FadeByHand.clear();
 }
+
+namespace {
+
+// Compared with what the fade's own last step left, not with the level it asked for: a device
+// found otherwise was changed by someone else since, and that someone is the user.
+bool takenByHand(ProgramState &state, const DeviceSettings &device)
+{
+    if (state.FadeByHand.contains(device.name)) {
+        return true;
+    }
+    const auto left = std::find_if(state.FadeLeft.cbegin(), state.FadeLeft.cend(),
+                                   [&](const DeviceSettings &d) { return d.name == device.name; });
+    if (left == state.FadeLeft.cend() || *left == device) {
+        return false;
+    }
+    state.FadeByHand << device.name;
+    return true;
+}
+
+} // namespace
 
 void fadeStage(ProgramState &state, DeviceVolume &volume)
 {
     if (!state.FadeActive || !state.FadeArmed) {
         return;
     }
-    setEveryDevice(volume, state.FadeLevel);
+    const int count = volume.deviceCount();
+    const QList<DeviceSettings> found = volume.settings();
+    for (int device = 0; device < count; ++device) {
+        if (device < found.size() && takenByHand(state, found.at(device))) {
+            continue;
+        }
+        volume.setVolume(device, state.FadeLevel);
+    }
     state.FadeLevel += fadeStep;
     if (state.FadeLevel > 0xFCFCFCFDu) {
         state.FadeArmed = false;
         state.FadeActive = false;
         state.FadeLevel = 0;
+        state.FadeLeft.clear();
+        state.FadeByHand.clear();
+        return;
     }
+    // Read back rather than worked out, since how a level maps onto a device's channels is
+    // the sound server's business.
+    state.FadeLeft = volume.settings();
 }
 
 void UserVolumes::keepIn(const QString &stateFile, const QList<DeviceSettings> &owed)
