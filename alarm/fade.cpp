@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 void setEveryDevice(DeviceVolume &volume, quint32 level)
 {
@@ -29,8 +30,9 @@ void armFade(ProgramState &state, DeviceVolume &volume)
 
 namespace {
 
-// Compared with what the fade's own last step left, not with the level it asked for: a device
-// found otherwise was changed by someone else since, and that someone is the user.
+// Compared with what the fade's own last step left, not with the level it asked for. Quieter or
+// muted since is the user's hand; louder is not, since a sound server that restarts brings its
+// devices back at their defaults, and the fade must go on over them.
 bool takenByHand(ProgramState &state, const DeviceSettings &device)
 {
     if (state.FadeByHand.contains(device.name)) {
@@ -38,11 +40,17 @@ bool takenByHand(ProgramState &state, const DeviceSettings &device)
     }
     const auto left = std::find_if(state.FadeLeft.cbegin(), state.FadeLeft.cend(),
                                    [&](const DeviceSettings &d) { return d.name == device.name; });
-    if (left == state.FadeLeft.cend() || *left == device) {
+    if (left == state.FadeLeft.cend() || left->channels.size() != device.channels.size()) {
         return false;
     }
-    state.FadeByHand << device.name;
-    return true;
+    bool quieter = device.muted && !left->muted;
+    for (qsizetype channel = 0; channel < device.channels.size(); ++channel) {
+        quieter = quieter || device.channels.at(channel) < left->channels.at(channel);
+    }
+    if (quieter) {
+        state.FadeByHand << device.name;
+    }
+    return quieter;
 }
 
 } // namespace
@@ -74,18 +82,35 @@ void fadeStage(ProgramState &state, DeviceVolume &volume)
     state.FadeLeft = volume.settings();
 }
 
-void UserVolumes::keepIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                         std::function<void(const QString &)> cannotKeep)
 {
-    m_stateFile = stateFile;
+    m_stateFile = std::move(stateFile);
     m_saved = owed;
     m_held = false;
+    m_cannotKeep = std::move(cannotKeep);
+    m_toldCannotKeep = false;
 }
 
 void UserVolumes::save(DeviceVolume &volume)
 {
     // Entries owed from before are settled first, so the sinks are read as the user has them.
     giveBackOwed(volume);
-    QList<DeviceSettings> saved = volume.settings();
+    const QList<DeviceSettings> kept = m_stateFile.keptInAnyPlace();
+    const auto entryIn = [](const QList<DeviceSettings> &list, const QString &name) {
+        return std::find_if(list.begin(), list.end(),
+                            [&](const DeviceSettings &d) { return d.name == name; });
+    };
+    QList<DeviceSettings> saved;
+    for (const DeviceSettings &device : volume.settings()) {
+        if (!atKorvelSilence(device)) {
+            saved << device;
+        } else if (const auto earlier = entryIn(m_saved, device.name); earlier != m_saved.end()) {
+            saved << *earlier;
+        } else if (const auto other = entryIn(kept, device.name); other != kept.end()) {
+            saved << *other;
+        }
+    }
     for (const DeviceSettings &away : std::as_const(m_saved)) {
         if (std::none_of(saved.begin(), saved.end(),
                          [&](const DeviceSettings &d) { return d.name == away.name; })) {
@@ -141,15 +166,41 @@ void UserVolumes::forget()
     }
 }
 
+void UserVolumes::forgetOnceSet(DeviceVolume &volume)
+{
+    const QList<DeviceSettings> current = volume.settings();
+    QList<DeviceSettings> unset;
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        const auto device =
+            std::find_if(current.begin(), current.end(),
+                         [&](const DeviceSettings &d) { return d.name == entry.name; });
+        if (device == current.end() || atKorvelSilence(*device)) {
+            unset << entry;
+        }
+    }
+    const bool changed = unset != m_saved;
+    m_saved = unset;
+    m_held = false;
+    if (changed) {
+        store();
+    }
+}
+
 void UserVolumes::store()
 {
-    if (m_stateFile.isEmpty()) {
-        return;
-    }
     // The alarm matters more than its safety net: a file that cannot be written is noted and
     // the night goes on.
-    if (const auto problem = storeVolumeState(m_stateFile, m_saved)) {
-        qWarning().noquote()
-            << QStringLiteral("korvel: cannot write %1: %2").arg(m_stateFile, *problem);
+    const auto problem = m_stateFile.store(m_saved);
+    if (!problem) {
+        return;
+    }
+    qWarning().noquote()
+        << QStringLiteral("korvel: cannot write the owed volumes: %1").arg(*problem);
+    if (m_cannotKeep && !m_saved.isEmpty() && !std::exchange(m_toldCannotKeep, true)) {
+        m_cannotKeep(
+            QStringLiteral("Korvel cannot keep your volumes in a file (%1). Should Korvel be "
+                           "killed while the alarm is set, your audio outputs stay silent until "
+                           "you turn them up yourself.")
+                .arg(*problem));
     }
 }

@@ -4,11 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLockFile>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
-
-class QLockFile;
 
 // The devices' settings that Korvel still owes the user, kept on disk while it holds them so
 // that a Korvel that was killed gives them back at its next start. Not configuration: nothing
@@ -16,6 +17,11 @@ class QLockFile;
 
 // $XDG_STATE_HOME/korvel/volumes, with ~/.local/state when the variable is unset or empty.
 QString volumeStatePath(const QString &stateHome, const QString &home);
+
+// The state file's place, then $XDG_RUNTIME_DIR/korvel/volumes, which lasts until logout, for
+// a state folder that cannot be written; that one only when the variable is an absolute path.
+QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
+                              const QString &runtimeDir);
 
 QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
 
@@ -68,8 +74,56 @@ struct StartUp
 // a file that cannot be read.
 StartUp giveBackStored(DeviceVolume &volume, const QString &path);
 
-// The file belongs to one Korvel at a time: the first to start holds `lock` (the file's name
-// with ".lock") for its whole run. A second Korvel, started while the first is armed, would
-// otherwise give the first one's silence back and take away its file. A lock left by a killed
-// Korvel is taken over.
-bool claimVolumeState(QLockFile &lock, const QString &path);
+enum class Claim { Held, HeldByAnother, Unwritable };
+
+struct PlaceClaim
+{
+    Claim claim = Claim::Unwritable;
+    // Why the place cannot be written, for Claim::Unwritable.
+    QString problem;
+};
+
+// A file belongs to one Korvel at a time: the one that holds `lock` (the file's name with
+// ".lock"). A second Korvel, started while the first is armed, would otherwise give the first
+// one's silence back and take away its file. A lock left by a killed Korvel is taken over.
+PlaceClaim claimVolumeState(QLockFile &lock, const QString &path);
+
+struct Resumed
+{
+    QList<DeviceSettings> owed;
+    // One line each, for standard error.
+    QStringList warnings;
+};
+
+// Where this Korvel keeps what it owes: the first of its places that it can hold and write.
+class VolumeStateFile
+{
+public:
+    VolumeStateFile() = default;
+    explicit VolumeStateFile(QStringList places);
+    VolumeStateFile(VolumeStateFile &&) noexcept;
+    VolumeStateFile &operator=(VolumeStateFile &&) noexcept;
+    ~VolumeStateFile();
+
+    // At start-up: holds the first place it can, and gives back what the files of every place
+    // it can hold owe; the rest of that stays owed, in the place it holds.
+    Resumed claim(DeviceVolume &volume);
+
+    // Replaces the file in the place it holds, or moves to the next place that it can hold and
+    // write; an empty list removes it. Returns why no place took the list, or nothing.
+    std::optional<QString> store(const QList<DeviceSettings> &owed);
+
+    // What the files of every place hold, whichever Korvel wrote them: the user's settings
+    // that an earlier arming saved.
+    QList<DeviceSettings> keptInAnyPlace() const;
+
+    // Where the list is kept now, or nothing.
+    QString heldPlace() const;
+
+private:
+    bool hold(qsizetype place, QString *problem);
+
+    QStringList m_places;
+    qsizetype m_held = -1;
+    std::unique_ptr<QLockFile> m_lock;
+};

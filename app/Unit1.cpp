@@ -706,7 +706,7 @@ void TKorvel::SetPlayerPath1Click()
 void TKorvel::Button4Click()
 {
     setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forget();
+    m_userVolumes.forgetOnceSet(m_services.volume);
     QCoreApplication::quit();
 }
 

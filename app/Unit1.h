@@ -38,9 +38,10 @@ public:
     ProgramState &state() { return m_state; }
 
     // Where the settings owed to the user are kept, and what an earlier run still owed.
-    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+    void keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                       std::function<void(const QString &)> cannotKeep)
     {
-        m_userVolumes.keepIn(stateFile, owed);
+        m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
     }
 
     // For an end that the event loop does not survive; Quit1Click does this and more.

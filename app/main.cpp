@@ -1,28 +1,28 @@
 #include "Unit1.h"
-#include "platform/dialogs/look.h"
 #include "menubarstyle.h"
+#include "platform/dialogs/look.h"
 #include "pngimages.h"
 
 #include "alarm/volumestate.h"
-#include "platform/session/dbussleepinhibitor.h"
-#include "platform/endsignals.h"
-#include "platform/process/helperwakealarm.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
-#include "platform/process/processlauncher.h"
-#include "platform/process/programfolder.h"
-#include "platform/sound/pulsetone.h"
-#include "platform/sound/pulsevolume.h"
 #include "platform/dialogs/qtfiledialogs.h"
 #include "platform/dialogs/qtmodal.h"
+#include "platform/endsignals.h"
+#include "platform/process/helperwakealarm.h"
+#include "platform/process/processlauncher.h"
+#include "platform/process/programfolder.h"
+#include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
 #include "settings/Unit2.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QLockFile>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -34,20 +34,12 @@ int main(int argc, char *argv[])
     // Before anything else, and before the display is needed: a Korvel that was killed while
     // it held the user's sound gives it back here.
     PulseVolume volume;
-    const QString volumeState =
-        volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-    QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
-    const bool ownsVolumeState = claimVolumeState(volumeStateLock, volumeState);
-    StartUp resumed;
-    if (ownsVolumeState) {
-        resumed = giveBackStored(volume, volumeState);
-    } else {
-        resumed.warning = QStringLiteral("korvel: another Korvel keeps %1; this one keeps what "
-                                         "it owes in memory only")
-                              .arg(volumeState);
-    }
-    if (!resumed.warning.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
+    VolumeStateFile volumeState(volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"),
+                                                  QDir::homePath(),
+                                                  qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    const Resumed resumed = volumeState.claim(volume);
+    for (const QString &warning : resumed.warnings) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
 
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
@@ -83,7 +75,11 @@ int main(int argc, char *argv[])
     TKorvel Korvel(services, state);
     TForm2 Form2(services, state);
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    // From the event loop: the arming that finds no place for the file goes on meanwhile.
+    Korvel.keepVolumesIn(
+        std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
+            QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
+        });
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);

@@ -192,17 +192,20 @@ void tst_Fade::deviceTurnedByHandIsTheUsers_data()
 {
     QTest::addColumn<quint32>("level");
     QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("byHand");
 
-    QTest::newRow("turned down") << quint32(0x01000100) << false;
-    QTest::newRow("turned down to silence") << quint32(0) << false;
-    QTest::newRow("muted where the fade left it") << fadeStep * 9 << true;
-    QTest::newRow("turned up") << quint32(0xF0F0F0F0) << false;
+    QTest::newRow("turned down") << quint32(0x01000100) << false << true;
+    QTest::newRow("turned down to silence") << quint32(0) << false << true;
+    QTest::newRow("muted where the fade left it") << fadeStep * 9 << true << true;
+    // As a sound server that restarted brings its devices back.
+    QTest::newRow("louder, not muted: the fade goes on") << quint32(0xFFFFFFFF) << false << false;
 }
 
 void tst_Fade::deviceTurnedByHandIsTheUsers()
 {
     QFETCH(quint32, level);
     QFETCH(bool, muted);
+    QFETCH(bool, byHand);
 
     ProgramState state;
     FakeVolume volume;
@@ -217,11 +220,13 @@ void tst_Fade::deviceTurnedByHandIsTheUsers()
 
     for (int k = 11; k <= 127; ++k) {
         const quint32 step = fadeStep * quint32(k - 1);
-        QCOMPARE(fadeTick(state, volume), (Writes{qMakePair(0, step), qMakePair(2, step)}));
+        const Writes expected =
+            byHand ? Writes{qMakePair(0, step), qMakePair(2, step)} : everyDevice(3, step);
+        QCOMPARE(fadeTick(state, volume), expected);
     }
     QVERIFY(!state.FadeActive);
-    QCOMPARE(volume.levels.value(1), level);
-    QCOMPARE(volume.muted.value(1), muted);
+    QCOMPARE(volume.levels.value(1), byHand ? level : 0xFCFCFCFC);
+    QCOMPARE(volume.muted.value(1), byHand && muted);
     QCOMPARE(volume.levels.value(0), quint32(0xFCFCFCFC));
     QCOMPARE(volume.levels.value(2), quint32(0xFCFCFCFC));
 

@@ -582,7 +582,7 @@ void tst_PulseVolume::awaySinkComesBack()
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
     auto &[fakes, pulse, state, korvel] = window;
-    korvel.keepVolumesIn(stateFile, {});
+    korvel.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
     arm(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
