@@ -267,6 +267,7 @@ def unwritable_state_folder(night):
     standard error says why; with neither, the window says so once."""
     folder = os.path.dirname(night.state_file)
     shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(night.state_home, exist_ok=True)
     with open(folder, "w") as blocker:
         blocker.write("not a folder")
     try:
