@@ -71,19 +71,19 @@ int main(int argc, char *argv[])
                             volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
     fontSetUp.join();
-    ProgramState state;
-    TKorvel Korvel(services, state);
-    TForm2 Form2(services, state);
-    Korvel.setPlayerPathDialog(&Form2);
+    AlarmSession session(alarmServices(services));
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
-    Korvel.keepVolumesIn(
+    session.keepVolumesIn(
         std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
             QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
         });
+    TKorvel Korvel(services, session);
+    TForm2 Form2(services, session.state());
+    Korvel.setPlayerPathDialog(&Form2);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&Korvel] { Korvel.giveVolumesBack(); });
+    const DisplayLossWatch displayLoss([&session] { session.giveVolumesBack(); });
     Korvel.show();
     return application.exec();
 }
