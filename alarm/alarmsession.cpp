@@ -71,12 +71,24 @@ void AlarmSession::arm()
     const QDateTime now = m_services.clock.now();
     m_previousReading = wallClock(now);
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
-    if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
+    armWakeTimer(now, clockFace);
+    emit armed(m_armedTime);
+}
+
+void AlarmSession::armWakeTimer(const QDateTime &now, const ClockFace &face)
+{
+    if (const auto wake = wakeMinute(m_armedTime, face)) {
         if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }
     }
-    emit armed(m_armedTime);
+}
+
+void AlarmSession::clockChanged()
+{
+    if (m_armed) {
+        armWakeTimer(m_services.clock.now(), face());
+    }
 }
 
 void AlarmSession::disarm()

@@ -93,6 +93,10 @@ public:
     // The sound's tick, once a second: the fade, the snooze rounds, and volumes still owed.
     void fadeTick();
 
+    // The clock was set or the time zone changed: the wake timer follows the next ring, as the
+    // countdown does at its next tick.
+    void clockChanged();
+
     // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
     void playSong();
     void stopSnooze();
@@ -132,6 +136,7 @@ signals:
 
 private:
     ClockFace face() const;
+    void armWakeTimer(const QDateTime &now, const ClockFace &face);
     void countdownStage(const QString &timeText, const ClockFace &face);
     void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
     void fire();

@@ -4,6 +4,7 @@
 #include "pngimages.h"
 
 #include "alarm/volumestate.h"
+#include "platform/clockwatch.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/qtfiledialogs.h"
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
     const DisplayLossWatch displayLoss([&session] { session.giveVolumesBack(); });
+    ClockWatch clockWatch;
+    QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
     Korvel.show();
     return application.exec();
 }
