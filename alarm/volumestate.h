@@ -25,8 +25,15 @@ QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
 
 QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
 
+// Far above what any real set of devices writes, so a larger file is damaged, not read.
+constexpr qint64 maxVolumeStateBytes = 256 * 1024;
+
 // Nothing when the content is not a whole, well-formed file: a damaged file changes nothing.
 std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content);
+
+// Whether the content begins with the header of a later version of the file, which this
+// Korvel cannot read but a later one still owes to the user.
+bool isLaterVersion(const QByteArray &content);
 
 // Korvel's silence: every channel at 0. A device at any other level was set since, by the user
 // or by the fade, and is not Korvel's to change back.
@@ -51,7 +58,7 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
 
 struct StoredVolumes
 {
-    enum class Kind { Absent, Read, Damaged };
+    enum class Kind { Absent, Read, Damaged, NotUnderstood };
     Kind kind = Kind::Absent;
     QList<DeviceSettings> owed;
     QString problem;
@@ -68,10 +75,13 @@ struct StartUp
     QList<DeviceSettings> owed;
     // One line for standard error, or nothing.
     QString warning;
+    // False when the file is a later Korvel's: this run leaves it alone and keeps what it owes
+    // in another place, or in memory only.
+    bool keepsFile = true;
 };
 
 // At start-up: gives the file's entries back, keeps in it only those still owed, and removes
-// a file that cannot be read.
+// a file that cannot be read; a later version's file is kept as it is.
 StartUp giveBackStored(DeviceVolume &volume, const QString &path);
 
 enum class Claim { Held, HeldByAnother, Unwritable };
@@ -106,7 +116,8 @@ public:
     ~VolumeStateFile();
 
     // At start-up: holds the first place it can, and gives back what the files of every place
-    // it can hold owe; the rest of that stays owed, in the place it holds.
+    // it can hold owe; the rest of that stays owed, in the place it holds. A place whose file
+    // a later Korvel wrote is passed over.
     Resumed claim(DeviceVolume &volume);
 
     // Replaces the file in the place it holds, or moves to the next place that it can hold and
@@ -124,6 +135,8 @@ private:
     bool hold(qsizetype place, QString *problem);
 
     QStringList m_places;
+    // Places whose file a later Korvel wrote: left as they are.
+    QStringList m_laterVersions;
     qsizetype m_held = -1;
     std::unique_ptr<QLockFile> m_lock;
 };
