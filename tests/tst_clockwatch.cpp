@@ -2,12 +2,15 @@
 #include "platform/clockwatch.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <ctime>
 
 class tst_ClockWatch : public QObject
@@ -20,6 +23,7 @@ private slots:
     void zoneFile();
     void replacedZoneIsReadAgain_data();
     void replacedZoneIsReadAgain();
+    void clockSettingIsWaitedFor();
 };
 
 namespace {
@@ -109,6 +113,42 @@ void tst_ClockWatch::replacedZoneIsReadAgain()
                      wakeTimerDue(there, minute, Dial::TwentyFourHour));
         }
     }
+}
+
+// Setting the clock would reach the whole machine: the kernel's own account of the timer shows
+// that a set clock cancels it, and that it never expires before.
+void tst_ClockWatch::clockSettingIsWaitedFor()
+{
+    // Only a timerfd's account names a clock.
+    const auto timers = [] {
+        QStringList found;
+        const QDir fds(QStringLiteral("/proc/self/fdinfo"));
+        for (const QString &fd : fds.entryList(QDir::Files)) {
+            QFile info(fds.filePath(fd));
+            if (info.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromLatin1(info.readAll());
+                if (text.contains(QLatin1String("clockid:"))) {
+                    found << text;
+                }
+            }
+        }
+        return found;
+    };
+    const QStringList before = timers();
+    ClockWatch watch;
+    const QStringList after = timers();
+    QCOMPARE(after.size(), before.size() + 1);
+    const QString &timer = *std::find_if(after.begin(), after.end(),
+                                         [&](const QString &t) { return !before.contains(t); });
+    const auto field = [&timer](const char *name) {
+        const QRegularExpression line(QLatin1String(name) + QStringLiteral(":\\s*(.*)"));
+        return line.match(timer).captured(1).trimmed();
+    };
+    QCOMPARE(field("clockid"), QStringLiteral("0"));
+    // TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET
+    QCOMPARE(field("settime flags"), QStringLiteral("03"));
+    const qint64 seconds = field("it_value").mid(1).section(QLatin1Char(','), 0, 0).toLongLong();
+    QVERIFY2(seconds > 100LL * 365 * 24 * 3600, qPrintable(timer));
 }
 
 QTEST_GUILESS_MAIN(tst_ClockWatch)
