@@ -38,8 +38,7 @@ bool takenByHand(ProgramState &state, const DeviceSettings &device)
     if (state.FadeByHand.contains(device.name)) {
         return true;
     }
-    const auto left = std::find_if(state.FadeLeft.cbegin(), state.FadeLeft.cend(),
-                                   [&](const DeviceSettings &d) { return d.name == device.name; });
+    const auto left = findDevice(state.FadeLeft, device.name);
     if (left == state.FadeLeft.cend() || left->channels.size() != device.channels.size()) {
         return false;
     }
@@ -97,23 +96,19 @@ void UserVolumes::save(DeviceVolume &volume)
     // Entries owed from before are settled first, so the sinks are read as the user has them.
     giveBackOwed(volume);
     const QList<DeviceSettings> kept = m_stateFile.keptInAnyPlace();
-    const auto entryIn = [](const QList<DeviceSettings> &list, const QString &name) {
-        return std::find_if(list.begin(), list.end(),
-                            [&](const DeviceSettings &d) { return d.name == name; });
-    };
     QList<DeviceSettings> saved;
     for (const DeviceSettings &device : volume.settings()) {
         if (!atKorvelSilence(device)) {
             saved << device;
-        } else if (const auto earlier = entryIn(m_saved, device.name); earlier != m_saved.end()) {
+        } else if (const auto earlier = findDevice(m_saved, device.name);
+                   earlier != m_saved.cend()) {
             saved << *earlier;
-        } else if (const auto other = entryIn(kept, device.name); other != kept.end()) {
+        } else if (const auto other = findDevice(kept, device.name); other != kept.cend()) {
             saved << *other;
         }
     }
     for (const DeviceSettings &away : std::as_const(m_saved)) {
-        if (std::none_of(saved.begin(), saved.end(),
-                         [&](const DeviceSettings &d) { return d.name == away.name; })) {
+        if (findDevice(saved, away.name) == saved.cend()) {
             saved << away;
         }
     }
@@ -171,10 +166,8 @@ void UserVolumes::forgetOnceSet(DeviceVolume &volume)
     const QList<DeviceSettings> current = volume.settings();
     QList<DeviceSettings> unset;
     for (const DeviceSettings &entry : std::as_const(m_saved)) {
-        const auto device =
-            std::find_if(current.begin(), current.end(),
-                         [&](const DeviceSettings &d) { return d.name == entry.name; });
-        if (device == current.end() || atKorvelSilence(*device)) {
+        const auto device = findDevice(current, entry.name);
+        if (device == current.cend() || atKorvelSilence(*device)) {
             unset << entry;
         }
     }

@@ -136,6 +136,13 @@ bool isLaterVersion(const QByteArray &content)
     return later && *later > version;
 }
 
+QList<DeviceSettings>::const_iterator findDevice(const QList<DeviceSettings> &devices,
+                                                 const QString &name)
+{
+    return std::find_if(devices.cbegin(), devices.cend(),
+                        [&](const DeviceSettings &d) { return d.name == name; });
+}
+
 bool atKorvelSilence(const DeviceSettings &device)
 {
     return !device.channels.isEmpty()
@@ -147,10 +154,8 @@ GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSetti
 {
     GiveBack plan;
     for (const DeviceSettings &entry : owed) {
-        const auto device =
-            std::find_if(current.begin(), current.end(),
-                         [&](const DeviceSettings &d) { return d.name == entry.name; });
-        if (device == current.end()) {
+        const auto device = findDevice(current, entry.name);
+        if (device == current.cend()) {
             plan.owed << entry;
             continue;
         }

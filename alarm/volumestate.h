@@ -35,6 +35,10 @@ std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
 // Korvel cannot read but a later one still owes to the user.
 bool isLaterVersion(const QByteArray &content);
 
+// The entry for the device of this name, or end().
+QList<DeviceSettings>::const_iterator findDevice(const QList<DeviceSettings> &devices,
+                                                 const QString &name);
+
 // Korvel's silence: every channel at 0. A device at any other level was set since, by the user
 // or by the fade, and is not Korvel's to change back.
 bool atKorvelSilence(const DeviceSettings &device);
