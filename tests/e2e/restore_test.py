@@ -2,8 +2,10 @@
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
 server going away, or killed and started again; a sink turned by hand while armed keeps its
 level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
-armed one alone, and a damaged state file is removed with one line on standard error and
-changes nothing.
+armed one alone, two armed Korvels never take each other's silence for the user's level, a state
+folder that cannot be written hands the list to the runtime folder, the Quit button without a
+sound server leaves the file for the next start, a link in the state file's place is replaced,
+and a damaged state file is removed with one line on standard error and changes nothing.
 
 Usage: restore_test.py KORVEL_EXECUTABLE
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
@@ -337,6 +339,27 @@ def quit_button_without_sound_server(night):
     night.terminate(korvel)
 
 
+def state_file_replaced_by_link(night):
+    """A link put in the state file's place while Korvel runs is replaced, never written
+    through: the file it points to keeps its content."""
+    users, korvel = night.armed()
+    korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+    wait_until("the user's settings after Stop",
+               lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+    target = night.session.path("home", "notes.txt")
+    with open(target, "w") as notes:
+        notes.write("the user's own notes\n")
+    os.symlink(target, night.state_file)
+    korvel.click_control(*BUTTON2)
+    wait_until("the link replaced by the state file", lambda: not os.path.islink(night.state_file)
+               and os.path.isfile(night.state_file), timeout=10, interval=0.05)
+    with open(target) as notes:
+        check(notes.read() == "the user's own notes\n", "Korvel wrote through the link")
+    night.terminate(korvel)
+    night.expect(users, "a link in the state file's place")
+    os.remove(target)
+
+
 def damaged_state_file(night):
     users = night.set_user_volumes()
     night.set_by_hand(users, "alpha", "0")
@@ -370,7 +393,8 @@ def run(korvel_build):
         night = Night(session, program)
         for case in (signals_end_korvel, display_goes_away, killed_then_started,
                      by_hand_and_away, second_korvel, two_korvels_armed, unwritable_state_folder,
-                     quit_button_without_sound_server, damaged_state_file):
+                     quit_button_without_sound_server, state_file_replaced_by_link,
+                     damaged_state_file):
             log(f"--- {case.__name__}")
             case(night)
         log("PASS")
