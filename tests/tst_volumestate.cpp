@@ -130,6 +130,7 @@ private slots:
     void unwritableStateFolderFallsBack();
     void quitButtonKeepsWhatWasNotSet();
     void laterVersionsPlaceIsPassedOver();
+    void stateFolderFailingLaterFallsBack();
 
 private:
     QString stateFile() const { return m_dir->path() + QStringLiteral("/state/korvel/volumes"); }
@@ -845,6 +846,28 @@ void tst_VolumeState::laterVersionsPlaceIsPassedOver()
     users.restoreIfMuted(state, volume);
     QCOMPARE(fileContent(stateFile()), later);
     QVERIFY(!QFileInfo::exists(runtimeFile()));
+}
+
+// The state folder took the lock at start, then fails (a folder in the file's place stands for a
+// disk that filled since): the list moves to the runtime folder, and no screen is told.
+void tst_VolumeState::stateFolderFailingLaterFallsBack()
+{
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    VolumeStateFile file(places());
+    QCOMPARE(file.claim(volume).warnings, QStringList());
+    QCOMPARE(file.heldPlace(), stateFile());
+    QVERIFY(QDir().mkpath(stateFile()));
+    QStringList told;
+    UserVolumes users;
+    users.keepIn(std::move(file), {}, [&told](const QString &text) { told << text; });
+    ProgramState state;
+    armOn(users, state, volume);
+    QCOMPARE(readVolumeState(runtimeFile()).owed.size(), 2);
+    QVERIFY(told.isEmpty());
+    users.restoreIfMuted(state, volume);
+    QVERIFY(!QFileInfo::exists(runtimeFile()));
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0x3000}, {1, 0x4000}}));
 }
 
 QTEST_GUILESS_MAIN(tst_VolumeState)
