@@ -77,7 +77,8 @@ void fadeStage(ProgramState &state, DeviceVolume &volume)
         return;
     }
     // Read back rather than worked out, since how a level maps onto a device's channels is
-    // the sound server's business.
+    // the sound server's business. A hand that lands between the step and this reading is
+    // taken for the step; the user's next turn is seen.
     state.FadeLeft = volume.settings();
 }
 
