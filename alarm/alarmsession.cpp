@@ -136,6 +136,21 @@ void AlarmSession::followRing(const QDateTime &now)
     }
 }
 
+void AlarmSession::clockChanged()
+{
+    if (!m_armed) {
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    m_schedule.clockChanged(now);
+    const QDateTime ring = m_schedule.ring();
+    // A ring the clock was set past comes at the next tick, late or missed; the computer wakes
+    // for the one after it.
+    if (ring.isValid()) {
+        m_services.wakeAlarm.arm(wakeTimerDueFor(ring > now ? ring : m_schedule.after(now), now));
+    }
+}
+
 void AlarmSession::disarm()
 {
     stop(false);
@@ -330,9 +345,10 @@ void AlarmSession::stopSnooze()
     m_state.SnoozeRunning = false;
 }
 
-void AlarmSession::keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                                 std::function<void(const QString &)> cannotKeep)
 {
-    m_userVolumes.keepIn(stateFile, owed);
+    m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
 void AlarmSession::giveVolumesBack()
@@ -343,5 +359,5 @@ void AlarmSession::giveVolumesBack()
 void AlarmSession::setFullVolume()
 {
     setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forget();
+    m_userVolumes.forgetOnceSet(m_services.volume);
 }

@@ -17,30 +17,41 @@ bool ringsOn(const RepeatDays &days, const QDate &date)
 
 } // namespace
 
-qint64 firstShownAt(const QDate &date, int minuteOfDay, const QTimeZone &zone)
+QDateTime shownBy(const QDateTime &clock, qint64 secs)
+{
+    return clock.timeSpec() == Qt::LocalTime ? QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime)
+                                             : QDateTime::fromSecsSinceEpoch(secs, clock.timeZone());
+}
+
+qint64 firstShownAt(const QDate &date, int minuteOfDay, const QDateTime &clock)
 {
     const QTime time(minuteOfDay / 60, minuteOfDay % 60);
     const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
     // The offsets a day before and after cover both sides of any change on that day.
-    const auto offsetNear = [&](qint64 secs) {
-        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()));
-    };
+    const auto offsetNear = [&](qint64 secs) { return shownBy(clock, secs).offsetFromUtc(); };
     const qint64 before = wallAsUtc - offsetNear(wallAsUtc - secsPerDay);
     const qint64 after = wallAsUtc - offsetNear(wallAsUtc + secsPerDay);
-    for (const qint64 candidate : {std::min(before, after), std::max(before, after)}) {
-        const QDateTime shown = QDateTime::fromSecsSinceEpoch(candidate, zone);
+    const qint64 early = std::min(before, after);
+    const qint64 late = std::max(before, after);
+    for (const qint64 candidate : {early, late}) {
+        const QDateTime shown = shownBy(clock, candidate);
         if (shown.date() == date && shown.time() == time) {
             return candidate;
         }
     }
-    const QTimeZone::OffsetData jump =
-        zone.nextTransition(QDateTime::fromSecsSinceEpoch(std::min(before, after), zone));
-    return jump.atUtc.isValid() ? jump.atUtc.toSecsSinceEpoch() : std::max(before, after);
+    // Skipped: the jump is the first second that has the later offset.
+    const int lateOffset = offsetNear(late);
+    qint64 low = early;
+    qint64 high = late;
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        (offsetNear(middle) == lateOffset ? high : low) = middle;
+    }
+    return high;
 }
 
 QDateTime nextRing(const QDateTime &from, const WakeMinute &wake, const RepeatDays &days)
 {
-    const QTimeZone zone = from.timeZone();
     const qint64 fromSecs = from.toSecsSinceEpoch();
     const int length = dialMinutes(wake.dial);
     std::optional<qint64> next;
@@ -52,13 +63,13 @@ QDateTime nextRing(const QDateTime &from, const WakeMinute &wake, const RepeatDa
             continue;
         }
         for (int minute = wake.minute % length; minute < 24 * 60; minute += length) {
-            const qint64 at = firstShownAt(date, minute, zone);
+            const qint64 at = firstShownAt(date, minute, from);
             if (at + 60 > fromSecs && (!next || at < *next)) {
                 next = at;
             }
         }
     }
-    return next ? QDateTime::fromSecsSinceEpoch(*next, zone) : QDateTime();
+    return next ? shownBy(from, *next) : QDateTime();
 }
 
 RingDue ringDue(const QDateTime &ringAt, const QDateTime &now)

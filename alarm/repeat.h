@@ -13,11 +13,15 @@
 // The days a repeated alarm rings on; none means it rings once.
 using RepeatDays = std::set<Qt::DayOfWeek>;
 
-// The first moment on `date` at which the clock in `zone` shows `minuteOfDay`, in seconds since
-// the epoch; where daylight saving skips that minute, the moment the clock jumps past it.
-qint64 firstShownAt(const QDate &date, int minuteOfDay, const QTimeZone &zone);
+// A moment as `clock`'s clock shows it. Local time goes through the C library, which reads a
+// replaced zone file again: QTimeZone keeps the zone it read first, and cannot read TZ=:FILE.
+QDateTime shownBy(const QDateTime &clock, qint64 secs);
 
-// When the alarm rings next, in from's time zone: the first showing of the wake-up minute on one
+// The first moment on `date` at which `clock`'s clock shows `minuteOfDay`, in seconds since the
+// epoch; where daylight saving skips that minute, the moment the clock jumps past it.
+qint64 firstShownAt(const QDate &date, int minuteOfDay, const QDateTime &clock);
+
+// When the alarm rings next, on from's clock: the first showing of the wake-up minute on one
 // of `days` (on any day when there are none) whose minute has not ended at `from`. A repeated hour
 // rings on its first pass only. After a ring, `from` is the end of the minute that rang.
 QDateTime nextRing(const QDateTime &from, const WakeMinute &wake, const RepeatDays &days);

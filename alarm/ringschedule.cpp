@@ -7,7 +7,7 @@ void RingSchedule::arm(const QDateTime &now, const WakeMinute &wake, const QDate
     m_lastRingEnd = QDateTime();
     m_ring = nextRing(now, wake, m_days);
     if (keptRing.isValid() && keptRing < m_ring && keptRing.secsTo(now) >= 0) {
-        m_ring = keptRing.toTimeZone(now.timeZone());
+        m_ring = shownBy(now, keptRing.toSecsSinceEpoch());
     }
 }
 
@@ -17,8 +17,7 @@ RingSchedule::Step RingSchedule::tick(const QDateTime &now)
         return Step::Wait;
     }
     if (now < m_lastTick) {
-        const QDateTime from = m_lastRingEnd.isValid() && m_lastRingEnd > now ? m_lastRingEnd : now;
-        m_ring = nextRing(from, m_wake, m_days);
+        lookAgain(now);
     }
     m_lastTick = now;
     switch (ringDue(m_ring, now)) {
@@ -37,6 +36,24 @@ RingSchedule::Step RingSchedule::tick(const QDateTime &now)
         return Step::Ring;
     }
     return Step::Missed;
+}
+
+void RingSchedule::lookAgain(const QDateTime &now)
+{
+    const QDateTime from = m_lastRingEnd.isValid() && m_lastRingEnd > now ? m_lastRingEnd : now;
+    m_ring = nextRing(from, m_wake, m_days);
+}
+
+void RingSchedule::clockChanged(const QDateTime &now)
+{
+    if (m_ring.isValid() && m_ring > now) {
+        lookAgain(now);
+    }
+}
+
+QDateTime RingSchedule::after(const QDateTime &now) const
+{
+    return nextRing(now.addSecs(60), m_wake, m_days);
 }
 
 void RingSchedule::advance(const QDateTime &now)

@@ -32,7 +32,16 @@ public:
     // After a ring or a miss: the ring on the next chosen day.
     void advance(const QDateTime &now);
 
+    // The clock was set or its time zone changed: a ring still to come is looked for again on
+    // the clock as it is now, never before the end of the last ring.
+    void clockChanged(const QDateTime &now);
+
+    // The first ring whose minute begins after `now`'s.
+    QDateTime after(const QDateTime &now) const;
+
 private:
+    void lookAgain(const QDateTime &now);
+
     RepeatDays m_days;
     WakeMinute m_wake;
     QDateTime m_ring;

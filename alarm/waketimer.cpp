@@ -13,13 +13,12 @@ std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial di
     if ((shown.hour() * 60 + shown.minute()) % length == wakeMinute) {
         return std::nullopt;
     }
-    const QTimeZone zone = now.timeZone();
     const qint64 nowSecs = now.toSecsSinceEpoch();
     std::optional<qint64> next;
     // Today's and tomorrow's showings always hold the next one; a day more covers a skipped one.
     for (int day = 0; day <= 2; ++day) {
         for (int minute = wakeMinute; minute < 24 * 60; minute += length) {
-            const qint64 at = firstShownAt(now.date().addDays(day), minute, zone);
+            const qint64 at = firstShownAt(now.date().addDays(day), minute, now);
             if (at > nowSecs && (!next || at < *next)) {
                 next = at;
             }
