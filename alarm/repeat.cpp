@@ -19,8 +19,9 @@ bool ringsOn(const RepeatDays &days, const QDate &date)
 
 QDateTime shownBy(const QDateTime &clock, qint64 secs)
 {
-    return clock.timeSpec() == Qt::LocalTime ? QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime)
-                                             : QDateTime::fromSecsSinceEpoch(secs, clock.timeZone());
+    return clock.timeSpec() == Qt::LocalTime
+               ? QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime)
+               : QDateTime::fromSecsSinceEpoch(secs, clock.timeZone());
 }
 
 qint64 firstShownAt(const QDate &date, int minuteOfDay, const QDateTime &clock)
