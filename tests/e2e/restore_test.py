@@ -100,8 +100,8 @@ class Night:
         korvel.click_control(*BUTTON1)
         choose_in_file_dialog(korvel, known, self.song)
         korvel.click_control(*EDIT2)
-        self.screen.key("ctrl+a")
-        self.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
+        korvel.screen.key("ctrl+a")
+        korvel.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
         korvel.click_control(*BUTTON2)
         wait_until("every sink silent after arming", lambda: all(
             value == 0 for values, _muted in self.pulse.sink_volumes().values()
@@ -243,23 +243,16 @@ def kept_levels(path):
             for line in content.splitlines()[1:]}
 
 
-def move_aside(night, korvel):
-    """Without a window manager a second Korvel opens over the first."""
-    night.screen.run("xdotool", "windowmove", str(korvel.window), "500", "0")
-    wait_until("the window moved aside",
-               lambda: night.screen.geometry(korvel.window)[0] == 500, interval=0.05)
-    korvel.left, korvel.top, _width, _height = night.screen.geometry(korvel.window)
-
-
 def two_korvels_armed(night):
-    """B started, then A; B armed, then A; B killed: Stop in A gives every sink back, since no
-    file took the other's silence for the user's level."""
+    """B started, then A, each on a display of its own (a second Korvel on the same display hands
+    over to the first); B armed, then A; B killed: Stop in A gives every sink back, since no file
+    took the other's silence for the user's level."""
     users = night.set_user_volumes()
     first = night.start()
-    move_aside(night, first)
+    night.new_display()
     second = night.start()
     for korvel, place in ((first, night.state_file), (second, night.runtime_file)):
-        night.screen.focus(korvel.window)
+        korvel.screen.focus(korvel.window)
         night.arm(korvel, kept=place)
     for place in (night.state_file, night.runtime_file):
         levels = kept_levels(place)
@@ -268,7 +261,7 @@ def two_korvels_armed(night):
             check(any(channels), f"{place} keeps {sink} at silence")
     os.kill(first.process.pid, signal.SIGKILL)
     night.ended(first, "SIGKILL to the Korvel armed first")
-    night.screen.focus(second.window)
+    second.screen.focus(second.window)
     second.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
     wait_until("the user's settings after Stop in the second Korvel",
                lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
