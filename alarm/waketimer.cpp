@@ -1,41 +1,10 @@
 #include "waketimer.h"
 
+#include "repeat.h"
+
 #include <QTimeZone>
 
 #include <algorithm>
-
-namespace {
-
-constexpr qint64 secsPerDay = 24 * 60 * 60;
-
-// The first moment on `date` at which the clock in `zone` shows `minuteOfDay`, or where
-// daylight saving skips it, the moment the clock jumps past it.
-qint64 shownAt(const QDate &date, int minuteOfDay, const QTimeZone &zone)
-{
-    const QTime time(minuteOfDay / 60, minuteOfDay % 60);
-    const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
-    // The offsets a day before and after cover both sides of any change on that day.
-    const auto offsetNear = [&](qint64 secs) {
-        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()));
-    };
-    const qint64 before = wallAsUtc - offsetNear(wallAsUtc - secsPerDay);
-    const qint64 after = wallAsUtc - offsetNear(wallAsUtc + secsPerDay);
-    std::optional<qint64> first;
-    for (const qint64 candidate : {std::min(before, after), std::max(before, after)}) {
-        const QDateTime shown = QDateTime::fromSecsSinceEpoch(candidate, zone);
-        if (!first && shown.date() == date && shown.time() == time) {
-            first = candidate;
-        }
-    }
-    if (first) {
-        return *first;
-    }
-    const QTimeZone::OffsetData jump =
-        zone.nextTransition(QDateTime::fromSecsSinceEpoch(std::min(before, after), zone));
-    return jump.atUtc.isValid() ? jump.atUtc.toSecsSinceEpoch() : std::max(before, after);
-}
-
-} // namespace
 
 std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial dial)
 {
@@ -44,13 +13,12 @@ std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial di
     if ((shown.hour() * 60 + shown.minute()) % length == wakeMinute) {
         return std::nullopt;
     }
-    const QTimeZone zone = now.timeZone();
     const qint64 nowSecs = now.toSecsSinceEpoch();
     std::optional<qint64> next;
     // Today's and tomorrow's showings always hold the next one; a day more covers a skipped one.
     for (int day = 0; day <= 2; ++day) {
         for (int minute = wakeMinute; minute < 24 * 60; minute += length) {
-            const qint64 at = shownAt(now.date().addDays(day), minute, zone);
+            const qint64 at = firstShownAt(now.date().addDays(day), minute, now);
             if (at > nowSecs && (!next || at < *next)) {
                 next = at;
             }
@@ -60,6 +28,11 @@ std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial di
         return std::nullopt;
     }
     return std::max(*next - wakeTimerLeadSecs, nowSecs + 1);
+}
+
+qint64 wakeTimerDueFor(const QDateTime &ringAt, const QDateTime &now)
+{
+    return std::max(ringAt.toSecsSinceEpoch() - wakeTimerLeadSecs, now.toSecsSinceEpoch() + 1);
 }
 
 QString wakeNotice(WakeAlarm::Answer answer)

@@ -3,7 +3,10 @@
 #include "platform/dialogs/look.h"
 #include "pngimages.h"
 
+#include "alarm/autostart.h"
+#include "alarm/keptalarm.h"
 #include "alarm/volumestate.h"
+#include "platform/clockwatch.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/qtfiledialogs.h"
@@ -14,6 +17,7 @@
 #include "platform/process/programfolder.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/session/singleinstance.h"
 #include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
@@ -24,45 +28,52 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QLockFile>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // One Korvel per user and display: a second start raises the first and touches nothing.
+    const QString instanceName = singleInstanceName(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("DISPLAY"), ::getuid());
+    if (SingleInstance::handOver(instanceName, 1000)) {
+        return 0;
+    }
+
+    // Before the display is needed: a Korvel that was killed while it held the user's sound
+    // finds what it owes here. The sound server is reached in the event loop, so the outputs
+    // get it back once they are known, within a tick of the fade's timer; until then the
+    // state file keeps it.
+    PulseConnection pulse;
+    PulseVolume volume(pulse);
+    VolumeStateFile volumeState(volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"),
+                                                  QDir::homePath(),
+                                                  qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    const Resumed resumed = volumeState.claim(volume);
+    for (const QString &warning : resumed.warnings) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    }
+
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
+    SingleInstance instance(instanceName);
+    if (instance.claim(1000) == SingleInstance::Claim::HandedOver) {
+        fontSetUp.join();
+        return 0;
+    }
+    const bool autostarted = application.arguments().contains(autostartArgument);
     EndSignals endSignals;
     // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
     QApplication::setStyle(new MenuBarStyle(QApplication::style()));
     application.setWindowIcon(pngIcon(QStringLiteral("korvel")));
-
-    // The sound server is reached in the event loop: a Korvel that was killed while it held
-    // the user's sound gives it back once the devices are known, within a tick of the fade's
-    // timer. Until then the state file keeps what is owed.
-    PulseConnection pulse;
-    PulseVolume volume(pulse);
-    const QString volumeState =
-        volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-    QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
-    const bool ownsVolumeState = claimVolumeState(volumeStateLock, volumeState);
-    StartUp resumed;
-    if (ownsVolumeState) {
-        resumed = giveBackStored(volume, volumeState);
-    } else {
-        resumed.warning = QStringLiteral("korvel: another Korvel keeps %1; this one keeps what "
-                                         "it owes in memory only")
-                              .arg(volumeState);
-    }
-    if (!resumed.warning.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
-    }
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.
     QFont font = QApplication::font();
@@ -86,11 +97,33 @@ int main(int argc, char *argv[])
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
-    session.keepVolumesIn(ownsVolumeState && resumed.keepsFile ? volumeState : QString(),
-                          resumed.owed);
+    // From the event loop: the arming that finds no place for the file goes on meanwhile.
+    session.keepVolumesIn(
+        std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
+            QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
+        });
+    const QString keptFile = programFolder.userFolder() + keptAlarmFileName;
+    AlarmKeeper keeper(
+        keptFile,
+        QDir::cleanPath(programFolder.userFolder() + QStringLiteral("../autostart/korvel.desktop")),
+        QCoreApplication::applicationFilePath());
+    const KeptAlarmLoad kept = loadKeptAlarm(keptFile);
+    if (!kept.setAside.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(kept.setAside));
+    }
+    if (kept.alarm) {
+        session.restore(*kept.alarm);
+        keeper.found(*kept.alarm);
+    }
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
+    Korvel.keepAlarmWith(&keeper);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, [&Korvel] {
+        Korvel.showNormal();
+        Korvel.raise();
+        Korvel.activateWindow();
+    });
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
@@ -101,7 +134,15 @@ int main(int argc, char *argv[])
         pulse.flush(PulseConnection::exitMsecs);
         session.giveVolumesBack();
     });
-    Korvel.show();
+    ClockWatch clockWatch;
+    QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
+    if (autostarted) {
+        Korvel.showMinimized();
+    } else {
+        Korvel.show();
+    }
+    // From the event loop, so that a box the checks open has its window to stand on.
+    QMetaObject::invokeMethod(&Korvel, &TKorvel::armKeptAlarm, Qt::QueuedConnection);
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = application.exec();
     // What the server has answered for is no longer owed, and leaves the state file.

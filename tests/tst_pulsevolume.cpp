@@ -81,7 +81,7 @@ Side sideOf(const QString &channel)
 }
 
 // Every channel that does not read what `expected` says, or why the sinks could not be read.
-QString mismatches(const std::function<qint64(Side)> &expected)
+QString mismatchesNow(const std::function<qint64(Side)> &expected)
 {
     QList<SinkReading> sinks;
     if (!readSinks(sinks)) {
@@ -100,6 +100,20 @@ QString mismatches(const std::function<qint64(Side)> &expected)
         }
     }
     return wrong.join(QStringLiteral("; "));
+}
+
+// PipeWire answers a level before other clients read it: a level that is on its way is given
+// a moment to arrive.
+QString mismatches(const std::function<qint64(Side)> &expected)
+{
+    QString wrong = mismatchesNow(expected);
+    QElapsedTimer waited;
+    waited.start();
+    while (!wrong.isEmpty() && waited.elapsed() < 2000) {
+        QThread::msleep(20);
+        wrong = mismatchesNow(expected);
+    }
+    return wrong;
 }
 
 // The 16-bit halves scale linearly, 0xFFFF being 100 %; the middle takes their mean.
@@ -527,7 +541,7 @@ void tst_PulseVolume::mutedSinkIsHeard()
     QCOMPARE(mutedSinks(), everySink);
     korvel.Timer2Timer();
     QVERIFY(answered(connection));
-    QCOMPARE(mutedSinks(), QStringList());
+    QTRY_COMPARE(mutedSinks(), QStringList());
     QString wrong = mismatchesForLevel(fadeStep);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
@@ -535,7 +549,7 @@ void tst_PulseVolume::mutedSinkIsHeard()
     QTRY_VERIFY(caughtUp(pulse));
     korvel.Button4Click();
     QVERIFY(answered(connection));
-    QCOMPARE(mutedSinks(), QStringList());
+    QTRY_COMPARE(mutedSinks(), QStringList());
     wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
@@ -613,7 +627,7 @@ void tst_PulseVolume::userSettingsComeBack()
     expected.insert(QStringLiteral("surround"), byHand);
     // The loudest of its old channels, and its mute flag.
     expected.insert(usb, QStringLiteral("40000 muted"));
-    QCOMPARE(describeSinks(), expected);
+    QTRY_COMPARE(describeSinks(), expected);
 }
 
 // A headset that is away when the alarm is stopped gets its settings once it returns, and
@@ -632,7 +646,7 @@ void tst_PulseVolume::awaySinkComesBack()
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
     auto &[fakes, connection, pulse, session, state, korvel] = window;
-    session.keepVolumesIn(stateFile, {});
+    session.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -644,7 +658,7 @@ void tst_PulseVolume::awaySinkComesBack()
     QVERIFY(answered(connection));
     QMap<QString, QString> back = before;
     back.remove(headset);
-    QCOMPARE(describeSinks(), back);
+    QTRY_COMPARE(describeSinks(), back);
     // What was sent stays owed until the server shows it applied, at the next tick.
     QCOMPARE(readVolumeState(stateFile).owed.size(), before.size());
     QTRY_VERIFY(caughtUp(pulse));
@@ -660,7 +674,7 @@ void tst_PulseVolume::awaySinkComesBack()
     QTRY_VERIFY(caughtUp(pulse));
     korvel.Timer2Timer();
     QVERIFY(answered(connection));
-    QCOMPARE(describeSinks(), before);
+    QTRY_COMPARE(describeSinks(), before);
     QTRY_VERIFY(caughtUp(pulse));
     korvel.Timer2Timer();
     QVERIFY(!QFileInfo::exists(stateFile));
@@ -823,7 +837,7 @@ void tst_PulseVolume::stoppedServerAtStop()
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
     auto &[fakes, connection, pulse, session, state, korvel] = window;
-    session.keepVolumesIn(stateFile, {});
+    session.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -845,7 +859,7 @@ void tst_PulseVolume::stoppedServerAtStop()
         ++ticks;
     }
     qInfo("settings back %d ticks after the server's return", ticks);
-    QCOMPARE(describeSinks(), before);
+    QTRY_COMPARE(describeSinks(), before);
     QVERIFY(!QFileInfo::exists(stateFile));
 }
 

@@ -2,6 +2,7 @@
 
 #include "pulselibrary.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -379,7 +380,8 @@ PulseConnection::~PulseConnection()
 
 void PulseConnection::open()
 {
-    if (m_context || m_retry.isActive()) {
+    // libpulse runs in the event loop: before the application is made there is none.
+    if (m_context || m_retry.isActive() || !QCoreApplication::instance()) {
         return;
     }
     if (!m_pulse) {

@@ -32,7 +32,8 @@ public:
 
     static constexpr int exitMsecs = 500;
 
-    // Starts connecting, unless connected or connecting already.
+    // Starts connecting, unless connected or connecting already, or there is no application
+    // yet whose event loop would run libpulse.
     void open();
 
     // The context while it is ready, else nullptr; libpulse's functions while it is.

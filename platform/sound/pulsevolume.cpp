@@ -67,6 +67,11 @@ pa_cvolume channelVolumes(const PulseLibrary &pulse, const pa_channel_map &map, 
     return volumes;
 }
 
+bool sameVolumes(const pa_cvolume &a, const pa_cvolume &b)
+{
+    return a.channels == b.channels && std::equal(a.values, a.values + a.channels, b.values);
+}
+
 } // namespace
 
 PulseVolume::PulseVolume(PulseConnection &connection, QObject *parent)
@@ -104,6 +109,10 @@ void PulseVolume::setVolume(int device, quint32 level)
     const PulseLibrary &pulse = m_connection.library();
     Sink &sink = m_sinks[device];
     sink.volumes = channelVolumes(pulse, sink.map, level);
+    sink.sent.push_back(sink.volumes);
+    if (sink.sent.size() > 8) {
+        sink.sent.pop_front();
+    }
     m_connection.send(pulse.pa_context_set_sink_volume_by_index(context, sink.index, &sink.volumes,
                                                                 nullptr, nullptr),
                       this);
@@ -249,12 +258,24 @@ void PulseVolume::onSink(pa_context *, const pa_sink_info *info, int eol, void *
         }
         return;
     }
-    const Sink sink{info->index, QString::fromUtf8(info->name), info->channel_map, info->volume,
-                    info->mute != 0};
+    Sink sink{info->index,       QString::fromUtf8(info->name),
+              info->channel_map, info->volume,
+              info->mute != 0,   {}};
     auto &sinks = volume->m_sinks;
     const auto at = std::lower_bound(sinks.begin(), sinks.end(), sink.index,
                                      [](const Sink &s, quint32 index) { return s.index < index; });
     if (at != sinks.end() && at->index == sink.index) {
+        // A server may answer with a level Korvel set before its last one, which it has not
+        // applied yet (PipeWire applies them later): that is an echo on its way, not the
+        // user's hand, and the view keeps the last level sent.
+        const auto same = [&](const pa_cvolume &sent) { return sameVolumes(sent, info->volume); };
+        if (!at->sent.empty() && same(at->sent.back())) {
+            at->sent.clear();
+        } else if (std::any_of(at->sent.begin(), at->sent.end(), same)) {
+            sink.volumes = at->volumes;
+            sink.muted = at->muted;
+            sink.sent = at->sent;
+        }
         *at = sink;
     } else {
         sinks.insert(at, sink);

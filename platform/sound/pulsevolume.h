@@ -37,6 +37,8 @@ private:
         pa_channel_map map;
         pa_cvolume volumes;
         bool muted;
+        // The levels Korvel sent that the server has not yet shown, oldest first.
+        std::deque<pa_cvolume> sent;
     };
 
     static DeviceSettings settingsOf(const Sink &sink);

@@ -94,6 +94,8 @@ class Session:
 
     def environment(self, **extra):
         env = dict(os.environ)
+        # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
+        env["XDG_CONFIG_HOME"] = self.path("config")
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
@@ -235,6 +237,7 @@ class Pulse:
         for sink in sinks:
             argv += ["-L", f"module-null-sink {sink}"]
         process = session.start("pulseaudio", argv, env=self.env, server=True)
+        self.pid = process.pid
         wait_until("the sound server answers",
                    lambda: process.poll() is not None or self.answers(), interval=0.1)
         check(process.poll() is None,
@@ -256,6 +259,15 @@ class Pulse:
         result = subprocess.run(["bash", script, "start", folder, *sinks], env=server_env,
                                 capture_output=True, text=True, timeout=WAIT)
         check(result.returncode == 0, f"PipeWire does not start: {result.stderr.strip()}")
+        with open(os.path.join(folder, "pid")) as pid:
+            self.pid = int(pid.read())
+
+    def hold(self):
+        """Stops the process that the clients talk to: it keeps its socket and answers no one."""
+        os.kill(self.pid, signal.SIGSTOP)
+
+    def release(self):
+        os.kill(self.pid, signal.SIGCONT)
 
     def answers(self):
         return subprocess.run(["pactl", "info"], env=self.env, stdout=subprocess.DEVNULL,
@@ -546,6 +558,14 @@ def failing_setcap_path(session):
                    "Operation not supported' >&2\nexit 1\n")
     os.chmod(os.path.join(stub, "setcap"), 0o755)
     return stub + os.pathsep + os.environ["PATH"]
+
+
+def forget_kept_alarm(session):
+    """For a start that should find no alarm kept by the last one: the alarm that comes back
+    is repeat_test's matter."""
+    kept = session.path("config", "korvel", "alarm.conf")
+    if os.path.exists(kept):
+        os.remove(kept)
 
 
 def faketime_library():
