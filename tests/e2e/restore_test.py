@@ -1,6 +1,6 @@
 """Every way a night can end gives the user's sound back: the real program on a private X server
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
-server going away, or killed and started again; a sink turned by hand while armed keeps its
+server going away (Qt's warnings on or off), or killed and started again; a sink turned by hand while armed keeps its
 level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
 armed one alone, and a damaged state file is removed with one line on standard error and
 changes nothing.
@@ -67,12 +67,12 @@ class Night:
             self.pulse.pactl("set-sink-mute", sink, muted)
         return self.pulse.sink_volumes()
 
-    def start(self):
+    def start(self, **extra):
         env = self.session.environment(
             DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
             LC_ALL="C.UTF-8", PULSE_SERVER=self.pulse.server,
             XDG_RUNTIME_DIR=self.session.path("runtime"), HOME=self.session.path("home"),
-            XDG_STATE_HOME=self.state_home)
+            XDG_STATE_HOME=self.state_home, **extra)
         os.makedirs(self.session.path("runtime"), mode=0o700, exist_ok=True)
         os.makedirs(self.session.path("home"), exist_ok=True)
         self.output_from = len(self.session.log_text("korvel"))
@@ -98,10 +98,10 @@ class Night:
             for value in values), interval=0.05)
         check(os.path.isfile(self.state_file), "armed, and no state file")
 
-    def armed(self):
+    def armed(self, **extra):
         """The user's settings, and a Korvel armed over them."""
         users = self.set_user_volumes()
-        korvel = self.start()
+        korvel = self.start(**extra)
         self.arm(korvel)
         return users, korvel
 
@@ -141,14 +141,17 @@ def signals_end_korvel(night):
 
 
 def display_goes_away(night):
-    users, korvel = night.armed()
-    night.xvfb_process.terminate()
-    night.xvfb_process.wait(timeout=WAIT)
-    night.ended(korvel, "the X server's end")
-    night.expect(users, "the X server's end")
-    check("The X11 connection broke" in night.output(),
-          f"Korvel did not end by the lost display: {night.output()}")
-    night.new_display()
+    # Also for a user who silenced Qt's warnings: nothing may hang on what Qt prints.
+    for rules in (None, "*.warning=false"):
+        users, korvel = night.armed(**({"QT_LOGGING_RULES": rules} if rules else {}))
+        night.xvfb_process.terminate()
+        night.xvfb_process.wait(timeout=WAIT)
+        how = f"the X server's end, {'warnings off' if rules else 'warnings on'}"
+        night.ended(korvel, how)
+        night.expect(users, how)
+        lost = "The X11 connection broke" in night.output()
+        check(lost != bool(rules), f"{how}: Qt's output was {night.output()!r}")
+        night.new_display()
 
 
 def killed_then_started(night):
