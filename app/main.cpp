@@ -69,11 +69,11 @@ int main(int argc, char *argv[])
     MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
     QtFileDialogs fileDialogs;
     QtModal modal;
-    ProcessLauncher launcher;
-    ExecutableFolder programFolder;
     // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
-    const QString sessionBus = turnAwayFromSilentSessionBus(1000);
-    DBusSleepInhibitor sleepInhibitor(sessionBus);
+    SessionBusWatch sessionBus(1000, 5000);
+    ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}});
+    ExecutableFolder programFolder;
+    DBusSleepInhibitor sleepInhibitor(sessionBus.address());
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
     PulseTone alarmTone;
     const Services services{clock,  messages,      fileDialogs,    modal,     launcher,

@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -325,6 +327,8 @@ private slots:
     void sessionBusAddress();
     void busAnswers_data();
     void busAnswers();
+    void silentBusIsAskedAgain_data();
+    void silentBusIsAskedAgain();
     void programEndsWhateverTheBusDoes_data();
     void programEndsWhateverTheBusDoes();
 
@@ -741,6 +745,89 @@ void tst_SleepInhibitor::busAnswers()
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
     // Asked again, as a second start would.
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+}
+
+void tst_SleepInhibitor::silentBusIsAskedAgain_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<bool>("inRuntimeFolder"); // found there, DBUS_SESSION_BUS_ADDRESS unset
+    QTest::addColumn<bool>("answersLater");
+
+    QTest::newRow("answers at start") << "session" << false << false;
+    QTest::newRow("never greets at start, then answers") << "frozen" << false << true;
+    QTest::newRow("nothing listens at start, then a bus") << "missing" << false << true;
+    QTest::newRow("never greets, and stays silent") << "frozen" << false << false;
+    QTest::newRow("the runtime folder's bus, silent, then answers") << "frozen" << true << true;
+}
+
+void tst_SleepInhibitor::silentBusIsAskedAgain()
+{
+    QFETCH(QString, bus);
+    QFETCH(bool, inRuntimeFolder);
+    QFETCH(bool, answersLater);
+
+    constexpr int retryMsecs = 200;
+    const QByteArray name = "DBUS_SESSION_BUS_ADDRESS";
+    const QByteArray sessions = qgetenv(name.constData());
+    const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv(name.constData(), sessions);
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder);
+    });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("bus"));
+    FrozenBus frozen;
+    if (bus == QLatin1String("frozen")) {
+        QVERIFY(frozen.listen(path));
+    }
+    const QByteArray address = bus == QLatin1String("session")
+                                   ? m_address.toUtf8()
+                                   : QByteArray("unix:path=") + QFile::encodeName(path);
+    std::optional<QByteArray> userVariable;
+    if (inRuntimeFolder) {
+        qunsetenv(name.constData());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    } else {
+        qputenv(name.constData(), address);
+        userVariable = address;
+    }
+
+    SessionBusWatch watch(deadlineMsecs, retryMsecs);
+    QSignalSpy answered(&watch, &SessionBusWatch::answered);
+    QCOMPARE(watch.userVariable(), userVariable);
+    QCOMPARE(watch.address(), QString::fromUtf8(address));
+    if (bus == QLatin1String("session")) {
+        QVERIFY(watch.answers());
+        QCOMPARE(qgetenv(name.constData()), address);
+        QTest::qWait(3 * retryMsecs);
+        QCOMPARE(answered.count(), 0);
+        return;
+    }
+    // Turned away for Qt in this process only: the players get userVariable().
+    QVERIFY(!watch.answers());
+    QCOMPARE(qgetenv(name.constData()), QByteArray("none:"));
+    QTest::qWait(3 * retryMsecs);
+    QCOMPARE(answered.count(), 0);
+    if (!answersLater) {
+        QVERIFY(frozen.hasCaller());
+        QTest::qWait(3 * retryMsecs);
+        QCOMPARE(answered.count(), 0);
+        QVERIFY(!watch.answers());
+        return;
+    }
+    frozen.close();
+    QFile::remove(path);
+    // The private bus, at the address Korvel found at start.
+    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("bus")), path));
+    QVERIFY(answered.wait(10 * retryMsecs + deadlineMsecs));
+    QVERIFY(watch.answers());
+    QCOMPARE(qEnvironmentVariableIsSet(name.constData()), !inRuntimeFolder);
+    if (!inRuntimeFolder) {
+        QCOMPARE(qgetenv(name.constData()), address);
+    }
+    QTest::qWait(3 * retryMsecs);
+    QCOMPARE(answered.count(), 1);
 }
 
 void tst_SleepInhibitor::programEndsWhateverTheBusDoes_data()

@@ -8,6 +8,20 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+const char *const busVariable = "DBUS_SESSION_BUS_ADDRESS";
+const QString probeName = QStringLiteral("korvel-bus-probe-again");
+
+QDBusMessage helloMessage()
+{
+    return QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("Hello"));
+}
+
+} // namespace
+
 bool busAnswers(const QString &address, int deadlineMsecs)
 {
     if (address.isEmpty()) {
@@ -19,10 +33,7 @@ bool busAnswers(const QString &address, int deadlineMsecs)
         // A peer connection, unlike connectToBus, does not wait for the greeting itself.
         QDBusConnection bus = QDBusConnection::connectToPeer(address, name);
         if (bus.isConnected()) {
-            const QDBusMessage hello = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("Hello"));
-            QDBusPendingCallWatcher greeting(bus.asyncCall(hello, deadlineMsecs));
+            QDBusPendingCallWatcher greeting(bus.asyncCall(helloMessage(), deadlineMsecs));
             QEventLoop loop;
             QTimer deadline;
             deadline.setSingleShot(true);
@@ -40,13 +51,63 @@ bool busAnswers(const QString &address, int deadlineMsecs)
     return answered;
 }
 
-QString turnAwayFromSilentSessionBus(int deadlineMsecs)
+SessionBusWatch::SessionBusWatch(int deadlineMsecs, int retryMsecs, QObject *parent)
+    : QObject(parent)
 {
-    QString address = sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
-                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    if (!address.isEmpty() && !busAnswers(address, deadlineMsecs)) {
-        // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");
+    if (qEnvironmentVariableIsSet(busVariable)) {
+        m_userVariable = qgetenv(busVariable);
     }
-    return address;
+    m_address = sessionBusAddress(m_userVariable.value_or(QByteArray()),
+                                  qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (m_address.isEmpty()) {
+        return;
+    }
+    m_answers = busAnswers(m_address, deadlineMsecs);
+    if (m_answers) {
+        return;
+    }
+    // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
+    qputenv(busVariable, "none:");
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryMsecs);
+    connect(&m_retry, &QTimer::timeout, this, &SessionBusWatch::probe);
+    m_retry.start();
+}
+
+SessionBusWatch::~SessionBusWatch()
+{
+    delete m_greeting;
+    QDBusConnection::disconnectFromPeer(probeName);
+}
+
+void SessionBusWatch::probe()
+{
+    QDBusConnection bus = QDBusConnection::connectToPeer(m_address, probeName);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromPeer(probeName);
+        m_retry.start();
+        return;
+    }
+    m_greeting =
+        new QDBusPendingCallWatcher(bus.asyncCall(helloMessage(), m_retry.interval()), this);
+    connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &SessionBusWatch::probed);
+}
+
+void SessionBusWatch::probed(QDBusPendingCallWatcher *greeting)
+{
+    const bool greeted = !greeting->isError();
+    greeting->deleteLater();
+    m_greeting = nullptr;
+    QDBusConnection::disconnectFromPeer(probeName);
+    if (!greeted) {
+        m_retry.start();
+        return;
+    }
+    m_answers = true;
+    if (m_userVariable) {
+        qputenv(busVariable, *m_userVariable);
+    } else {
+        qunsetenv(busVariable);
+    }
+    emit answered();
 }
