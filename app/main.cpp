@@ -13,7 +13,9 @@
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
+#include "platform/process/systemwakeability.h"
 #include "platform/session/dbussleepinhibitor.h"
+#include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
@@ -74,21 +76,26 @@ int main(int argc, char *argv[])
     ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}});
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor(sessionBus.address());
-    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    const QString wakeHelper = programFolder.path() + QStringLiteral("korvel-wake");
+    HelperWakeAlarm helperWakeAlarm(wakeHelper);
+    KdeWakeAlarm kdeWakeAlarm(sessionBus.address());
+    ChoosingWakeAlarm wakeAlarm(kdeWakeAlarm, helperWakeAlarm);
+    SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
     PulseTone alarmTone;
-    const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
-                            volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
+    const Services services{clock,     messages,    fileDialogs,   modal,
+                            launcher,  volume,      programFolder, sleepInhibitor,
+                            wakeAlarm, wakeAbility, alarmTone};
 
     fontSetUp.join();
-    ProgramState state;
-    TKorvel Korvel(services, state);
-    TForm2 Form2(services, state);
+    AlarmSession session(alarmServices(services));
+    session.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    TKorvel Korvel(services, session);
+    TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const ExitRestore exitRestore([&Korvel] { Korvel.giveVolumesBack(); });
+    const ExitRestore exitRestore([&session] { session.giveVolumesBack(); });
     Korvel.show();
     return application.exec();
 }

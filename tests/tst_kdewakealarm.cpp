@@ -199,7 +199,7 @@ void tst_KdeWakeAlarm::choosesTheManagerOrTheHelper()
     QVERIFY(helper.arms.isEmpty());
     if (helperArmed) {
         QTRY_COMPARE_WITH_TIMEOUT(helper.arms, QList<qint64>{due}, 5000);
-        QCOMPARE(wake.answer(), helper.current);
+        QCOMPARE(wake.answer(), helper.answer());
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(wake.answer(), WakeAlarm::Answer::Yes, 5000);
         QCOMPARE(m_manager->held.size(), 1);

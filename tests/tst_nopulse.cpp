@@ -63,9 +63,11 @@ void tst_NoPulse::alarmStillFires()
     PulseTone tone;
     const Services services{
         fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
-    ProgramState state;
-    TKorvel w(services, state);
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        tone};
+    AlarmSession session(alarmServices(services));
+    ProgramState &state = session.state();
+    TKorvel w(services, session);
     w.Timer1->stop();
     w.Timer2->stop();
 

@@ -263,7 +263,8 @@ private:
 struct WindowWith
 {
     explicit WindowWith(SleepInhibitor &inhibitor)
-        : services(prepare(inhibitor)), window(std::make_unique<TKorvel>(services, state))
+        : services(prepare(inhibitor)), session(alarmServices(services)),
+          window(std::make_unique<TKorvel>(services, session))
     {
         QFile song(folder.filePath(QStringLiteral("a.mp3")));
         if (song.open(QIODevice::WriteOnly)) {
@@ -277,15 +278,16 @@ struct WindowWith
     {
         fakes.folder.folder = folder.path() + QLatin1Char('/');
         fakes.clock.set(7, 10, 15);
-        return Services{fakes.clock,     fakes.messages, fakes.fileDialogs, fakes.modal,
-                        fakes.launcher,  fakes.volume,   fakes.folder,      inhibitor,
-                        fakes.wakeAlarm, fakes.alarmTone};
+        return Services{fakes.clock,     fakes.messages,    fakes.fileDialogs, fakes.modal,
+                        fakes.launcher,  fakes.volume,      fakes.folder,      inhibitor,
+                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone};
     }
 
     FakeServices fakes;
     QTemporaryDir folder;
     Services services;
-    ProgramState state;
+    AlarmSession session;
+    ProgramState &state = session.state();
     std::unique_ptr<TKorvel> window;
 };
 

@@ -49,7 +49,7 @@ private:
 };
 
 KdeWakeAlarm::KdeWakeAlarm(const QString &busAddress, int deadlineMsecs, QObject *parent)
-    : QObject(parent), m_address(busAddress), m_name(uniqueConnectionName())
+    : WakeAlarm(parent), m_address(busAddress), m_name(uniqueConnectionName())
 {
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(deadlineMsecs);
@@ -67,7 +67,7 @@ void KdeWakeAlarm::arm(qint64 dueSecsSinceEpoch)
     release();
     m_wanted = true;
     m_due = dueSecsSinceEpoch;
-    m_answer = Answer::Unknown;
+    setAnswer(Answer::Unknown);
     m_deadline.start();
     if (m_connected && !QDBusConnection(m_name).isConnected()) {
         disconnectFromBus();
@@ -164,7 +164,7 @@ void KdeWakeAlarm::scheduled(QDBusPendingCallWatcher *call)
     }
     m_deadline.stop();
     m_cookie = reply.value();
-    m_answer = Answer::Yes;
+    setAnswer(Answer::Yes);
 }
 
 void KdeWakeAlarm::deadlinePassed()
@@ -181,7 +181,7 @@ void KdeWakeAlarm::fail()
     }
     m_wanted = false;
     m_deadline.stop();
-    m_answer = Answer::Failed;
+    setAnswer(Answer::Failed);
     emit unavailable();
 }
 
@@ -202,14 +202,28 @@ void KdeWakeAlarm::wokenUp(int cookie)
 }
 
 ChoosingWakeAlarm::ChoosingWakeAlarm(KdeWakeAlarm &session, WakeAlarm &helper, QObject *parent)
-    : QObject(parent), m_session(session), m_helper(helper)
+    : WakeAlarm(parent), m_session(session), m_helper(helper)
 {
     connect(&m_session, &KdeWakeAlarm::unavailable, this, [this] {
         if (m_armed && !m_helperChosen) {
             m_helperChosen = true;
             m_helper.arm(m_due);
+            follow();
         }
     });
+    connect(&m_session, &WakeAlarm::answerChanged, this, &ChoosingWakeAlarm::follow);
+    connect(&m_helper, &WakeAlarm::answerChanged, this, &ChoosingWakeAlarm::follow);
+}
+
+// The answer is that of whichever sets the time; the power manager's refusal is no answer,
+// since the helper is asked then.
+void ChoosingWakeAlarm::follow()
+{
+    if (m_helperChosen) {
+        setAnswer(m_helper.answer());
+    } else if (m_session.answer() != Answer::Failed) {
+        setAnswer(m_session.answer());
+    }
 }
 
 void ChoosingWakeAlarm::arm(qint64 dueSecsSinceEpoch)
@@ -219,6 +233,7 @@ void ChoosingWakeAlarm::arm(qint64 dueSecsSinceEpoch)
     m_armed = true;
     m_helperChosen = false;
     m_session.arm(dueSecsSinceEpoch);
+    follow();
 }
 
 void ChoosingWakeAlarm::release()
@@ -226,11 +241,6 @@ void ChoosingWakeAlarm::release()
     m_armed = false;
     m_session.release();
     m_helper.release();
-}
-
-WakeAlarm::Answer ChoosingWakeAlarm::answer() const
-{
-    return m_helperChosen ? m_helper.answer() : m_session.answer();
 }
 
 #include "kdewakealarm.moc"

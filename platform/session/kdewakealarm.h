@@ -17,7 +17,7 @@ class QDBusPendingCallWatcher;
 // its own connection is greeted with an asynchronous call, and a manager that does not answer
 // within the deadline counts as absent; a cookie that comes after that, or after the release,
 // is let go at once. `unavailable` says when this desktop has no such power manager.
-class KdeWakeAlarm : public QObject, public WakeAlarm
+class KdeWakeAlarm : public WakeAlarm
 {
     Q_OBJECT
     Q_MOC_INCLUDE(<QDBusPendingCallWatcher>)
@@ -29,7 +29,6 @@ public:
 
     void arm(qint64 dueSecsSinceEpoch) override;
     void release() override;
-    Answer answer() const override { return m_answer; }
 
 signals:
     // The time of the latest arm() cannot be given to the power manager.
@@ -62,12 +61,11 @@ private:
     bool m_wanted = false;
     qint64 m_due = 0;
     std::optional<uint> m_cookie;
-    Answer m_answer = Answer::Unknown;
 };
 
 // Wakes the computer through the desktop's power manager where one answers, and through the
 // wake helper where none does, for the same time; both are let go on release.
-class ChoosingWakeAlarm : public QObject, public WakeAlarm
+class ChoosingWakeAlarm : public WakeAlarm
 {
     Q_OBJECT
 
@@ -76,9 +74,10 @@ public:
 
     void arm(qint64 dueSecsSinceEpoch) override;
     void release() override;
-    Answer answer() const override;
 
 private:
+    void follow();
+
     KdeWakeAlarm &m_session;
     WakeAlarm &m_helper;
     qint64 m_due = 0;
