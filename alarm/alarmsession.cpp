@@ -73,6 +73,7 @@ void AlarmSession::arm()
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
+    m_roundsComing = false;
     m_state.CountdownReady = false;
     // The arming is the first reading: a minute passed over before the first tick counts.
     const QDateTime now = m_services.clock.now();
@@ -96,8 +97,22 @@ void AlarmSession::stop(bool rang)
     m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     m_armed = false;
     m_state.CountdownReady = true;
-    release();
+    // A lid closed after the first ring must not sleep through the rounds.
+    m_roundsComing = rang && m_snoozeMode;
+    if (m_roundsComing) {
+        wakeForNextRound();
+    } else {
+        release();
+    }
     emit disarmed(rang);
+}
+
+// The rounds count the sound's ticks, which stand still while the computer sleeps.
+void AlarmSession::wakeForNextRound()
+{
+    const qint64 now = m_services.clock.now().toSecsSinceEpoch();
+    const qint64 round = now + snoozeInterval - m_state.SnoozeTicks;
+    m_services.wakeAlarm.arm(std::max(round - wakeTimerLeadSecs, now + 1));
 }
 
 void AlarmSession::release()
@@ -172,6 +187,13 @@ void AlarmSession::fadeTick()
             play(true);
         }
         snoozePlayed(m_state);
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
+    }
+    if (m_roundsComing && !(m_snoozeMode && m_state.SnoozeRunning)) {
+        m_roundsComing = false;
+        release();
     }
     m_userVolumes.giveBackOwed(m_services.volume);
 }
@@ -234,6 +256,9 @@ void AlarmSession::failureClosed()
 void AlarmSession::stopSnooze()
 {
     m_state.SnoozeRunning = false;
+    if (std::exchange(m_roundsComing, false)) {
+        release();
+    }
 }
 
 void AlarmSession::keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)

@@ -142,6 +142,7 @@ private:
     void playerEnded(const ProgramEnd &end);
     void fail(const QString &text);
     void release();
+    void wakeForNextRound();
 
     AlarmServices m_services;
     ProgramState m_state;
@@ -158,4 +159,6 @@ private:
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;
     bool m_failureOpen = false;
+    // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
+    bool m_roundsComing = false;
 };

@@ -4,6 +4,7 @@
 #include "alarm/alarmsession.h"
 #include "alarm/arming.h"
 #include "alarm/fade.h"
+#include "alarm/snooze.h"
 #include "alarm/spoken.h"
 #include "alarm/waketimer.h"
 
@@ -62,10 +63,13 @@ private slots:
     void stopGivesVolumesBack();
     void fadeAfterRinging();
     void snoozeRounds();
+    void snoozeRoundsKeepTheComputerAwake_data();
+    void snoozeRoundsKeepTheComputerAwake();
     void failures_data();
     void failures();
     void oneFailureAtATime();
     void wakeNoticeFollowsTheAnswer();
+    void wakeNoticeSaysTheFacts();
 
 private:
     QString songFile(const QString &name);
@@ -607,6 +611,69 @@ void tst_AlarmSession::snoozeRounds()
     QVERIFY(!m_events.join(QLatin1Char('\n')).contains(QStringLiteral("failed")));
 }
 
+void tst_AlarmSession::snoozeRoundsKeepTheComputerAwake_data()
+{
+    QTest::addColumn<bool>("snoozeMode");
+    QTest::addColumn<QString>("end"); // how the rounds end: "stop snooze", "mode off", "arm"
+
+    QTest::newRow("no snooze: let go at the ring") << false << "";
+    QTest::newRow("kept until Stop Snooze") << true << "stop snooze";
+    QTest::newRow("kept until snooze mode is switched off") << true << "mode off";
+    QTest::newRow("armed again: the new alarm's") << true << "arm";
+}
+
+// A lid closed after the first ring must not sleep through the rounds: the wake timer follows
+// the next round, and the hold on idle sleep stays, until the rounds end.
+void tst_AlarmSession::snoozeRoundsKeepTheComputerAwake()
+{
+    QFETCH(bool, snoozeMode);
+    QFETCH(QString, end);
+
+    FakeSleepInhibitor &hold = m_fakes->sleepInhibitor;
+    FakeWakeAlarm &wake = m_fakes->wakeAlarm;
+    m_session->setSnoozeMode(snoozeMode);
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.playersKeepRunning = false;
+    m_fakes->clock.set(7, 30, 0);
+    const qint64 ring = m_fakes->clock.now().toSecsSinceEpoch();
+    tick();
+    QVERIFY(!m_session->isArmed());
+    if (!snoozeMode) {
+        QVERIFY(!hold.held);
+        QVERIFY(!wake.held);
+        return;
+    }
+    QCOMPARE(hold.held, std::optional<QString>(QStringLiteral("Korvel wakes you at 07:30")));
+    QCOMPARE(wake.held, std::optional<qint64>(ring + snoozeInterval - wakeTimerLeadSecs));
+    // Each round that plays sets the timer for the one after it.
+    m_fakes->clock.set(7, 35, 0);
+    const qint64 round = m_fakes->clock.now().toSecsSinceEpoch();
+    fadeTicks(snoozeInterval);
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(wake.held, std::optional<qint64>(round + snoozeInterval - wakeTimerLeadSecs));
+    QVERIFY(hold.held);
+    fadeTicks(10);
+    QCOMPARE(wake.held, std::optional<qint64>(round + snoozeInterval - wakeTimerLeadSecs));
+
+    if (end == QLatin1String("stop snooze")) {
+        m_session->stopSnooze();
+    } else if (end == QLatin1String("mode off")) {
+        m_session->setSnoozeMode(false);
+        fadeTicks(1);
+    } else {
+        m_fakes->clock.set(7, 36, 0);
+        arm(QStringLiteral("08:00"));
+        QCOMPARE(hold.held, std::optional<QString>(QStringLiteral("Korvel wakes you at 08:00")));
+        m_session->disarm();
+    }
+    QVERIFY(!hold.held);
+    QVERIFY(!wake.held);
+    // Nothing takes them again until the next arming.
+    fadeTicks(snoozeInterval);
+    QVERIFY(!hold.held);
+    QVERIFY(!wake.held);
+}
+
 void tst_AlarmSession::failures_data()
 {
     QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
@@ -717,6 +784,25 @@ void tst_AlarmSession::oneFailureAtATime()
 }
 
 // The wake timer answers some time after arming; the session passes it on when it comes.
+void tst_AlarmSession::wakeNoticeSaysTheFacts()
+{
+    // As on the machines here: no real-time clock, whatever the timer says.
+    m_fakes->wakeAbility.wakeClock = WakeClock::Absent;
+    arm(QStringLiteral("07:30"));
+    QCOMPARE(m_fakes->wakeAlarm.answer(), WakeAlarm::Answer::Yes);
+    QCOMPARE(m_session->currentWakeNotice(),
+             wakeNotice(WakeClock::Absent, true, WakeAlarm::Answer::Yes));
+    QVERIFY(m_session->currentWakeNotice().startsWith(
+        QStringLiteral("This computer will not wake from sleep for the alarm")));
+    m_fakes->wakeAbility.wakeClock = WakeClock::CanWake;
+    m_fakes->wakeAbility.mayWake = true;
+    QVERIFY(!m_session->wakeAbout(QStringLiteral("/usr/lib/korvel/")).contains("setcap"));
+    m_fakes->wakeAbility.mayWake = false;
+    QVERIFY(m_session->wakeAbout(QStringLiteral("/usr/lib/korvel/"))
+                .endsWith(QStringLiteral("sudo setcap cap_wake_alarm+ep "
+                                         "/usr/lib/korvel/korvel-wake")));
+}
+
 void tst_AlarmSession::wakeNoticeFollowsTheAnswer()
 {
     m_fakes->wakeAlarm.answerAtArming = WakeAlarm::Answer::Unknown;
