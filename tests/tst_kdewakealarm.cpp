@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/privatebus.h"
 
 #include "platform/session/kdewakealarm.h"
 
@@ -126,34 +127,16 @@ private slots:
     void noBusMeansTheHelper();
 
 private:
-    QTemporaryDir m_folder;
-    QProcess m_daemon;
+    PrivateBus m_bus;
     QString m_address;
     std::unique_ptr<StandInPowerManager> m_manager;
 };
 
 void tst_KdeWakeAlarm::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<busconfig><type>session</type>"
-                                "<listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
-                                "<policy context=\"default\">"
-                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                                "</policy></busconfig>")
-                     .arg(m_folder.filePath(QStringLiteral("bus")))
-                     .toUtf8());
-    config.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config.fileName(),
-                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
-    }
-    m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-    QVERIFY(!m_address.isEmpty());
+    const QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_address = m_bus.address();
     m_manager = std::make_unique<StandInPowerManager>(m_address);
     QVERIFY(m_manager->connected());
 }
@@ -161,8 +144,6 @@ void tst_KdeWakeAlarm::initTestCase()
 void tst_KdeWakeAlarm::cleanupTestCase()
 {
     m_manager.reset();
-    m_daemon.terminate();
-    m_daemon.waitForFinished(10000);
 }
 
 void tst_KdeWakeAlarm::choosesTheManagerOrTheHelper_data()
@@ -255,7 +236,8 @@ void tst_KdeWakeAlarm::theCallbackIsAnswered()
 
 void tst_KdeWakeAlarm::noBusMeansTheHelper()
 {
-    KdeWakeAlarm session(QStringLiteral("unix:path=") + m_folder.filePath("no-bus"), deadlineMsecs);
+    KdeWakeAlarm session(QStringLiteral("unix:path=") + m_bus.filePath(QStringLiteral("no-bus")),
+                         deadlineMsecs);
     FakeWakeAlarm helper;
     ChoosingWakeAlarm wake(session, helper);
     wake.arm(due);

@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/privatebus.h"
 
 #include "app/Unit1.h"
 #include "platform/session/dbussleepinhibitor.h"
@@ -339,7 +340,7 @@ private:
     QString busAddress(const QString &bus, FrozenBus &frozen);
 
     QTemporaryDir m_folder;
-    QProcess m_daemon;
+    std::unique_ptr<PrivateBus> m_bus;
     QString m_address;
     std::unique_ptr<StandIn> m_standIn;
 };
@@ -347,26 +348,10 @@ private:
 void tst_SleepInhibitor::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    // No service folders: nothing is started on demand, so only the stand-in answers.
-    QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<busconfig><type>session</type>"
-                                "<listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
-                                "<policy context=\"default\">"
-                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                                "</policy></busconfig>")
-                     .arg(m_folder.filePath(QStringLiteral("bus")))
-                     .toUtf8());
-    config.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config.fileName(),
-                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
-    }
-    m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-    QVERIFY2(!m_address.isEmpty(), m_daemon.readAllStandardError().constData());
+    m_bus = std::make_unique<PrivateBus>();
+    const QString error = m_bus->start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_address = m_bus->address();
     // The rows reach this bus as Korvel does, as the session bus; libdbus reads its address
     // once, at the first connection.
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
@@ -377,11 +362,7 @@ void tst_SleepInhibitor::initTestCase()
 void tst_SleepInhibitor::cleanupTestCase()
 {
     m_standIn.reset();
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(10000)) {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    m_bus.reset();
 }
 
 void tst_SleepInhibitor::init()
@@ -821,7 +802,7 @@ void tst_SleepInhibitor::silentBusIsAskedAgain()
     frozen.close();
     QFile::remove(path);
     // The private bus, at the address Korvel found at start.
-    QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("bus")), path));
+    QVERIFY(QFile::link(m_bus->socketPath(), path));
     QVERIFY(answered.wait(10 * retryMsecs + deadlineMsecs));
     QVERIFY(watch.answers());
     QCOMPARE(qEnvironmentVariableIsSet(name.constData()), !inRuntimeFolder);

@@ -1,5 +1,7 @@
 #include "kdewakealarm.h"
 
+#include "busgreeting.h"
+
 #include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,8 +14,6 @@
 
 namespace {
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString powerService = QStringLiteral("org.kde.Solid.PowerManagement");
 const QString powerPath = QStringLiteral("/org/kde/Solid/PowerManagement");
 const QString powerInterface = QStringLiteral("org.kde.Solid.PowerManagement");
@@ -89,20 +89,16 @@ void KdeWakeAlarm::release()
     }
 }
 
-// A peer connection only opens the socket; the greeting is an asynchronous call like any other,
-// so a bus that never answers holds up nothing (see DBusSleepInhibitor).
 void KdeWakeAlarm::connectToBus()
 {
     disconnectFromBus();
-    if (m_address.isEmpty() || !QDBusConnection::connectToPeer(m_address, m_name).isConnected()) {
+    const auto hello = greetBus(m_address, m_name, noTimeout);
+    if (!hello) {
         disconnectFromBus();
         fail();
         return;
     }
-    const QDBusMessage hello =
-        QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("Hello"));
-    m_greeting =
-        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(hello, noTimeout), this);
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
     connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &KdeWakeAlarm::greeted);
 }
 

@@ -1,5 +1,7 @@
 #include "sessionbus.h"
 
+#include "busgreeting.h"
+
 #include "dbussleepinhibitor.h"
 
 #include <QDBusConnection>
@@ -22,18 +24,27 @@ QDBusMessage helloMessage()
 
 } // namespace
 
-bool busAnswers(const QString &address, int deadlineMsecs)
+std::optional<QDBusPendingCall> greetBus(const QString &address, const QString &name,
+                                         int timeoutMsecs)
 {
     if (address.isEmpty()) {
-        return false;
+        return std::nullopt;
     }
+    QDBusConnection bus = QDBusConnection::connectToPeer(address, name);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromPeer(name);
+        return std::nullopt;
+    }
+    return bus.asyncCall(helloMessage(), timeoutMsecs);
+}
+
+bool busAnswers(const QString &address, int deadlineMsecs)
+{
     const QString name = QStringLiteral("korvel-bus-probe");
     bool answered = false;
     {
-        // A peer connection, unlike connectToBus, does not wait for the greeting itself.
-        QDBusConnection bus = QDBusConnection::connectToPeer(address, name);
-        if (bus.isConnected()) {
-            QDBusPendingCallWatcher greeting(bus.asyncCall(helloMessage(), deadlineMsecs));
+        if (const auto hello = greetBus(address, name, deadlineMsecs)) {
+            QDBusPendingCallWatcher greeting(*hello);
             QEventLoop loop;
             QTimer deadline;
             deadline.setSingleShot(true);
@@ -82,14 +93,12 @@ SessionBusWatch::~SessionBusWatch()
 
 void SessionBusWatch::probe()
 {
-    QDBusConnection bus = QDBusConnection::connectToPeer(m_address, probeName);
-    if (!bus.isConnected()) {
-        QDBusConnection::disconnectFromPeer(probeName);
+    const auto hello = greetBus(m_address, probeName, m_retry.interval());
+    if (!hello) {
         m_retry.start();
         return;
     }
-    m_greeting =
-        new QDBusPendingCallWatcher(bus.asyncCall(helloMessage(), m_retry.interval()), this);
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
     connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &SessionBusWatch::probed);
 }
 
