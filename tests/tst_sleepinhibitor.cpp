@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -246,8 +247,33 @@ public:
         return poll(&waiting, 1, 0) == 1;
     }
 
+    // Takes every caller waiting to be let in, and counts them; they are cut off at close().
+    int takeCallers()
+    {
+        int taken = 0;
+        while (hasCaller()) {
+            const int caller = accept(m_socket, nullptr, nullptr);
+            if (caller < 0) {
+                break;
+            }
+            m_callers.push_back(caller);
+            ++taken;
+        }
+        return taken;
+    }
+
     // Callers still waiting for their greeting are cut off.
     void close()
+    {
+        for (const int caller : m_callers) {
+            ::close(caller);
+        }
+        m_callers.clear();
+        closeListener();
+    }
+
+private:
+    void closeListener()
     {
         if (m_socket >= 0) {
             ::close(m_socket);
@@ -255,8 +281,8 @@ public:
         }
     }
 
-private:
     int m_socket = -1;
+    std::vector<int> m_callers;
 };
 
 // Korvel's main window with fakes for everything but the sleep inhibitor, at 07:10:15, with a
@@ -793,8 +819,11 @@ void tst_SleepInhibitor::silentBusIsAskedAgain()
     QTest::qWait(3 * retryMsecs);
     QCOMPARE(answered.count(), 0);
     if (!answersLater) {
-        QVERIFY(frozen.hasCaller());
-        QTest::qWait(3 * retryMsecs);
+        // The probe at start, then one that waits: a silent bus that is handed a connection
+        // every round fills its queue of callers (four here), and the next connect blocks.
+        QCOMPARE(frozen.takeCallers(), 2);
+        QTest::qWait(10 * retryMsecs);
+        QCOMPARE(frozen.takeCallers(), 0);
         QCOMPARE(answered.count(), 0);
         QVERIFY(!watch.answers());
         return;

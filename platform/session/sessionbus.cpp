@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 const char *const busVariable = "DBUS_SESSION_BUS_ADDRESS";
@@ -93,7 +95,10 @@ SessionBusWatch::~SessionBusWatch()
 
 void SessionBusWatch::probe()
 {
-    const auto hello = greetBus(m_address, probeName, m_retry.interval());
+    // One connection at a time, awaited as long as it takes: a bus that takes connections and
+    // never answers is never handed another, so its queue of callers does not fill up and a
+    // later connect never blocks.
+    const auto hello = greetBus(m_address, probeName, std::numeric_limits<int>::max());
     if (!hello) {
         m_retry.start();
         return;

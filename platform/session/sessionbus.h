@@ -19,8 +19,9 @@ bool busAnswers(const QString &address, int deadlineMsecs);
 // session bus does not answer within the deadline, Qt's own use of the bus in this process is
 // turned away (through the environment, which is all Qt reads); the programs Korvel starts get
 // `userVariable()`, the address as the session set it. The bus is then asked again in the
-// event loop, without waiting, until it answers; from then on the environment is the user's
-// again. Create it before the first widget.
+// event loop, without waiting: a greeting is awaited as long as it takes, and a bus that could
+// not be reached is tried again after the retry interval, until it answers; from then on the
+// environment is the user's again. Create it before the first widget.
 class SessionBusWatch : public QObject
 {
     Q_OBJECT
