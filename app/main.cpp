@@ -90,7 +90,8 @@ int main(int argc, char *argv[])
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
-    // the process at once; the sleep inhibitor goes with the process's bus connection.
+    // the process at once from its plug-in, and the volumes come back at that end; the sleep
+    // inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
     const ExitRestore exitRestore([&session] { session.giveVolumesBack(); });
     ClockWatch clockWatch;
