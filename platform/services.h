@@ -19,6 +19,7 @@ struct Services
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
 };
 
@@ -26,5 +27,6 @@ struct Services
 inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
-                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone};
+                         services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
+                         services.alarmTone};
 }

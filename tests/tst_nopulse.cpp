@@ -63,7 +63,8 @@ void tst_NoPulse::alarmStillFires()
     PulseTone tone;
     const Services services{
         fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        tone};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);

@@ -100,13 +100,14 @@ struct FakeServices
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,  messages, fileDialogs,    modal,     launcher,
-                        volume, folder,   sleepInhibitor, wakeAlarm, alarmTone};
+        return Services{clock,  messages,       fileDialogs, modal,       launcher, volume,
+                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone};
     }
 };
