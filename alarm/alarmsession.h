@@ -20,6 +20,7 @@ class DeviceVolume;
 class Launcher;
 class SleepInhibitor;
 class SoundStreams;
+class WakeAbility;
 struct ClockFace;
 struct ProgramEnd;
 
@@ -31,6 +32,7 @@ struct AlarmServices
     DeviceVolume &volume;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
 };
@@ -93,6 +95,8 @@ public:
 
     // What the armed indicator says now about waking a sleeping computer.
     QString currentWakeNotice() const;
+    // What the About box says about it, for the wake helper in this program folder.
+    QString wakeAbout(const QString &programFolder) const;
 
     // Why an alarm armed now could not ring, one warning each, in the order the user is told:
     // the player, the song, the wake-up time. Empty when it can ring.
@@ -114,7 +118,7 @@ public:
     void fadeTick();
 
     // The clock was set or the time zone changed: the wake timer follows the next ring, as the
-    // countdown does at its next tick.
+    // countdown does at its next tick, or the next snooze round.
     void clockChanged();
 
     // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
@@ -176,6 +180,8 @@ private:
     void release();
     void songStateChanged(SongState state);
     void notHeard(Unheard why);
+    void wakeForNextRound();
+    void endRounds();
 
     AlarmServices m_services;
     ProgramState m_state;
@@ -203,4 +209,6 @@ private:
     int m_playedTicks = 0;
     // The ring's song is followed on the indicator until the next arming.
     bool m_showsSong = false;
+    // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
+    bool m_roundsComing = false;
 };

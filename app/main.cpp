@@ -12,10 +12,13 @@
 #include "platform/dialogs/qtfiledialogs.h"
 #include "platform/dialogs/qtmodal.h"
 #include "platform/endsignals.h"
+#include "platform/exitrestore.h"
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
+#include "platform/process/systemwakeability.h"
 #include "platform/session/dbussleepinhibitor.h"
+#include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
 #include "platform/sound/pulseconnection.h"
@@ -84,16 +87,21 @@ int main(int argc, char *argv[])
     MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
     QtFileDialogs fileDialogs;
     QtModal modal;
-    ProcessLauncher launcher;
-    ExecutableFolder programFolder;
     // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
-    const QString sessionBus = turnAwayFromSilentSessionBus(1000);
-    DBusSleepInhibitor sleepInhibitor(sessionBus);
-    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    SessionBusWatch sessionBus(1000, 5000);
+    ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}});
+    ExecutableFolder programFolder;
+    DBusSleepInhibitor sleepInhibitor(sessionBus.address());
+    const QString wakeHelper = programFolder.path() + QStringLiteral("korvel-wake");
+    HelperWakeAlarm helperWakeAlarm(wakeHelper);
+    KdeWakeAlarm kdeWakeAlarm(sessionBus.address());
+    ChoosingWakeAlarm wakeAlarm(kdeWakeAlarm, helperWakeAlarm);
+    SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
     PulseTone alarmTone(pulse);
     PulseStreams streams(pulse);
-    const Services services{clock,         messages,       fileDialogs, modal,     launcher, volume,
-                            programFolder, sleepInhibitor, wakeAlarm,   alarmTone, streams};
+    const Services services{clock,     messages,    fileDialogs,   modal,
+                            launcher,  volume,      programFolder, sleepInhibitor,
+                            wakeAlarm, wakeAbility, alarmTone,     streams};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
@@ -125,11 +133,12 @@ int main(int argc, char *argv[])
         Korvel.activateWindow();
     });
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
-    // the process at once; the sleep inhibitor goes with the process's bus connection.
+    // the process at once from its plug-in, and the volumes come back at that end; the sleep
+    // inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    // Qt ends the process right after the lost display's warning, with no event loop to send
-    // what the give-back asked the server for.
-    const DisplayLossWatch displayLoss([&session, &pulse] {
+    // Qt ends the process at once on some of these ends, with no event loop to send what the
+    // give-back asked the server for.
+    const ExitRestore exitRestore([&session, &pulse] {
         session.giveVolumesBack();
         pulse.flush(PulseConnection::exitMsecs);
         session.giveVolumesBack();

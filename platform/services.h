@@ -20,6 +20,7 @@ struct Services
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
 };
@@ -28,6 +29,6 @@ struct Services
 inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
-                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone,
-                         services.streams};
+                         services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
+                         services.alarmTone,      services.streams};
 }

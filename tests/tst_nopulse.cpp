@@ -67,8 +67,9 @@ void tst_NoPulse::alarmStillFires()
     PulseTone tone(pulse);
     PulseStreams streams(pulse);
     const Services services{
-        fakes.clock,  fakes.messages,       fakes.fileDialogs, fakes.modal, fakes.launcher, volume,
-        fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm,   tone,        streams};
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        tone,        streams};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);

@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -110,14 +111,19 @@ public:
     Spawn(const Spawn &) = delete;
     Spawn &operator=(const Spawn &) = delete;
 
-    int run(pid_t &pid, QList<QByteArray> arguments)
+    int run(pid_t &pid, QList<QByteArray> arguments, QList<QByteArray> environment)
     {
         std::vector<char *> argv;
         for (QByteArray &argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        return posix_spawn(&pid, argv.front(), &m_actions, &m_attributes, argv.data(), environ);
+        std::vector<char *> envp;
+        for (QByteArray &variable : environment) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        return posix_spawn(&pid, argv.front(), &m_actions, &m_attributes, argv.data(), envp.data());
     }
 
 private:
@@ -125,9 +131,34 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
+// This process's environment, with the child variables as they were given.
+QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childVariables)
+{
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArrayView entry(*variable);
+        const qsizetype equals = entry.indexOf('=');
+        const QByteArrayView name = equals < 0 ? entry : entry.first(equals);
+        const bool replaced =
+            std::any_of(childVariables.begin(), childVariables.end(),
+                        [&name](const auto &child) { return child.first == name; });
+        if (!replaced) {
+            environment << entry.toByteArray();
+        }
+    }
+    for (const auto &[name, value] : childVariables) {
+        if (value) {
+            environment << name + '=' + *value;
+        }
+    }
+    return environment;
+}
+
 } // namespace
 
-ProcessLauncher::ProcessLauncher() = default;
+ProcessLauncher::ProcessLauncher(ChildVariables childVariables)
+    : m_childVariables(std::move(childVariables))
+{}
 
 // A child that ended and was not reaped yet is reaped now; one still running is left to init.
 ProcessLauncher::~ProcessLauncher()
@@ -160,6 +191,7 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
         return reason(found.error);
     }
     const QByteArray song = QFile::encodeName(argument);
+    const QList<QByteArray> environment = childEnvironment(m_childVariables);
     // Korvel's end reads non-blocking; the player's end blocks as any pipe does, and Korvel
     // reads it as soon as there is something.
     int words[2] = {-1, -1};
@@ -168,9 +200,9 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
     }
     Spawn spawn(words[1]);
     pid_t pid = 0;
-    int error = spawn.run(pid, {found.file, song});
+    int error = spawn.run(pid, {found.file, song}, environment);
     if (error == ENOEXEC && isShellScript(found.file)) {
-        error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song});
+        error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song}, environment);
     }
     if (words[1] >= 0) {
         ::close(words[1]);
@@ -267,7 +299,8 @@ void ProcessLauncher::drainOnItsOwn(Words &words)
     Spawn spawn(-1, words.fd);
     pid_t shell = 0;
     if (spawn.run(shell, {QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"),
-                          QByteArrayLiteral("exec 3<&0; cat <&3 >/dev/null 2>&1 & exit 0")})
+                          QByteArrayLiteral("exec 3<&0; cat <&3 >/dev/null 2>&1 & exit 0")},
+                  childEnvironment(m_childVariables))
         == 0) {
         ::waitpid(shell, nullptr, 0);
     }

@@ -5,9 +5,14 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <QByteArray>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -21,7 +26,12 @@ class QSocketNotifier;
 class ProcessLauncher : public Launcher
 {
 public:
-    ProcessLauncher();
+    // Variables that this process changes for its own use, and that the programs it starts
+    // must see as the user's session set them: each name with its value then, or none where
+    // it was not set.
+    using ChildVariables = std::vector<std::pair<QByteArray, std::optional<QByteArray>>>;
+
+    explicit ProcessLauncher(ChildVariables childVariables = {});
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher &) = delete;
     ProcessLauncher &operator=(const ProcessLauncher &) = delete;
@@ -60,6 +70,7 @@ private:
     void readWords(pid_t pid);
     void drainOnItsOwn(Words &words);
 
+    const ChildVariables m_childVariables;
     QObject m_context;
     std::map<int, Child> m_children; // by pidfd
     std::map<pid_t, Words> m_words;

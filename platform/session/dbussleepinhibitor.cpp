@@ -1,5 +1,7 @@
 #include "dbussleepinhibitor.h"
 
+#include "busgreeting.h"
+
 #include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,8 +17,6 @@
 
 namespace {
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString portalInterface = QStringLiteral("org.freedesktop.portal.Inhibit");
@@ -120,10 +120,6 @@ void DBusSleepInhibitor::giveUp()
     dropHold();
 }
 
-// QDBusConnection::connectToBus waits, on Qt's own D-Bus thread, for the bus to answer its
-// greeting, and a bus that accepts the connection and never answers keeps that thread, and the
-// program's end, which waits for it, there forever. A peer connection only opens the socket;
-// the greeting is then an asynchronous call like any other.
 void DBusSleepInhibitor::connectToBus()
 {
     disconnectFromBus();
@@ -131,18 +127,13 @@ void DBusSleepInhibitor::connectToBus()
                                 ? sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
                                                     qEnvironmentVariable("XDG_RUNTIME_DIR"))
                                 : m_address;
-    if (address.isEmpty()) {
-        return;
-    }
-    if (!QDBusConnection::connectToPeer(address, m_name).isConnected()) {
+    const auto hello = greetBus(address, m_name, noTimeout);
+    if (!hello) {
         disconnectFromBus();
         return;
     }
     m_bus = Bus::Greeting;
-    const QDBusMessage hello =
-        QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("Hello"));
-    m_greeting =
-        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(hello, noTimeout), this);
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
     connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::greeted);
 }
 

@@ -6,6 +6,7 @@
 #include "alarm/alarmsession.h"
 #include "platform/clock.h"
 #include "platform/process/launcher.h"
+#include "platform/process/wakeability.h"
 #include "platform/process/wakealarm.h"
 #include "platform/session/sleepinhibitor.h"
 #include "platform/sound/alarmtone.h"
@@ -145,6 +146,17 @@ public:
     Answer answerAtArming = Answer::Yes;
 };
 
+// Says what the test sets: by default a computer that can wake, and a helper that may.
+class FakeWakeAbility : public WakeAbility
+{
+public:
+    WakeClock clock() const override { return wakeClock; }
+    std::optional<bool> helperMayWake() const override { return mayWake; }
+
+    WakeClock wakeClock = WakeClock::CanWake;
+    std::optional<bool> mayWake = true;
+};
+
 // Records every call; `playing` says whether the tone would be heard now.
 class FakeAlarmTone : public AlarmTone
 {
@@ -173,12 +185,13 @@ struct AlarmFakes
     FakeVolume volume;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
 
     AlarmServices services()
     {
-        return AlarmServices{clock,     launcher,  volume, sleepInhibitor,
-                             wakeAlarm, alarmTone, streams};
+        return AlarmServices{clock,     launcher,    volume,    sleepInhibitor,
+                             wakeAlarm, wakeAbility, alarmTone, streams};
     }
 };

@@ -100,6 +100,7 @@ struct FakeServices
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
 
@@ -107,7 +108,7 @@ struct FakeServices
 
     Services services()
     {
-        return Services{clock,  messages,       fileDialogs, modal,     launcher, volume,
-                        folder, sleepInhibitor, wakeAlarm,   alarmTone, streams};
+        return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
+                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, streams};
     }
 };
