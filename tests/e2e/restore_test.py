@@ -308,7 +308,9 @@ def unwritable_state_folder(night):
         korvel = night.start()
         wait_until("the user's settings from the runtime folder's file",
                    lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
-        check(not os.path.exists(night.runtime_file), "the runtime folder's file is left")
+        # An entry leaves the file at the fade timer's tick after the server has answered for it.
+        wait_until("the runtime folder's file gone",
+                   lambda: not os.path.exists(night.runtime_file), timeout=3, interval=0.05)
         night.terminate(korvel)
 
         runtime_folder = os.path.dirname(night.runtime_file)
