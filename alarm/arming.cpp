@@ -76,5 +76,5 @@ QString endedError(const ProgramEnd &end)
 
 bool endedAtOnce(const ProgramEnd &end)
 {
-    return end.runningMs < endedAtOnceMs && (end.signal != 0 || end.status != 0);
+    return !end.stopped && end.runningMs < endedAtOnceMs && (end.signal != 0 || end.status != 0);
 }

@@ -136,18 +136,24 @@ void tst_Arming::endedAtOnce_data()
     QTest::addColumn<qint64>("runningMs");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("stopped");
     QTest::addColumn<bool>("atOnce");
 
-    QTest::newRow("status 1 at once") << qint64(30) << 1 << 0 << true;
+    QTest::newRow("status 1 at once") << qint64(30) << 1 << 0 << false << true;
     QTest::newRow("status 127 just inside the window")
-        << qint64(endedAtOnceMs - 1) << 127 << 0 << true;
-    QTest::newRow("status 1 at the window's end") << qint64(endedAtOnceMs) << 1 << 0 << false;
-    QTest::newRow("status 1 after a song") << qint64(180000) << 1 << 0 << false;
-    QTest::newRow("a crash at once") << qint64(30) << 0 << SIGSEGV << true;
-    QTest::newRow("killed at once") << qint64(2000) << 0 << SIGKILL << true;
-    QTest::newRow("killed after a while") << qint64(60000) << 0 << SIGTERM << false;
+        << qint64(endedAtOnceMs - 1) << 127 << 0 << false << true;
+    QTest::newRow("status 1 at the window's end")
+        << qint64(endedAtOnceMs) << 1 << 0 << false << false;
+    QTest::newRow("status 1 after a song") << qint64(180000) << 1 << 0 << false << false;
+    QTest::newRow("a crash at once") << qint64(30) << 0 << SIGSEGV << false << true;
+    QTest::newRow("killed at once") << qint64(2000) << 0 << SIGKILL << false << true;
+    QTest::newRow("killed after a while") << qint64(60000) << 0 << SIGTERM << false << false;
     // A player that hands the song to another (xdg-open) and ends at once has done its part.
-    QTest::newRow("status 0 at once") << qint64(30) << 0 << 0 << false;
+    QTest::newRow("status 0 at once") << qint64(30) << 0 << 0 << false << false;
+    // Ended on the user's command: the song was heard, and stopped as asked.
+    QTest::newRow("stopped at once") << qint64(800) << 0 << SIGTERM << true << false;
+    QTest::newRow("stopped, its group killed") << qint64(3000) << 0 << SIGKILL << true << false;
+    QTest::newRow("stopped, status 1") << qint64(30) << 1 << 0 << true << false;
 }
 
 void tst_Arming::endedAtOnce()
@@ -155,8 +161,10 @@ void tst_Arming::endedAtOnce()
     QFETCH(qint64, runningMs);
     QFETCH(int, status);
     QFETCH(int, signal);
+    QFETCH(bool, stopped);
     QFETCH(bool, atOnce);
-    QCOMPARE(::endedAtOnce({QStringLiteral("/usr/bin/player"), runningMs, status, signal}), atOnce);
+    QCOMPARE(::endedAtOnce({QStringLiteral("/usr/bin/player"), runningMs, status, signal, stopped}),
+             atOnce);
 }
 
 QTEST_GUILESS_MAIN(tst_Arming)

@@ -137,13 +137,14 @@ public:
         return std::nullopt;
     }
     bool lastIsRunning() const override { return running; }
+    void stop() override { ++stops; }
 
     // As the event loop would tell of the end of the program started last.
-    void end(int status, int signal = 0, qint64 runningMs = 100)
+    void end(int status, int signal = 0, qint64 runningMs = 100, bool stopped = false)
     {
         running = false;
         reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
-                   status, signal});
+                   status, signal, stopped});
     }
 
     QList<QStringList> launches;
@@ -151,6 +152,7 @@ public:
     mutable QStringList checked;
     bool playersKeepRunning = false;
     bool running = false;
+    int stops = 0;
 };
 
 class FakeFolder : public ProgramFolder
