@@ -1,4 +1,5 @@
 #include "platform/session/dbusnotifier.h"
+#include "privatebus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -40,57 +41,6 @@ Notification ring()
                     {QStringLiteral("stop-snooze"), QStringLiteral("Stop The Snooze Mode")}};
     return ring;
 }
-
-// A private bus, with nothing started on demand.
-class Bus
-{
-public:
-    bool start(const QString &folder)
-    {
-        QFile config(folder + QStringLiteral("/bus.conf"));
-        if (!config.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-        config.write(QStringLiteral("<busconfig><type>session</type>"
-                                    "<listen>unix:path=%1/bus</listen><auth>EXTERNAL</auth>"
-                                    "<policy context=\"default\">"
-                                    "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                                    "</policy></busconfig>")
-                         .arg(folder)
-                         .toUtf8());
-        config.close();
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + config.fileName(),
-                        QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted()) {
-            return false;
-        }
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
-        }
-        address = QString::fromUtf8(m_daemon.readLine().trimmed());
-        return !address.isEmpty();
-    }
-
-    ~Bus() { stop(m_daemon); }
-
-    static void stop(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning) {
-            return;
-        }
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-
-    QString address;
-
-private:
-    QProcess m_daemon;
-};
 
 // The actions invoked on the bus, whoever's notification they are for.
 class Invoked : public QObject
@@ -136,7 +86,7 @@ private:
     QString lastNotify();
 
     QTemporaryDir m_folder;
-    Bus m_bus;
+    PrivateBus m_bus;
     QProcess m_display;
     QProcess m_dunst;
     QProcess m_monitor;
@@ -196,9 +146,9 @@ void tst_Notifier::initTestCase()
 
 void tst_Notifier::cleanupTestCase()
 {
-    Bus::stop(m_monitor);
-    Bus::stop(m_dunst);
-    Bus::stop(m_display);
+    PrivateBus::stop(m_monitor);
+    PrivateBus::stop(m_dunst);
+    PrivateBus::stop(m_display);
 }
 
 void tst_Notifier::init()
@@ -417,7 +367,7 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
     QFETCH(QString, service);
 
     QTemporaryDir folder;
-    Bus bare;
+    PrivateBus bare;
     QString address = m_bus.address;
     if (service == QLatin1String("no bus")) {
         address = QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("nobody"));
