@@ -1,6 +1,7 @@
 #include "dbussleepinhibitor.h"
 
-#include <QAtomicInteger>
+#include "peerbus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString portalInterface = QStringLiteral("org.freedesktop.portal.Inhibit");
@@ -31,12 +30,6 @@ constexpr uint suspendFlag = 4;
 // An answer is awaited for as long as it takes: one that comes after the deadline still holds
 // the computer awake, or is let go, and is never left held behind Korvel's back.
 constexpr int noTimeout = std::numeric_limits<int>::max();
-
-QString uniqueConnectionName()
-{
-    static QAtomicInteger<int> count;
-    return QStringLiteral("korvel-sleep-inhibitor-%1").arg(count.fetchAndAddRelaxed(1));
-}
 
 // D-Bus address values keep these bytes as they are and escape every other one.
 QString escapedAddressValue(const QString &value)
@@ -72,8 +65,10 @@ QString sessionBusAddress(const QByteArray &environmentAddress, const QString &r
 
 DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMsecs,
                                        QObject *parent)
-    : QObject(parent), m_address(busAddress), m_name(uniqueConnectionName())
+    : QObject(parent),
+      m_bus(new PeerBus(busAddress, QStringLiteral("korvel-sleep-inhibitor"), this))
 {
+    connect(m_bus, &PeerBus::ready, this, &DBusSleepInhibitor::busReady);
     m_portalDeadline.setSingleShot(true);
     m_portalDeadline.setInterval(deadlineMsecs);
     connect(&m_portalDeadline, &QTimer::timeout, this, &DBusSleepInhibitor::portalDeadlinePassed);
@@ -82,7 +77,6 @@ DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMs
 DBusSleepInhibitor::~DBusSleepInhibitor()
 {
     giveUp();
-    disconnectFromBus();
 }
 
 void DBusSleepInhibitor::inhibit(const QString &reason)
@@ -92,18 +86,9 @@ void DBusSleepInhibitor::inhibit(const QString &reason)
     m_portalDeadline.stop();
     m_wanted = true;
     m_reason = reason;
-    if (m_bus == Bus::Connected && !QDBusConnection(m_name).isConnected()) {
-        disconnectFromBus();
-    }
-    switch (m_bus) {
-    case Bus::Absent:
-        connectToBus();
-        break;
-    case Bus::Greeting:
-        break;
-    case Bus::Connected:
+    m_bus->open();
+    if (m_bus->isReady()) {
         ask(Backend::Portal);
-        break;
     }
 }
 
@@ -120,49 +105,8 @@ void DBusSleepInhibitor::giveUp()
     dropHold();
 }
 
-// QDBusConnection::connectToBus waits, on Qt's own D-Bus thread, for the bus to answer its
-// greeting, and a bus that accepts the connection and never answers keeps that thread, and the
-// program's end, which waits for it, there forever. A peer connection only opens the socket;
-// the greeting is then an asynchronous call like any other.
-void DBusSleepInhibitor::connectToBus()
+void DBusSleepInhibitor::busReady()
 {
-    disconnectFromBus();
-    const QString address = m_address.isEmpty()
-                                ? sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
-                                                    qEnvironmentVariable("XDG_RUNTIME_DIR"))
-                                : m_address;
-    if (address.isEmpty()) {
-        return;
-    }
-    if (!QDBusConnection::connectToPeer(address, m_name).isConnected()) {
-        disconnectFromBus();
-        return;
-    }
-    m_bus = Bus::Greeting;
-    const QDBusMessage hello =
-        QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("Hello"));
-    m_greeting =
-        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(hello, noTimeout), this);
-    connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::greeted);
-}
-
-void DBusSleepInhibitor::disconnectFromBus()
-{
-    delete m_greeting;
-    m_greeting = nullptr;
-    QDBusConnection::disconnectFromPeer(m_name);
-    m_bus = Bus::Absent;
-}
-
-void DBusSleepInhibitor::greeted(QDBusPendingCallWatcher *call)
-{
-    call->deleteLater();
-    m_greeting = nullptr;
-    if (call->isError()) {
-        disconnectFromBus();
-        return;
-    }
-    m_bus = Bus::Connected;
     if (m_wanted && !m_hold) {
         ask(Backend::Portal);
     }
@@ -188,7 +132,7 @@ void DBusSleepInhibitor::ask(Backend backend)
         call << QStringLiteral("Korvel") << m_reason;
     }
     auto *watcher =
-        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(call, noTimeout), this);
+        new QDBusPendingCallWatcher(m_bus->connection().asyncCall(call, noTimeout), this);
     watcher->setProperty(backendProperty, int(backend));
     watcher->setProperty(generationProperty, m_generation);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::answered);
@@ -263,5 +207,5 @@ void DBusSleepInhibitor::letGo(const Hold &hold)
                                               QStringLiteral("UnInhibit"));
         call << hold.cookie;
     }
-    QDBusConnection(m_name).send(call);
+    m_bus->connection().send(call);
 }
