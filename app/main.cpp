@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     SystemClock clock;
-    MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
+    MessageBoxes messages(QStringLiteral("Korvel"));
     QtFileDialogs fileDialogs;
     QtModal modal;
     ProcessLauncher launcher;
