@@ -355,6 +355,7 @@ void tst_Notifier::costsNothingWithoutAnAnswer_data()
 {
     QTest::addColumn<QString>("service");
 
+    QTest::newRow("the service answers: the notification goes with the program") << "answers";
     QTest::newRow("no bus") << "no bus";
     QTest::newRow("a bus without the service") << "absent";
     QTest::newRow("the service frozen") << "frozen";
@@ -366,6 +367,9 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
 {
     QFETCH(QString, service);
 
+    // Before dunst may be frozen.
+    const int history =
+        dunstctl({QStringLiteral("count"), QStringLiteral("history")}).trimmed().toInt();
     QTemporaryDir folder;
     PrivateBus bare;
     QString address = m_bus.address;
@@ -374,7 +378,7 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
     } else if (service == QLatin1String("absent")) {
         QVERIFY(bare.start(folder.path()));
         address = bare.address;
-    } else {
+    } else if (service == QLatin1String("frozen")) {
         QCOMPARE(::kill(pid_t(m_dunst.processId()), SIGSTOP), 0);
     }
     const auto thaw = qScopeGuard([this, service] {
@@ -405,6 +409,12 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
     QVERIFY2(ended, "the program did not end within a second");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+    if (service == QLatin1String("answers")) {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dunstctl({QStringLiteral("count"), QStringLiteral("history")}).trimmed().toInt(),
+            history + 1, 10000);
+        QCOMPARE(displayed(), 0);
+    }
 }
 
 namespace {
