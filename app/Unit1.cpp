@@ -1,24 +1,14 @@
 #include "Unit1.h"
 
 #include "accessibility.h"
-#include "alarm/arming.h"
 #include "alarm/clocktext.h"
-#include "alarm/countdown.h"
-#include "alarm/fade.h"
-#include "alarm/snooze.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
-#include "alarm/waketimer.h"
-#include "alarm/wakeup.h"
-#include "platform/dialogs/look.h"
-#include "platform/sound/alarmtone.h"
 #include "platform/clock.h"
-#include "platform/process/launcher.h"
+#include "platform/dialogs/look.h"
 #include "platform/dialogs/messages.h"
 #include "platform/dialogs/modal.h"
 #include "platform/process/programfolder.h"
-#include "platform/session/sleepinhibitor.h"
-#include "platform/process/wakealarm.h"
 #include "pngimages.h"
 #include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
@@ -35,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 
@@ -104,30 +93,26 @@ QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour
     return edit;
 }
 
-// Counts the Button2Click calls that are still running, even when one ends with an exception.
-class DepthGuard
+// Holds the alarm's trigger while a start or stop waits in a dialog, even when the click ends
+// with an exception: ticks then must neither fire nor open the dialog again, and the click
+// that is waiting disarms.
+class TriggerHold
 {
 public:
-    explicit DepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard &) = delete;
-    DepthGuard &operator=(const DepthGuard &) = delete;
+    explicit TriggerHold(AlarmSession &session) : m_session(session) { m_session.holdTrigger(); }
+    ~TriggerHold() { m_session.releaseTrigger(); }
+    TriggerHold(const TriggerHold &) = delete;
+    TriggerHold &operator=(const TriggerHold &) = delete;
 
 private:
-    int &m_depth;
+    AlarmSession &m_session;
 };
-
-// The clock's own texts of a morning and of an evening tell its dial and designators.
-ClockFace faceOf(const Clock &clock)
-{
-    return clockFaceOf(clock.timeText(0.25), clock.timeText(0.75));
-}
 
 } // namespace
 
-TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
+TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_state(state), OpenDialog1(services.fileDialogs, songFilter)
+      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter)
 {
     setObjectName(QStringLiteral("Korvel"));
     setWindowTitle(QStringLiteral("Korvel"));
@@ -143,20 +128,30 @@ TKorvel::TKorvel(const Services &services, ProgramState &state, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(229, 110);
     Edit2->setFocus();
-    // Letting go as the event loop ends covers the Quit item, the Quit button and the close box.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-        m_services.sleepInhibitor.release();
-        m_services.wakeAlarm.release();
-    });
-    m_services.launcher.setEndHandler(
-        [this](const ProgramEnd &end) { guarded([this, &end] { playerEnded(end); }); });
+    connectSession();
 
     guarded([this] { FormCreate(); });
 }
 
-TKorvel::~TKorvel()
+TKorvel::~TKorvel() = default;
+
+void TKorvel::connectSession()
 {
-    m_services.launcher.setEndHandler({});
+    connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
+    connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
+    connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
+    connect(&m_session, &AlarmSession::countdown, this, &TKorvel::showCountdown);
+    // What a stop asks for, the alarm's own stop asks for too.
+    connect(&m_session, &AlarmSession::firing, this, &TKorvel::askForWhatIsMissing);
+    connect(&m_session, &AlarmSession::snoozeStarted, this, [this] {
+        StopSnooze->show();
+        IsSnooze->setEnabled(false);
+    });
+    // The box opens from the event loop, not inside a timer's tick, so that both timers keep
+    // ticking while it waits.
+    connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
+    connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
+    showWakeNotice(m_session.currentWakeNotice());
 }
 
 void TKorvel::createControls()
@@ -232,7 +227,6 @@ void TKorvel::createControls()
     OnOff->setGeometry(203, 137, 11, 11);
     OnOff->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     fillWith(OnOff, disarmedColour);
-    OnOff->setToolTip(wakeNotice(WakeAlarm::Answer::Unknown));
 
     describeControls();
 
@@ -368,9 +362,6 @@ bool TKorvel::eventFilter(QObject *watched, QEvent *event)
 
 void TKorvel::FormCreate()
 {
-    m_state.FadeActive = false;
-    m_state.SnoozeTicks = 0;
-    m_state.SnoozeRunning = false;
     clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
     if (const auto path = m_state.StoredPlayerPath.load(
@@ -381,13 +372,13 @@ void TKorvel::FormCreate()
 
 void TKorvel::Quit1Click()
 {
-    giveVolumesBack();
+    m_session.giveVolumesBack();
     QCoreApplication::quit();
 }
 
 void TKorvel::closeEvent(QCloseEvent *event)
 {
-    guarded([this] { m_userVolumes.restoreIfMuted(m_state, m_services.volume); });
+    guarded([this] { m_session.giveVolumesBack(); });
     QMainWindow::closeEvent(event);
 }
 
@@ -417,20 +408,10 @@ void TKorvel::About1Click()
 
 void TKorvel::Timer1Timer()
 {
-    // One reading of the clock serves all three stages, so they agree on the minute.
+    // One reading of the clock serves the clock and the alarm, so they agree on the minute.
     const QDateTime now = m_services.clock.now();
-    const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
-    const QString clock = clockText(timeText);
-    clockStage(clock);
-    // The wake timer answers some time after arming.
-    showWakeNotice();
-    const ClockFace face = faceOf(m_services.clock);
-    if (Button2->text() == stopCaption) {
-        countdownStage(timeText, face);
-    }
-    if (!Edit2->isEnabled()) {
-        triggerStage(timeText, wallClock(now), face);
-    }
+    clockStage(clockText(m_services.clock.timeText(timeOfDayOf(now))));
+    m_session.tick(now);
 }
 
 void TKorvel::clockStage(const QString &clock)
@@ -438,110 +419,30 @@ void TKorvel::clockStage(const QString &clock)
     Panel1->setText(clock);
 }
 
-void TKorvel::countdownStage(const QString &timeText, const ClockFace &face)
+void TKorvel::showCountdown(const AlarmCountdown &left)
 {
-    const Countdown left = wakeCountdown(timeText, Edit2->text(), face);
-    if (!m_state.CountdownReady) {
-        TimeBar->setRange(0, left.total + 1);
-        m_userVolumes.save(m_services.volume);
-        armFade(m_state, m_services.volume);
-        m_state.CountdownReady = true;
-    }
-    // QProgressBar ignores a value past its maximum; a full bar is what such a value shows.
-    TimeBar->setValue(std::min(left.total + 1, TimeBar->maximum()));
-    const int seconds = secondsLeft(timeText);
-    const QString words = timeLeftInWords(left.hours, left.minutes, seconds);
+    TimeBar->setRange(0, left.barMaximum);
+    TimeBar->setValue(left.barValue);
     // Named before the text changes: a label without a name of its own says every new text.
-    setSpokenName(TimerShow, words);
-    if (TimeBar->accessibleDescription() != words) {
-        TimeBar->setAccessibleDescription(words);
+    setSpokenName(TimerShow, left.words);
+    if (TimeBar->accessibleDescription() != left.words) {
+        TimeBar->setAccessibleDescription(left.words);
     }
-    TimerShow->setText(countdownText(left.hours, left.minutes, seconds));
+    TimerShow->setText(left.text);
 }
 
-void TKorvel::triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face)
-{
-    if (m_startStopDepth > 0) {
-        return;
-    }
-    // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
-    // daylight saving skips) fires at the first tick after it.
-    const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const std::optional<WakeMinute> wake = wakeMinute(Edit2->text(), face);
-    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
-    if (!showsWakeMinute(timeText, Edit2->text(), face) && !passedOver) {
-        return;
-    }
-    m_state.FadeActive = true;
-    m_state.SnoozeRunning = true;
-    m_ringing = true;
-    Button2Click();
-    if (IsSnooze->isChecked()) {
-        StopSnooze->show();
-        IsSnooze->setEnabled(false);
-    }
-    const QScopedValueRollback sounding(m_alarmLaunch, true);
-    launchPlayer();
-}
-
-void TKorvel::launchPlayer()
-{
-    m_lastLaunchSounds = m_alarmLaunch;
-    if (m_alarmLaunch) {
-        if (const auto reason = cannotRead(m_state.SongPath)) {
-            showFailure(songError(m_state.SongPath, *reason));
-            return;
-        }
-    }
-    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
-        showFailure(launchError(m_state.PlayerPath, *reason));
-    }
-}
-
-void TKorvel::playerEnded(const ProgramEnd &end)
-{
-    if (endedAtOnce(end)) {
-        showFailure(endedError(end));
-    }
-}
-
-// The box opens from the event loop, not inside a timer's tick, so that both timers keep
-// ticking while it waits; a failure while one is open or due adds no second box.
+// A failure while a box is open or due adds no second box.
 void TKorvel::showFailure(const QString &text)
 {
-    if (m_lastLaunchSounds) {
-        m_services.alarmTone.start();
-    }
-    if (m_failureShown) {
-        return;
-    }
-    m_failureShown = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, text] {
-            guarded([this, &text] {
-                const auto closed = qScopeGuard([this] {
-                    m_failureShown = false;
-                    m_services.alarmTone.stop();
-                });
-                m_services.messages.showError(text);
-            });
-        },
-        Qt::QueuedConnection);
+    guarded([this, &text] {
+        const auto closed = qScopeGuard([this] { m_session.failureClosed(); });
+        m_services.messages.showError(text);
+    });
 }
 
 void TKorvel::Timer2Timer()
 {
-    fadeStage(m_state, m_services.volume);
-    if (snoozeStage(m_state, IsSnooze->isChecked())) {
-        // A player still playing the last round's song is left alone, and the count goes on.
-        if (!m_services.launcher.lastIsRunning()) {
-            const QScopedValueRollback sounding(m_alarmLaunch, true);
-            Button5Click();
-        }
-        snoozePlayed(m_state);
-    }
-    m_userVolumes.giveBackOwed(m_services.volume);
+    m_session.fadeTick();
 }
 
 void TKorvel::setQuickTime(double offset)
@@ -566,8 +467,8 @@ void TKorvel::Button1Click()
     if (OpenDialog1.fileName().isEmpty()) {
         OpenDialog1.setFileName(noSongFileName);
     }
-    m_state.SongPath = OpenDialog1.fileName();
-    edit1->setText(songTitle(m_state.SongPath));
+    m_session.setSong(OpenDialog1.fileName());
+    edit1->setText(songTitle(m_session.song()));
 }
 
 void TKorvel::ChooseMP31Click()
@@ -587,53 +488,47 @@ void TKorvel::edit1Enter()
 
 void TKorvel::Button2Click()
 {
-    const DepthGuard running(m_startStopDepth);
+    const TriggerHold held(m_session);
+    askForWhatIsMissing();
+    if (!m_session.isArmed() && !m_state.PlayerPath.isEmpty() && !m_session.song().isEmpty()
+        && !m_session.wakeTime().isEmpty() && canRing()) {
+        m_session.arm();
+    } else {
+        m_session.disarm();
+    }
+}
+
+void TKorvel::askForWhatIsMissing()
+{
     const QString warning = QStringLiteral("       WARNING!!!\r\r");
-    if (m_state.SongPath.isEmpty()) {
+    if (m_session.song().isEmpty()) {
         m_services.messages.showMessage(warning + QStringLiteral("NO MP3 WAS CHOSEN"));
         edit1->setText(QStringLiteral("Choose MP3 to play!"));
     }
     if (m_state.PlayerPath.isEmpty()) {
         Button3Click();
     }
-    if (Edit2->text().isEmpty()) {
+    if (m_session.wakeTime().isEmpty()) {
         m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
     }
-    if (Button2->text() == startCaption && !m_state.PlayerPath.isEmpty()
-        && !m_state.SongPath.isEmpty() && !Edit2->text().isEmpty() && canRing()) {
-        arm();
-    } else {
-        disarm();
-    }
 }
 
-// Each input that would leave the alarm silent gets its warning, in this order.
+// Each input that would leave the alarm silent gets its warning, in the session's order.
 bool TKorvel::canRing()
 {
-    bool can = true;
-    const auto refuse = [&](const QString &warning) {
-        m_services.messages.showMessage(warning);
-        can = false;
-    };
-    if (const auto reason = m_services.launcher.cannotStart(m_state.PlayerPath)) {
-        refuse(playerWarning(m_state.PlayerPath, *reason));
+    const QStringList refusals = m_session.refusals();
+    for (const QString &refusal : refusals) {
+        m_services.messages.showMessage(refusal);
     }
-    if (const auto reason = cannotRead(m_state.SongPath)) {
-        refuse(songWarning(m_state.SongPath, *reason));
-    }
-    if (!armedWakeTime(Edit2->text(), faceOf(m_services.clock))) {
-        refuse(clockWarning(Edit2->text()));
-    }
-    return can;
+    return refusals.isEmpty();
 }
 
-void TKorvel::arm()
+void TKorvel::showArmed(const QString &wakeTime)
 {
     Button2->setText(stopCaption);
     setIndicator(armedColour);
-    const ClockFace face = faceOf(m_services.clock);
-    Edit2->setText(armedWakeTime(Edit2->text(), face).value_or(Edit2->text()));
-    setSpokenName(OnOff, alarmSetName(Edit2->text()));
+    Edit2->setText(wakeTime);
+    setSpokenName(OnOff, alarmSetName(wakeTime));
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
@@ -642,39 +537,22 @@ void TKorvel::arm()
     TimeBar->show();
     // Covered by the countdown: out of the Tab order. The menu item still loads a song.
     Button1->setEnabled(false);
-    m_state.CountdownReady = false;
-    // The arming is the first reading: a minute passed over before the first tick counts.
-    const QDateTime now = m_services.clock.now();
-    m_previousReading = wallClock(now);
-    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + Edit2->text());
-    if (const auto wake = wakeMinute(Edit2->text(), face)) {
-        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
-            m_services.wakeAlarm.arm(*due);
-        }
-    }
-    showWakeNotice();
 }
 
-void TKorvel::disarm()
+void TKorvel::showDisarmed(bool rang)
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     Button2->setText(startCaption);
     setIndicator(disarmedColour);
-    setSpokenName(OnOff,
-                  std::exchange(m_ringing, false) ? alarmRangName(Edit2->text()) : alarmOffName);
+    setSpokenName(OnOff, rang ? alarmRangName(m_session.armedTime()) : alarmOffName);
     Button1->setEnabled(true);
     edit1->setEnabled(true);
     Edit2->setEnabled(true);
-    m_state.CountdownReady = true;
     TimerShow->hide();
     TimeBar->hide();
-    m_services.sleepInhibitor.release();
-    m_services.wakeAlarm.release();
 }
 
-void TKorvel::showWakeNotice()
+void TKorvel::showWakeNotice(const QString &notice)
 {
-    const QString notice = wakeNotice(m_services.wakeAlarm.answer());
     if (OnOff->toolTip() != notice) {
         OnOff->setToolTip(notice);
     }
@@ -688,7 +566,8 @@ void TKorvel::setIndicator(const QColor &colour)
 void TKorvel::Start1Click()
 {
     Button2Click();
-    Start1->setText(Start1->text() == startMenuCaption ? stopMenuCaption : startMenuCaption);
+    m_startItemStops = !m_startItemStops;
+    Start1->setText(m_startItemStops ? stopMenuCaption : startMenuCaption);
 }
 
 void TKorvel::Button3Click()
@@ -705,19 +584,13 @@ void TKorvel::SetPlayerPath1Click()
 
 void TKorvel::Button4Click()
 {
-    setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forget();
+    m_session.setFullVolume();
     QCoreApplication::quit();
 }
 
 void TKorvel::Button5Click()
 {
-    if (!m_state.SongPath.isEmpty()) {
-        launchPlayer();
-        m_state.SnoozeRunning = true;
-    } else {
-        m_state.SongPath = QStringLiteral("No Song was chosen!");
-    }
+    m_session.playSong();
 }
 
 void TKorvel::Test1Click()
@@ -729,19 +602,20 @@ void TKorvel::StopSnoozeClick()
 {
     StopSnooze->hide();
     IsSnooze->setEnabled(true);
-    m_state.SnoozeRunning = false;
+    m_session.stopSnooze();
     IsSnooze->setChecked(false);
 }
 
 void TKorvel::IsSnoozeClick()
 {
-    Snooze->setChecked(IsSnooze->isChecked());
-    Regular->setChecked(!IsSnooze->isChecked());
+    m_session.setSnoozeMode(IsSnooze->isChecked());
+    Snooze->setChecked(m_session.snoozeMode());
+    Regular->setChecked(!m_session.snoozeMode());
 }
 
 void TKorvel::SnoozeClick()
 {
-    if (!IsSnooze->isChecked()) {
+    if (!m_session.snoozeMode()) {
         IsSnooze->setChecked(true);
         Regular->setChecked(false);
         Snooze->setChecked(true);
@@ -750,7 +624,7 @@ void TKorvel::SnoozeClick()
 
 void TKorvel::RegularClick()
 {
-    if (IsSnooze->isChecked()) {
+    if (m_session.snoozeMode()) {
         IsSnooze->setChecked(false);
         Regular->setChecked(true);
         Snooze->setChecked(false);

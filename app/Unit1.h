@@ -1,10 +1,7 @@
 #pragma once
 
-#include "alarm/fade.h"
-#include "alarm/programstate.h"
-#include "alarm/wakeup.h"
+#include "alarm/alarmsession.h"
 #include "platform/dialogs/filedialogs.h"
-#include "platform/process/launcher.h"
 #include "platform/dialogs/messages.h"
 #include "platform/services.h"
 
@@ -21,13 +18,14 @@ class QPushButton;
 class QTimer;
 class TForm2;
 
-// The main window: the clock, the wake-up time, the song, and the alarm's controls.
+// The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
+// the alarm session and hands it what the user does.
 class TKorvel : public QMainWindow, private GuardedHandlers<TKorvel>
 {
     Q_OBJECT
 
 public:
-    TKorvel(const Services &services, ProgramState &state, QWidget *parent = nullptr);
+    TKorvel(const Services &services, AlarmSession &session, QWidget *parent = nullptr);
     ~TKorvel() override;
     TKorvel(const TKorvel &) = delete;
     TKorvel &operator=(const TKorvel &) = delete;
@@ -35,16 +33,7 @@ public:
     // The player path dialog, created after this window.
     void setPlayerPathDialog(TForm2 *dialog) { m_form2 = dialog; }
 
-    ProgramState &state() { return m_state; }
-
-    // Where the settings owed to the user are kept, and what an earlier run still owed.
-    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
-    {
-        m_userVolumes.keepIn(stateFile, owed);
-    }
-
-    // For an end that the event loop does not survive; Quit1Click does this and more.
-    void giveVolumesBack() { m_userVolumes.restoreIfMuted(m_state, m_services.volume); }
+    AlarmSession &session() { return m_session; }
 
     void FormCreate();
     void Quit1Click();
@@ -121,34 +110,23 @@ private:
     void createTimers();
     void setTabOrder();
 
+    void connectSession();
     void clockStage(const QString &clock);
-    void countdownStage(const QString &timeText, const ClockFace &face);
-    void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
-    void launchPlayer();
-    void playerEnded(const ProgramEnd &end);
-    void showFailure(const QString &text);
-    void setQuickTime(double offset);
+    void askForWhatIsMissing();
     bool canRing();
-    void arm();
-    void disarm();
+    void setQuickTime(double offset);
+    void showArmed(const QString &wakeTime);
+    void showDisarmed(bool rang);
+    void showCountdown(const AlarmCountdown &left);
+    void showFailure(const QString &text);
     void setIndicator(const QColor &colour);
-    void showWakeNotice();
+    void showWakeNotice(const QString &notice);
 
     Services m_services;
+    AlarmSession &m_session;
     ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
-    // Set while Button2Click waits in a dialog: ticks then must neither fire nor open the
-    // dialog again; the click that is waiting disarms.
-    int m_startStopDepth = 0;
-    // Set by the trigger for the disarm it runs, so the indicator says the alarm rang.
-    bool m_ringing = false;
-    UserVolumes m_userVolumes;
-    // The wall clock at the last tick the trigger looked at, or at the arming.
-    qint64 m_previousReading = 0;
-    // Set while the trigger or a snooze replay launches: only then does a failure sound the
-    // tone, since nobody may be awake to read the box.
-    bool m_alarmLaunch = false;
-    bool m_lastLaunchSounds = false;
-    bool m_failureShown = false;
+    // The File menu's item flips its caption at each choice, whether the alarm armed or not.
+    bool m_startItemStops = false;
 };

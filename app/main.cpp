@@ -1,21 +1,21 @@
 #include "Unit1.h"
-#include "platform/dialogs/look.h"
 #include "menubarstyle.h"
+#include "platform/dialogs/look.h"
 #include "pngimages.h"
 
 #include "alarm/volumestate.h"
-#include "platform/session/dbussleepinhibitor.h"
-#include "platform/endsignals.h"
-#include "platform/process/helperwakealarm.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
-#include "platform/process/processlauncher.h"
-#include "platform/process/programfolder.h"
-#include "platform/sound/pulsetone.h"
-#include "platform/sound/pulsevolume.h"
 #include "platform/dialogs/qtfiledialogs.h"
 #include "platform/dialogs/qtmodal.h"
+#include "platform/endsignals.h"
+#include "platform/process/helperwakealarm.h"
+#include "platform/process/processlauncher.h"
+#include "platform/process/programfolder.h"
+#include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
 #include "settings/Unit2.h"
 
@@ -79,15 +79,15 @@ int main(int argc, char *argv[])
                             volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
 
     fontSetUp.join();
-    ProgramState state;
-    TKorvel Korvel(services, state);
-    TForm2 Form2(services, state);
+    AlarmSession session(alarmServices(services));
+    session.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    TKorvel Korvel(services, session);
+    TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
-    Korvel.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&Korvel] { Korvel.giveVolumesBack(); });
+    const DisplayLossWatch displayLoss([&session] { session.giveVolumesBack(); });
     Korvel.show();
     return application.exec();
 }

@@ -131,8 +131,9 @@ int benchTicks(int rounds)
 {
     FakeServices fakes;
     fakes.volume.count = 3;
-    ProgramState state;
-    TKorvel korvel(fakes.services(), state);
+    AlarmSession session(alarmServices(fakes.services()));
+    ProgramState &state = session.state();
+    TKorvel korvel(fakes.services(), session);
     korvel.Timer1->stop();
     korvel.Timer2->stop();
 

@@ -1,15 +1,11 @@
 #pragma once
 
-class AlarmTone;
-class Clock;
-class DeviceVolume;
+#include "alarm/alarmsession.h"
+
 class FileDialogs;
-class Launcher;
 class Messages;
 class Modal;
 class ProgramFolder;
-class SleepInhibitor;
-class WakeAlarm;
 
 // Everything the windows need from the system, handed in at construction.
 struct Services
@@ -25,3 +21,10 @@ struct Services
     WakeAlarm &wakeAlarm;
     AlarmTone &alarmTone;
 };
+
+// The part of them that the alarm session needs.
+inline AlarmServices alarmServices(const Services &services)
+{
+    return AlarmServices{services.clock,          services.launcher,  services.volume,
+                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone};
+}

@@ -122,7 +122,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<AlarmSession> m_session;
     std::unique_ptr<TKorvel> m_window;
     std::unique_ptr<TForm2> m_dialog;
 };
@@ -146,9 +146,9 @@ void tst_Accessibility::init()
     m_fakes = std::make_unique<FakeServices>();
     m_fakes->folder.folder = m_folder->path() + QLatin1Char('/');
     m_fakes->clock.set(7, 10, 15);
-    m_state = std::make_unique<ProgramState>();
-    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_state);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
     m_window->setPlayerPathDialog(m_dialog.get());
     m_window->Timer1->stop();
     m_window->Timer2->stop();
@@ -159,7 +159,7 @@ void tst_Accessibility::cleanup()
 {
     m_dialog.reset();
     m_window.reset();
-    m_state.reset();
+    m_session.reset();
     m_fakes.reset();
     m_folder.reset();
 }
@@ -172,7 +172,7 @@ void tst_Accessibility::arm(const QString &wakeTime)
     file.close();
     m_fakes->fileDialogs.answers << song;
     m_window->Button1Click();
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
@@ -328,7 +328,7 @@ void tst_Accessibility::indicatorSaysTheState()
     if (typed.isEmpty()) {
         m_fakes->fileDialogs.answers << QString();
         w.Button1Click();
-        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
         w.Button2->click();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     } else {
@@ -523,9 +523,9 @@ void tst_Accessibility::returnInThePlayerDialog()
     QCOMPARE(m_fakes->fileDialogs.calls.size(), browsed);
     const QString stored = m_folder->filePath(QStringLiteral("PlayerPath.cfg"));
     QCOMPARE(QFile::exists(stored), result == QDialog::Accepted);
-    QCOMPARE(m_state->PlayerPath, result == QDialog::Accepted
-                                      ? QStringLiteral("Enter your MP3 Player path")
-                                      : QString());
+    QCOMPARE(m_session->state().PlayerPath, result == QDialog::Accepted
+                                                ? QStringLiteral("Enter your MP3 Player path")
+                                                : QString());
     // The Tab order stays as it was.
     QCOMPARE(d.Edit1->nextInFocusChain(), d.Button1);
     QCOMPARE(d.Button1->nextInFocusChain(), d.Button2);

@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/testfiles.h"
 
 #include "alarm/arming.h"
 #include "alarm/fade.h"
@@ -27,8 +28,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -42,27 +41,6 @@ QColor fillOf(QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
 }
-
-// Puts the process in another time zone for one scope.
-class TimeZone
-{
-public:
-    explicit TimeZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        qputenv("TZ", m_saved);
-        tzset();
-    }
-    TimeZone(const TimeZone &) = delete;
-    TimeZone &operator=(const TimeZone &) = delete;
-
-private:
-    QByteArray m_saved;
-};
 
 } // namespace
 
@@ -111,8 +89,6 @@ private slots:
     void negativeTotalKeepsBarValid();
     void triggerFiresOnceAtWakeMinute();
     void triggerComparesFirstFiveCharacters();
-    void triggerAfterClockMoves_data();
-    void triggerAfterClockMoves();
     void designatorRingsInItsHalf_data();
     void designatorRingsInItsHalf();
     void startDuringWakeMinuteFiresNextTick();
@@ -145,7 +121,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<AlarmSession> m_session;
+    ProgramState *m_state = nullptr; // the session's
     std::unique_ptr<TKorvel> m_window;
     std::unique_ptr<TForm2> m_dialog;
 };
@@ -164,8 +141,11 @@ void tst_MainWindow::makeWindow()
 {
     m_dialog.reset();
     m_window.reset();
-    m_state = std::make_unique<ProgramState>();
-    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_state);
+    // One session at a time: the launcher tells of its players' ends to one.
+    m_session.reset();
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
+    m_state = &m_session->state();
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
     m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
     m_window->setPlayerPathDialog(m_dialog.get());
     // The tests drive the ticks themselves.
@@ -177,7 +157,8 @@ void tst_MainWindow::cleanup()
 {
     m_dialog.reset();
     m_window.reset();
-    m_state.reset();
+    m_session.reset();
+    m_state = nullptr;
     m_fakes.reset();
     m_folder.reset();
 }
@@ -191,12 +172,7 @@ void tst_MainWindow::chooseSong(const QString &fileName)
 // A song that can be read, in the test's own folder.
 QString tst_MainWindow::songFile(const QString &name)
 {
-    const QString fileName = m_folder->filePath(name);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write("ID3") != 3) {
-        return QString();
-    }
-    return fileName;
+    return readableSong(*m_folder, name);
 }
 
 void tst_MainWindow::arm(const QString &wakeTime)
@@ -420,7 +396,7 @@ void tst_MainWindow::menus()
 
 void tst_MainWindow::timersArePrecise()
 {
-    TKorvel w(m_fakes->services(), *m_state);
+    TKorvel w(m_fakes->services(), *m_session);
     for (QTimer *timer : {w.Timer1, w.Timer2}) {
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
@@ -500,8 +476,9 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     FakeServices fakes;
     fakes.folder.folder = m_folder->path() + QLatin1Char('/');
     fakes.clock.set(6, 45, 0);
-    ProgramState state;
-    TKorvel w(fakes.services(), state);
+    AlarmSession session(alarmServices(fakes.services()));
+    ProgramState &state = session.state();
+    TKorvel w(fakes.services(), session);
     TForm2 dialog(fakes.services(), state);
     // The file is read once, so the error is shown once.
     QCOMPARE(fakes.messages.errors, QStringList{"Is a directory."});
@@ -741,6 +718,8 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
                  QStringList{songError(m_song, QStringLiteral("No such file or directory"))});
 }
 
+// Which failure sounds the tone, with which text, is the session's (tst_alarmsession); here
+// the box it asks for, and the tone that sounds while it is open.
 void tst_MainWindow::failedPlaybackShowsErrorAndSounds_data()
 {
     QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
@@ -749,26 +728,22 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds_data()
     QTest::addColumn<bool>("tone");     // sounding while the box is open
 
     const QString cannotStart = "Cannot start /usr/bin/player: No such file or directory.";
-    const QString cannotRead = "Cannot read %1: No such file or directory.";
-    const QString status = "/usr/bin/player ended at once with status 1.";
-    const QString signal = "/usr/bin/player ended at once on signal 11: Segmentation fault.";
-    for (const QString playback : {"trigger", "replay"}) {
-        const auto row = [&](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", qPrintable(playback), name) << playback;
-        };
-        row("player cannot start") << "launch" << cannotStart << true;
-        row("song gone") << "song" << cannotRead << true;
-        row("ended at once with status 1") << "status" << status << true;
-        row("ended at once on a signal") << "signal" << signal << true;
-        row("ended at once with status 0") << "clean"
-                                           << "" << false;
-        row("ended with status 1 after playing a while") << "late"
+    QTest::newRow("trigger: player cannot start") << "trigger"
+                                                  << "launch" << cannotStart << true;
+    QTest::newRow("trigger: song gone") << "trigger"
+                                        << "song"
+                                        << "Cannot read %1: No such file or directory." << true;
+    QTest::newRow("replay: ended at once on a signal")
+        << "replay"
+        << "signal"
+        << "/usr/bin/player ended at once on signal 11: Segmentation fault." << true;
+    QTest::newRow("replay: ended at once with status 0") << "replay"
+                                                         << "clean"
                                                          << "" << false;
-    }
-    QTest::newRow("TEST: player cannot start") << "TEST"
-                                               << "launch" << cannotStart << false;
-    QTest::newRow("TEST: ended at once with status 1") << "TEST"
-                                                       << "status" << status << false;
+    QTest::newRow("TEST: ended at once with status 1")
+        << "TEST"
+        << "status"
+        << "/usr/bin/player ended at once with status 1." << false;
 }
 
 void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
@@ -792,17 +767,6 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
                                              QStringLiteral("No such file or directory"));
         } else if (failure == QLatin1String("song")) {
             QVERIFY(QFile::remove(m_song));
-        }
-    };
-    const auto endAsTold = [&] {
-        if (failure == QLatin1String("status")) {
-            m_fakes->launcher.end(1);
-        } else if (failure == QLatin1String("signal")) {
-            m_fakes->launcher.end(0, SIGSEGV);
-        } else if (failure == QLatin1String("clean")) {
-            m_fakes->launcher.end(0);
-        } else if (failure == QLatin1String("late")) {
-            m_fakes->launcher.end(1, 0, 60000);
         }
     };
 
@@ -829,7 +793,7 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
     // A song that cannot be read is not handed to the player at all.
     QCOMPARE(m_fakes->launcher.launches.size(),
              launchesBefore + (failure == QLatin1String("song") ? 0 : 1));
-    endAsTold();
+    m_fakes->launcher.endAs(failure);
     // The box waits for the event loop, not inside the tick that found the failure: a timer
     // does not tick again while its own handler runs, and the clock and fade must go on.
     QVERIFY(m_fakes->messages.errors.isEmpty());
@@ -1088,134 +1052,6 @@ void tst_MainWindow::triggerComparesFirstFiveCharacters()
     m_fakes->clock.set(7, 30, 41);
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-}
-
-void tst_MainWindow::triggerAfterClockMoves_data()
-{
-    QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<bool>("twelveHour");
-    QTest::addColumn<QDateTime>("armedAt"); // in UTC
-    QTest::addColumn<QString>("wakeTime");
-    QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
-    QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
-
-    const QByteArray utc("UTC");
-    const QByteArray berlin("Europe/Berlin");
-    const QDate day(2026, 1, 15);
-    const int hour = 3600;
-    QTest::newRow("asleep over the wake-up minute")
-        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
-    QTest::newRow("first tick after arming comes late")
-        << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
-        << QList<int>{1};
-    QTest::newRow("armed in the minute, first tick after it")
-        << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
-        << QList<int>{1};
-    QTest::newRow("forward, short of the minute")
-        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{1000, 1} << QList<int>{0, 0};
-    QTest::newRow("set back over the minute never fires early")
-        << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
-    QTest::newRow("12-hour, set back over the minute")
-        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60} << QList<int>{0};
-    QTest::newRow("set back, then forward over the minute")
-        << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
-        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
-    QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
-                                   << "00:10" << QList<int>{hour} << QList<int>{1};
-    QTest::newRow("24-hour, a gap longer than the dial")
-        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
-    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
-        << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
-        << QList<int>{35 * hour} << QList<int>{1};
-    QTest::newRow("24-hour, asleep for weeks")
-        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{21 * 24 * hour} << QList<int>{1};
-    QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
-        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
-    QTest::newRow("12-hour, a gap longer than the dial")
-        << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{13 * hour} << QList<int>{1};
-    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
-        << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
-        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
-    QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
-        << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
-        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
-    QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
-        << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
-        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
-    // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
-    QTest::newRow("the hour daylight saving skips")
-        << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
-        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
-    // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
-    // 02:00 to 02:59 show twice.
-    QTest::newRow("the hour repeated, armed in its first pass")
-        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
-    QTest::newRow("the hour repeated, fires once")
-        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
-        << QList<int>{1, hour} << QList<int>{1, 1};
-    QTest::newRow("12-hour, AM: the hour repeated, fires once")
-        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
-        << QList<int>{1, hour} << QList<int>{1, 1};
-    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
-        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
-}
-
-// Ticks come once a second, but the clock may move by more in between, or back.
-void tst_MainWindow::triggerAfterClockMoves()
-{
-    QFETCH(QByteArray, zone);
-    QFETCH(bool, twelveHour);
-    QFETCH(QDateTime, armedAt);
-    QFETCH(QString, wakeTime);
-    QFETCH(QList<int>, steps);
-    QFETCH(QList<int>, launches);
-
-    const TimeZone inZone(zone);
-    TKorvel &w = *m_window;
-    if (twelveHour) {
-        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
-    }
-    m_fakes->clock.set(armedAt.toLocalTime());
-    QVERIFY(m_fakes->clock.now().isValid());
-    arm(wakeTime);
-    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        m_fakes->clock.advanceSeconds(steps.at(i));
-        w.Timer1Timer();
-        QVERIFY2(m_fakes->launcher.launches.size() == launches.at(i),
-                 qPrintable(QStringLiteral("tick %1 at %2: %3 launches")
-                                .arg(i + 1)
-                                .arg(m_fakes->clock.now().toString(Qt::ISODate))
-                                .arg(m_fakes->launcher.launches.size())));
-    }
-    if (launches.constLast() == 1) {
-        // Late, but with every step of the trigger: the computer may sleep again, and the
-        // fade, not the user's settings, brings the sound back.
-        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-        QVERIFY(m_state->FadeActive);
-        QVERIFY(m_state->SnoozeRunning);
-        QCOMPARE(m_fakes->launcher.launches.constFirst().constFirst(), m_state->PlayerPath);
-        QVERIFY(!m_fakes->sleepInhibitor.held);
-        QVERIFY(m_fakes->volume.restores.isEmpty());
-        w.Timer2Timer();
-        w.Timer2Timer();
-        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
-    } else {
-        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
-        QVERIFY(!m_state->FadeActive);
-        QVERIFY(m_fakes->sleepInhibitor.held);
-        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    }
 }
 
 void tst_MainWindow::designatorRingsInItsHalf_data()

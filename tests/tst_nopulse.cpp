@@ -64,8 +64,9 @@ void tst_NoPulse::alarmStillFires()
     const Services services{
         fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
         volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, tone};
-    ProgramState state;
-    TKorvel w(services, state);
+    AlarmSession session(alarmServices(services));
+    ProgramState &state = session.state();
+    TKorvel w(services, session);
     w.Timer1->stop();
     w.Timer2->stop();
 

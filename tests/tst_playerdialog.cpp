@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakeServices> m_fakes;
-    ProgramState m_state;
+    std::unique_ptr<AlarmSession> m_session;
 };
 
 namespace {
@@ -67,23 +67,24 @@ void tst_PlayerDialog::init()
     QVERIFY(m_dir->isValid());
     m_fakes = std::make_unique<FakeServices>();
     m_fakes->folder.folder = m_dir->path() + QLatin1Char('/');
-    m_state = ProgramState{};
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
 }
 
 void tst_PlayerDialog::cleanup()
 {
+    m_session.reset();
     m_fakes.reset();
     m_dir.reset();
 }
 
 void tst_PlayerDialog::placeholderIsStoredOnOk()
 {
-    const auto form = createForm(m_state);
+    const auto form = createForm(m_session->state());
     QCOMPARE(form->Edit1->text(), QStringLiteral("Enter your MP3 Player path"));
 
     form->Button2->click();
     QCOMPARE(m_fakes->messages.errors, QStringList());
-    QCOMPARE(m_state.PlayerPath, QStringLiteral("Enter your MP3 Player path"));
+    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("Enter your MP3 Player path"));
     QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("Enter your MP3 Player path\r\n"));
     QCOMPARE(form->result(), int(QDialog::Accepted));
 }
@@ -107,8 +108,8 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
         writeFile(fileName(), oldFile);
     }
     const QByteArray before = fileBytes(fileName());
-    m_state.PlayerPath = oldPath;
-    const auto form = createForm(m_state);
+    m_session->state().PlayerPath = oldPath;
+    const auto form = createForm(m_session->state());
 
     form->show();
     m_fakes->fileDialogs.answers << QStringLiteral("/opt/tools/play.exe");
@@ -118,7 +119,7 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
 
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Rejected));
-    QCOMPARE(m_state.PlayerPath, oldPath);
+    QCOMPARE(m_session->state().PlayerPath, oldPath);
     QCOMPARE(fileBytes(fileName()), before);
 
     // Shown again, the box reads what it read when the dialog closed.
@@ -130,7 +131,7 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
 void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
 {
     writeFile(fileName(), "/usr/bin/old-player\r\n");
-    const auto form = createForm(m_state);
+    const auto form = createForm(m_session->state());
     FakeFileDialogs &dialogs = m_fakes->fileDialogs;
     dialogs.answers = QStringList{QString(), "/opt/a/play.exe", QString(), "/opt/b/play.exe"};
 
@@ -145,7 +146,7 @@ void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
         QCOMPARE(form->Edit1->text(), boxAfterEach.at(browse));
     }
     // Browsing stores nothing.
-    QCOMPARE(m_state.PlayerPath, QString());
+    QCOMPARE(m_session->state().PlayerPath, QString());
     QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("/usr/bin/old-player\r\n"));
 }
 
@@ -174,7 +175,7 @@ void tst_PlayerDialog::browseStartsBesideTheStoredPlayer()
     if (!stored.isNull()) {
         writeFile(fileName(), stored.toUtf8() + "\r\n");
     }
-    const auto form = createForm(m_state);
+    const auto form = createForm(m_session->state());
     FakeFileDialogs &dialogs = m_fakes->fileDialogs;
     const QString picked = m_dir->path() + QStringLiteral("/tools/mpv");
     dialogs.answers = QStringList{picked};
@@ -206,22 +207,23 @@ void tst_PlayerDialog::okThenRestartLoadsThePath()
     QFETCH(QByteArray, bytes);
 
     {
-        const auto form = createForm(m_state);
+        const auto form = createForm(m_session->state());
         m_fakes->fileDialogs.answers << path;
         form->Button3->click();
         form->Button2->click();
         QCOMPARE(form->result(), int(QDialog::Accepted));
-        QCOMPARE(m_state.PlayerPath, path);
+        QCOMPARE(m_session->state().PlayerPath, path);
         QCOMPARE(fileBytes(fileName()), bytes);
     }
 
     // A restart: new state and new windows, in start-up order, on the same folder.
     FakeServices fakes;
     fakes.folder.folder = m_fakes->folder.folder;
-    ProgramState state;
-    TKorvel korvel(fakes.services(), state);
+    AlarmSession session(alarmServices(fakes.services()));
+    ProgramState &state = session.state();
+    TKorvel korvel(fakes.services(), session);
     TForm2 form(fakes.services(), state);
-    QCOMPARE(korvel.state().PlayerPath, path);
+    QCOMPARE(korvel.session().state().PlayerPath, path);
     QCOMPARE(form.Edit1->text(), path);
     QCOMPARE(fakes.messages.errors, QStringList());
 }
@@ -250,10 +252,10 @@ void tst_PlayerDialog::bothWindowsShowTheOneReading()
     if (!atStart.isEmpty()) {
         writeFile(fileName(), atStart);
     }
-    TKorvel korvel(m_fakes->services(), m_state);
+    TKorvel korvel(m_fakes->services(), *m_session);
     writeFile(fileName(), "/usr/bin/changed-meanwhile\r\n");
-    TForm2 form(m_fakes->services(), m_state);
-    QCOMPARE(korvel.state().PlayerPath, playerPath);
+    TForm2 form(m_fakes->services(), m_session->state());
+    QCOMPARE(korvel.session().state().PlayerPath, playerPath);
     QCOMPARE(form.Edit1->text(), box);
     QCOMPARE(m_fakes->messages.errors, QStringList());
 }
@@ -278,8 +280,8 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
     } else if (failure == QLatin1String("full")) {
         writeFile(fileName(), "/usr/bin/old-player\r\n");
     }
-    m_state.PlayerPath = QStringLiteral("/usr/bin/old-player");
-    const auto form = createForm(m_state);
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/old-player");
+    const auto form = createForm(m_session->state());
     if (failure == QLatin1String("folder")) {
         QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
     }
@@ -299,7 +301,7 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
     }
 
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(error)});
-    QCOMPARE(m_state.PlayerPath, QStringLiteral("/usr/bin/old-player"));
+    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/old-player"));
     QCOMPARE(fileBytes(fileName()), before);
     QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     QVERIFY(form->isVisible());
@@ -311,12 +313,12 @@ void tst_PlayerDialog::folderInTheFilesPlaceAtStartUp()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
 
-    TKorvel korvel(m_fakes->services(), m_state);
+    TKorvel korvel(m_fakes->services(), *m_session);
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
-    QCOMPARE(korvel.state().PlayerPath, QString());
+    QCOMPARE(korvel.session().state().PlayerPath, QString());
 
     // Read once: the dialog shows no second error, and its box stays empty.
-    TForm2 form(m_fakes->services(), m_state);
+    TForm2 form(m_fakes->services(), m_session->state());
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
     QCOMPARE(form.Edit1->text(), QString());
 

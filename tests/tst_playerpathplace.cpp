@@ -49,7 +49,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<FakeServices> m_fakes;
-    ProgramState m_state;
+    std::unique_ptr<AlarmSession> m_session;
 };
 
 void tst_PlayerPathPlace::init()
@@ -62,11 +62,12 @@ void tst_PlayerPathPlace::init()
     // Two levels that do not exist yet, as ~/.config/korvel/ on a new account.
     m_fakes->folder.user = m_home->filePath(QStringLiteral(".config/korvel/"));
     m_fakes->folder.canWrite = false;
-    m_state = ProgramState{};
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
 }
 
 void tst_PlayerPathPlace::cleanup()
 {
+    m_session.reset();
     m_fakes.reset();
     m_home.reset();
     m_program.reset();
@@ -205,10 +206,10 @@ void tst_PlayerPathPlace::sharedFolderStartUpReads()
     if (!users.isEmpty()) {
         writeFile(userFile(), users);
     }
-    TKorvel korvel(m_fakes->services(), m_state);
-    TForm2 form(m_fakes->services(), m_state);
+    TKorvel korvel(m_fakes->services(), *m_session);
+    TForm2 form(m_fakes->services(), m_session->state());
     QCOMPARE(m_fakes->messages.errors, QStringList());
-    QCOMPARE(m_state.PlayerPath, expected);
+    QCOMPARE(m_session->state().PlayerPath, expected);
     QCOMPARE(form.Edit1->text(),
              administrators.isEmpty() && users.isEmpty() ? playerPathPlaceholder : expected);
 }
@@ -236,14 +237,14 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
     }
     const QStringList programEntries = folderEntries(m_program->path());
     {
-        TKorvel korvel(m_fakes->services(), m_state);
-        TForm2 form(m_fakes->services(), m_state);
+        TKorvel korvel(m_fakes->services(), *m_session);
+        TForm2 form(m_fakes->services(), m_session->state());
         m_fakes->fileDialogs.answers << QStringLiteral("/opt/my player/play");
         form.Button3->click();
         form.Button2->click();
         QCOMPARE(m_fakes->messages.errors, QStringList());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(m_state.PlayerPath, QStringLiteral("/opt/my player/play"));
+        QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/opt/my player/play"));
     }
     QCOMPARE(fileBytes(userFile()), QByteArrayLiteral("/opt/my player/play\r\n"));
     QCOMPARE(folderEntries(m_program->path()), programEntries);
@@ -251,8 +252,9 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
                                                       : QByteArrayLiteral("(no file)"));
 
     // The next start reads the user's file, not the administrator's.
-    ProgramState state;
-    TKorvel korvel(m_fakes->services(), state);
+    AlarmSession session(alarmServices(m_fakes->services()));
+    ProgramState &state = session.state();
+    TKorvel korvel(m_fakes->services(), session);
     TForm2 form(m_fakes->services(), state);
     QCOMPARE(state.PlayerPath, QStringLiteral("/opt/my player/play"));
     QCOMPARE(form.Edit1->text(), QStringLiteral("/opt/my player/play"));
@@ -261,13 +263,13 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
 void tst_PlayerPathPlace::sharedFolderFailedSaveKeepsTheDialogOpen()
 {
     writeFile(m_home->filePath(QStringLiteral(".config")), "a file where a folder belongs");
-    m_state.PlayerPath = QStringLiteral("/usr/bin/old-player");
-    TForm2 form(m_fakes->services(), m_state);
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/old-player");
+    TForm2 form(m_fakes->services(), m_session->state());
     form.show();
     form.Button2->click();
 
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(ENOTDIR)});
-    QCOMPARE(m_state.PlayerPath, QStringLiteral("/usr/bin/old-player"));
+    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/old-player"));
     QVERIFY(form.isVisible());
     QVERIFY(form.result() != QDialog::Accepted);
     QCOMPARE(folderEntries(m_program->path()), QStringList());
@@ -279,9 +281,9 @@ void tst_PlayerPathPlace::writableFolderIgnoresTheUsersFile()
     writeFile(programFile(), "/usr/bin/vlc\r\n");
     writeFile(userFile(), "/usr/bin/mpv\r\n");
     {
-        TKorvel korvel(m_fakes->services(), m_state);
-        TForm2 form(m_fakes->services(), m_state);
-        QCOMPARE(m_state.PlayerPath, QStringLiteral("/usr/bin/vlc"));
+        TKorvel korvel(m_fakes->services(), *m_session);
+        TForm2 form(m_fakes->services(), m_session->state());
+        QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/vlc"));
         QCOMPARE(form.Edit1->text(), QStringLiteral("/usr/bin/vlc"));
         m_fakes->fileDialogs.answers << QStringLiteral("/usr/bin/mplayer");
         form.Button3->click();

@@ -186,7 +186,8 @@ Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 struct WindowOnServer
 {
     explicit WindowOnServer(int deadlineMsecs = 200)
-        : pulse(deadlineMsecs), korvel(withVolume(fakes, pulse), state)
+        : pulse(deadlineMsecs), session(alarmServices(withVolume(fakes, pulse))),
+          korvel(withVolume(fakes, pulse), session)
     {
         korvel.Timer1->stop();
         korvel.Timer2->stop();
@@ -194,7 +195,8 @@ struct WindowOnServer
 
     FakeServices fakes;
     PulseVolume pulse;
-    ProgramState state;
+    AlarmSession session;
+    ProgramState &state = session.state();
     TKorvel korvel;
 };
 
@@ -316,21 +318,21 @@ bool tst_PulseVolume::unloadSink(const QString &name)
 void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
 {
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    korvel.state().SongPath = QCoreApplication::applicationFilePath();
-    korvel.state().PlayerPath = QStringLiteral("/usr/bin/player");
+    korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
+    korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
     QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
     korvel.Timer1Timer();
-    QVERIFY(korvel.state().FadeArmed);
+    QVERIFY(korvel.session().state().FadeArmed);
 }
 
 void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
 {
     fakes.clock.set(7, 30, 0);
     korvel.Timer1Timer();
-    QVERIFY(korvel.state().FadeActive);
+    QVERIFY(korvel.session().state().FadeActive);
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
@@ -345,7 +347,7 @@ void tst_PulseVolume::armAndTrigger(TKorvel &korvel, FakeServices &fakes)
 void tst_PulseVolume::fadeOnEveryChannel()
 {
     WindowOnServer window;
-    auto &[fakes, pulse, state, korvel] = window;
+    auto &[fakes, pulse, session, state, korvel] = window;
 
     QString wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -459,7 +461,7 @@ void tst_PulseVolume::sinkVanishesMidRound()
 void tst_PulseVolume::mutedSinkIsHeard()
 {
     WindowOnServer window;
-    auto &[fakes, pulse, state, korvel] = window;
+    auto &[fakes, pulse, session, state, korvel] = window;
     QVERIFY(muteEverySink());
     QList<SinkReading> sinks;
     QVERIFY(readSinks(sinks));
@@ -521,7 +523,7 @@ void tst_PulseVolume::userSettingsComeBack()
     QCOMPARE(before.size(), 5);
 
     WindowOnServer window;
-    auto &[fakes, pulse, state, korvel] = window;
+    auto &[fakes, pulse, session, state, korvel] = window;
     arm(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
@@ -581,8 +583,8 @@ void tst_PulseVolume::awaySinkComesBack()
     QVERIFY(folder.isValid());
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
-    auto &[fakes, pulse, state, korvel] = window;
-    korvel.keepVolumesIn(stateFile, {});
+    auto &[fakes, pulse, session, state, korvel] = window;
+    session.keepVolumesIn(stateFile, {});
     arm(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
@@ -678,8 +680,8 @@ void tst_PulseVolume::ticksWhileServerStopped()
 {
     FakeServices fakes;
     PulseVolume pulse;
-    ProgramState state;
-    TKorvel korvel(withVolume(fakes, pulse), state);
+    AlarmSession session(alarmServices(withVolume(fakes, pulse)));
+    TKorvel korvel(withVolume(fakes, pulse), session);
     armAndTrigger(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
@@ -697,7 +699,7 @@ void tst_PulseVolume::ticksWhileServerStopped()
           static_cast<long long>(clockTicks.count()), static_cast<long long>(fadeTicks.count()));
     QVERIFY(clockTicks.count() >= 2);
     QVERIFY(fadeTicks.count() >= 2);
-    QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
+    QCOMPARE(session.state().FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
 }
 
 // The server goes and comes back between two fade ticks, while Korvel makes no call: the very
@@ -706,7 +708,7 @@ void tst_PulseVolume::restartedWhileIdle()
 {
     // A generous deadline, so that only a connection never made again can fail here.
     WindowOnServer window(2000);
-    auto &[fakes, pulse, state, korvel] = window;
+    auto &[fakes, pulse, session, state, korvel] = window;
     armAndTrigger(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;
@@ -741,7 +743,7 @@ void tst_PulseVolume::stoppedServerAtStop()
     const QMap<QString, QString> before = describeSinks();
 
     WindowOnServer window;
-    auto &[fakes, pulse, state, korvel] = window;
+    auto &[fakes, pulse, session, state, korvel] = window;
     arm(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;

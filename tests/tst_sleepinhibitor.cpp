@@ -261,7 +261,8 @@ private:
 struct WindowWith
 {
     explicit WindowWith(SleepInhibitor &inhibitor)
-        : services(prepare(inhibitor)), window(std::make_unique<TKorvel>(services, state))
+        : services(prepare(inhibitor)), session(alarmServices(services)),
+          window(std::make_unique<TKorvel>(services, session))
     {
         QFile song(folder.filePath(QStringLiteral("a.mp3")));
         if (song.open(QIODevice::WriteOnly)) {
@@ -283,7 +284,8 @@ struct WindowWith
     FakeServices fakes;
     QTemporaryDir folder;
     Services services;
-    ProgramState state;
+    AlarmSession session;
+    ProgramState &state = session.state();
     std::unique_ptr<TKorvel> window;
 };
 

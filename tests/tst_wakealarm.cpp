@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,7 +119,7 @@ private slots:
     void aboutTellsHowToLetIt();
 
 private:
-    std::unique_ptr<TKorvel> armedWindow(FakeServices &fakes, ProgramState &state,
+    std::unique_ptr<TKorvel> armedWindow(FakeServices &fakes, AlarmSession &session,
                                          const QTemporaryDir &folder, const QString &wakeTime);
 };
 
@@ -226,10 +227,15 @@ void tst_WakeAlarm::helperEndsWithItsParent()
 void tst_WakeAlarm::holdsTheTimerUntilReleased()
 {
     HelperWakeAlarm alarm(helper);
+    QSignalSpy answers(&alarm, &WakeAlarm::answerChanged);
     QCOMPARE(alarm.answer(), WakeAlarm::Answer::Unknown);
     const qint64 due = nowSecs() + 3600;
     alarm.arm(due);
-    QTRY_COMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
+    // Told once the helper has answered, not asked for.
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.constFirst().constFirst().value<WakeAlarm::Answer>(), WakeAlarm::Answer::Yes);
+    QCOMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
     const qint64 pid = alarm.helperId();
     const auto timer = heldTimer(pid);
     QVERIFY(timer);
@@ -241,6 +247,7 @@ void tst_WakeAlarm::holdsTheTimerUntilReleased()
     QTRY_VERIFY(!alive(pid));
     QCOMPARE(alarm.answer(), WakeAlarm::Answer::Yes);
     alarm.release();
+    QCOMPARE(answers.size(), 1);
 }
 
 void tst_WakeAlarm::armingAgainReplacesTheTimer()
@@ -303,17 +310,20 @@ void tst_WakeAlarm::answers()
         due = nowSecs() - 60;
     }
     HelperWakeAlarm alarm(program);
+    QSignalSpy answers(&alarm, &WakeAlarm::answerChanged);
     alarm.arm(due);
     QTRY_COMPARE(alarm.answer(), answer);
     QTRY_COMPARE(alarm.helperId(), 0);
+    QVERIFY(!answers.isEmpty());
+    QCOMPARE(answers.constLast().constFirst().value<WakeAlarm::Answer>(), answer);
 }
 
-std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, ProgramState &state,
+std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSession &session,
                                                     const QTemporaryDir &folder,
                                                     const QString &wakeTime)
 {
     fakes.folder.folder = folder.path() + QLatin1Char('/');
-    auto window = std::make_unique<TKorvel>(fakes.services(), state);
+    auto window = std::make_unique<TKorvel>(fakes.services(), session);
     window->Timer1->stop();
     window->Timer2->stop();
     const QString song = folder.filePath(QStringLiteral("song.mp3"));
@@ -324,7 +334,7 @@ std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, Program
     file.close();
     fakes.fileDialogs.answers << song;
     window->Button1Click();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    session.state().PlayerPath = QStringLiteral("/usr/bin/player");
     window->Edit2->setText(wakeTime);
     window->Button2->click();
     return window;
@@ -334,9 +344,9 @@ void tst_WakeAlarm::noTimerInTheWakeMinute()
 {
     QTemporaryDir folder;
     FakeServices fakes;
-    ProgramState state;
+    AlarmSession session(fakes.alarmServices());
     fakes.clock.set(QDateTime(QDate(2026, 1, 15), QTime(7, 30, 10)));
-    const auto window = armedWindow(fakes, state, folder, QStringLiteral("07:30"));
+    const auto window = armedWindow(fakes, session, folder, QStringLiteral("07:30"));
     QVERIFY(window);
     QCOMPARE(window->Button2->text(), QStringLiteral("Stop Alarm"));
     QVERIFY(fakes.wakeAlarm.arms.isEmpty());
@@ -363,17 +373,17 @@ void tst_WakeAlarm::indicatorTellsWhetherItWakes()
 
     QTemporaryDir folder;
     FakeServices fakes;
-    ProgramState state;
+    AlarmSession session(fakes.alarmServices());
     fakes.wakeAlarm.answerAtArming = atArming;
     fakes.clock.set(QDateTime(QDate(2026, 1, 15), QTime(7, 10, 15)));
-    const auto window = armedWindow(fakes, state, folder, QStringLiteral("7:30"));
+    const auto window = armedWindow(fakes, session, folder, QStringLiteral("7:30"));
     QVERIFY(window);
     TKorvel &w = *window;
     // Armed as ever, whatever the answer.
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
     QVERIFY(fakes.messages.messages.isEmpty());
     QCOMPARE(w.OnOff->toolTip(), wakeNotice(atArming));
-    fakes.wakeAlarm.current = later;
+    fakes.wakeAlarm.answerLater(later);
     fakes.clock.advanceSeconds(1);
     w.Timer1Timer();
     QCOMPARE(w.OnOff->toolTip(), wakeNotice(later));

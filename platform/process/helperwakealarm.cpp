@@ -5,7 +5,7 @@
 #include <utility>
 
 HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
-    : QObject(parent), m_helperPath(helperPath)
+    : WakeAlarm(parent), m_helperPath(helperPath)
 {}
 
 HelperWakeAlarm::~HelperWakeAlarm()
@@ -39,7 +39,7 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
             });
     connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
         if (helper == m_helper && error == QProcess::FailedToStart) {
-            m_answer = Answer::Failed;
+            setAnswer(Answer::Failed);
             m_helper = nullptr;
             helper->deleteLater();
         }
@@ -51,7 +51,7 @@ void HelperWakeAlarm::readAnswer()
 {
     while (m_helper->canReadLine()) {
         if (m_helper->readLine().startsWith("set ")) {
-            m_answer = Answer::Yes;
+            setAnswer(Answer::Yes);
         }
     }
 }
@@ -61,9 +61,9 @@ void HelperWakeAlarm::helperEnded(int status)
     readAnswer();
     // Status 0 is a timer that expired: the computer was woken, or was running anyway.
     if (status == noPermissionStatus) {
-        m_answer = Answer::NoPermission;
-    } else if (status != 0 || m_answer != Answer::Yes) {
-        m_answer = Answer::Failed;
+        setAnswer(Answer::NoPermission);
+    } else if (status != 0 || answer() != Answer::Yes) {
+        setAnswer(Answer::Failed);
     }
     m_helper->deleteLater();
     m_helper = nullptr;

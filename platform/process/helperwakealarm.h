@@ -2,7 +2,6 @@
 
 #include "wakealarm.h"
 
-#include <QObject>
 #include <QString>
 
 class QProcess;
@@ -10,7 +9,7 @@ class QProcess;
 // Gives the timer to the helper program korvel-wake, the only part of Korvel that holds a
 // capability. The helper is Korvel's child and ends with it, also when Korvel is killed; it is
 // killed on release and never waited for.
-class HelperWakeAlarm final : public QObject, public WakeAlarm
+class HelperWakeAlarm final : public WakeAlarm
 {
     Q_OBJECT
 
@@ -23,7 +22,6 @@ public:
 
     void arm(qint64 dueSecsSinceEpoch) override;
     void release() override;
-    Answer answer() const override { return m_answer; }
 
     // The running helper's process id, or 0.
     qint64 helperId() const;
@@ -35,5 +33,4 @@ private:
 
     QString m_helperPath;
     QProcess *m_helper = nullptr;
-    Answer m_answer = Answer::Unknown;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
 
 // Wakes a suspended computer at a given time, so that an armed alarm can ring. Both calls
-// return at once; whether this computer will wake is known once the system has answered.
-class WakeAlarm
+// return at once; whether this computer will wake is known once the system has answered, and
+// answerChanged() tells when it has.
+class WakeAlarm : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class Answer {
         Unknown,      // not armed yet, or no answer yet
@@ -14,7 +18,7 @@ public:
         Failed,       // the timer could not be set for another reason
     };
 
-    virtual ~WakeAlarm() = default;
+    using QObject::QObject;
 
     // Wakes the computer at this time, in whole seconds since the epoch, in place of any
     // earlier time.
@@ -24,5 +28,21 @@ public:
     virtual void release() = 0;
 
     // The last answer, kept after release: the permission does not change between alarms.
-    virtual Answer answer() const = 0;
+    Answer answer() const { return m_answer; }
+
+signals:
+    // The answer is another than before.
+    void answerChanged(WakeAlarm::Answer answer);
+
+protected:
+    void setAnswer(Answer answer)
+    {
+        if (answer != m_answer) {
+            m_answer = answer;
+            emit answerChanged(answer);
+        }
+    }
+
+private:
+    Answer m_answer = Answer::Unknown;
 };

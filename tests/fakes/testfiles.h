@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -32,4 +33,15 @@ inline QByteArray fileBytes(const QString &name)
 inline QString errorBoxText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}
+
+// A song that can be read, in a test's own folder; empty when it could not be written.
+inline QString readableSong(const QTemporaryDir &folder, const QString &name)
+{
+    const QString fileName = folder.filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write("ID3") != 3) {
+        return QString();
+    }
+    return fileName;
 }

@@ -1,0 +1,246 @@
+#include "alarmsession.h"
+
+#include "arming.h"
+#include "countdown.h"
+#include "snooze.h"
+#include "spoken.h"
+#include "waketimer.h"
+#include "wakeup.h"
+
+#include "platform/clock.h"
+#include "platform/process/launcher.h"
+#include "platform/session/sleepinhibitor.h"
+#include "platform/sound/alarmtone.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <utility>
+
+AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
+    : QObject(parent), m_services(services)
+{
+    m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
+    connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
+            [this](WakeAlarm::Answer answer) { emit wakeNoticeChanged(wakeNotice(answer)); });
+    // Letting go as the event loop ends covers every way of quitting.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, &AlarmSession::release);
+    }
+}
+
+AlarmSession::~AlarmSession()
+{
+    m_services.launcher.setEndHandler({});
+}
+
+QString AlarmSession::currentWakeNotice() const
+{
+    return wakeNotice(m_services.wakeAlarm.answer());
+}
+
+// The clock's own texts of a morning and of an evening tell its dial and designators.
+ClockFace AlarmSession::face() const
+{
+    return clockFaceOf(m_services.clock.timeText(0.25), m_services.clock.timeText(0.75));
+}
+
+QStringList AlarmSession::refusals() const
+{
+    QStringList warnings;
+    if (const auto reason = m_services.launcher.cannotStart(m_state.PlayerPath)) {
+        warnings << playerWarning(m_state.PlayerPath, *reason);
+    }
+    if (const auto reason = cannotRead(m_state.SongPath)) {
+        warnings << songWarning(m_state.SongPath, *reason);
+    }
+    if (!armedWakeTime(m_typedTime, face())) {
+        warnings << clockWarning(m_typedTime);
+    }
+    return warnings;
+}
+
+void AlarmSession::arm()
+{
+    const ClockFace clockFace = face();
+    m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
+    m_armed = true;
+    m_state.CountdownReady = false;
+    // The arming is the first reading: a minute passed over before the first tick counts.
+    const QDateTime now = m_services.clock.now();
+    m_previousReading = wallClock(now);
+    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
+    if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
+        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
+            m_services.wakeAlarm.arm(*due);
+        }
+    }
+    emit armed(m_armedTime);
+}
+
+void AlarmSession::disarm()
+{
+    stop(false);
+}
+
+void AlarmSession::stop(bool rang)
+{
+    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    m_armed = false;
+    m_state.CountdownReady = true;
+    release();
+    emit disarmed(rang);
+}
+
+void AlarmSession::release()
+{
+    m_services.sleepInhibitor.release();
+    m_services.wakeAlarm.release();
+}
+
+void AlarmSession::tick(const QDateTime &now)
+{
+    if (!m_armed) {
+        return;
+    }
+    const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
+    const ClockFace clockFace = face();
+    countdownStage(timeText, clockFace);
+    triggerStage(timeText, wallClock(now), clockFace);
+}
+
+void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face)
+{
+    const Countdown left = wakeCountdown(timeText, m_armedTime, face);
+    if (!m_state.CountdownReady) {
+        m_barMaximum = left.total + 1;
+        m_userVolumes.save(m_services.volume);
+        armFade(m_state, m_services.volume);
+        m_state.CountdownReady = true;
+    }
+    const int seconds = secondsLeft(timeText);
+    // A value past the bar's maximum shows a full bar.
+    emit countdown({countdownText(left.hours, left.minutes, seconds),
+                    timeLeftInWords(left.hours, left.minutes, seconds), m_barMaximum,
+                    std::min(left.total + 1, m_barMaximum)});
+}
+
+void AlarmSession::triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face)
+{
+    if (m_triggerHolds > 0) {
+        return;
+    }
+    // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
+    // daylight saving skips) fires at the first tick after it.
+    const qint64 previous = std::exchange(m_previousReading, wallNow);
+    const std::optional<WakeMinute> wake = wakeMinute(m_armedTime, face);
+    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
+    if (showsWakeMinute(timeText, m_armedTime, face) || passedOver) {
+        fire();
+    }
+}
+
+void AlarmSession::fire()
+{
+    m_state.FadeActive = true;
+    m_state.SnoozeRunning = true;
+    holdTrigger();
+    const auto held = qScopeGuard([this] { releaseTrigger(); });
+    emit firing();
+    stop(true);
+    if (m_snoozeMode) {
+        emit snoozeStarted();
+    }
+    emit rang();
+    launch(true);
+}
+
+void AlarmSession::fadeTick()
+{
+    fadeStage(m_state, m_services.volume);
+    if (snoozeStage(m_state, m_snoozeMode)) {
+        // A player still playing the last round's song is left alone, and the count goes on.
+        if (!m_services.launcher.lastIsRunning()) {
+            play(true);
+        }
+        snoozePlayed(m_state);
+    }
+    m_userVolumes.giveBackOwed(m_services.volume);
+}
+
+void AlarmSession::playSong()
+{
+    play(false);
+}
+
+void AlarmSession::play(bool asAlarm)
+{
+    if (!m_state.SongPath.isEmpty()) {
+        launch(asAlarm);
+        m_state.SnoozeRunning = true;
+    } else {
+        m_state.SongPath = QStringLiteral("No Song was chosen!");
+    }
+}
+
+void AlarmSession::launch(bool asAlarm)
+{
+    m_lastLaunchSounds = asAlarm;
+    if (asAlarm) {
+        if (const auto reason = cannotRead(m_state.SongPath)) {
+            fail(songError(m_state.SongPath, *reason));
+            return;
+        }
+    }
+    if (const auto reason = m_services.launcher.launch(m_state.PlayerPath, m_state.SongPath)) {
+        fail(launchError(m_state.PlayerPath, *reason));
+        return;
+    }
+    emit playerStarted();
+}
+
+void AlarmSession::playerEnded(const ProgramEnd &end)
+{
+    if (endedAtOnce(end)) {
+        fail(endedError(end));
+    }
+}
+
+void AlarmSession::fail(const QString &text)
+{
+    if (m_lastLaunchSounds) {
+        m_services.alarmTone.start();
+    }
+    if (std::exchange(m_failureOpen, true)) {
+        return;
+    }
+    emit failed(text);
+}
+
+void AlarmSession::failureClosed()
+{
+    m_failureOpen = false;
+    m_services.alarmTone.stop();
+}
+
+void AlarmSession::stopSnooze()
+{
+    m_state.SnoozeRunning = false;
+}
+
+void AlarmSession::keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+{
+    m_userVolumes.keepIn(stateFile, owed);
+}
+
+void AlarmSession::giveVolumesBack()
+{
+    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+}
+
+void AlarmSession::setFullVolume()
+{
+    setEveryDevice(m_services.volume, fullVolume);
+    m_userVolumes.forget();
+}

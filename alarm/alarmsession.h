@@ -1,0 +1,157 @@
+#pragma once
+
+#include "fade.h"
+#include "programstate.h"
+
+#include "platform/process/wakealarm.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class AlarmTone;
+class Clock;
+class DeviceVolume;
+class Launcher;
+class SleepInhibitor;
+struct ClockFace;
+struct ProgramEnd;
+
+// What the alarm needs from the system, handed in at construction.
+struct AlarmServices
+{
+    Clock &clock;
+    Launcher &launcher;
+    DeviceVolume &volume;
+    SleepInhibitor &sleepInhibitor;
+    WakeAlarm &wakeAlarm;
+    AlarmTone &alarmTone;
+};
+
+// What the countdown shows at a tick of an armed alarm.
+struct AlarmCountdown
+{
+    QString text;  // "hh:mm:ss" left
+    QString words; // the time left for a screen reader, to the minute
+    int barMaximum = 0;
+    int barValue = 0;
+};
+
+// The alarm from its arming to its ringing and its snooze rounds, without widgets: the program
+// state, the wake-up time, the song and the mode, the launches and their failures, the fade,
+// the user's saved volumes, the wake timer and the sleep hold. A window shows what it signals.
+class AlarmSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AlarmSession(const AlarmServices &services, QObject *parent = nullptr);
+    ~AlarmSession() override;
+    AlarmSession(const AlarmSession &) = delete;
+    AlarmSession &operator=(const AlarmSession &) = delete;
+
+    // The player path, the program folder and the counts the handlers share.
+    ProgramState &state() { return m_state; }
+    const ProgramState &state() const { return m_state; }
+
+    // The wake-up time as the user typed it.
+    void setWakeTime(const QString &typed) { m_typedTime = typed; }
+    const QString &wakeTime() const { return m_typedTime; }
+    // The wake-up time as arming wrote it, kept after the alarm is off.
+    const QString &armedTime() const { return m_armedTime; }
+
+    void setSong(const QString &path) { m_state.SongPath = path; }
+    const QString &song() const { return m_state.SongPath; }
+
+    // In snooze mode the song plays again every five minutes after the alarm rang.
+    void setSnoozeMode(bool on) { m_snoozeMode = on; }
+    bool snoozeMode() const { return m_snoozeMode; }
+
+    bool isArmed() const { return m_armed; }
+
+    // What the armed indicator says now about waking a sleeping computer.
+    QString currentWakeNotice() const;
+
+    // Why an alarm armed now could not ring, one warning each, in the order the user is told:
+    // the player, the song, the wake-up time. Empty when it can ring.
+    QStringList refusals() const;
+
+    // Arms for the wake-up time as typed; the caller has heard no refusals.
+    void arm();
+    // Stops the alarm; a start that was refused does this too.
+    void disarm();
+
+    // While the user is asked something at a start or stop, ticks count down but do not fire.
+    void holdTrigger() { ++m_triggerHolds; }
+    void releaseTrigger() { --m_triggerHolds; }
+
+    // The clock's tick, once a second, with one reading of the clock: the countdown, and the
+    // alarm fires in the wake-up minute or at the first tick after it was passed over.
+    void tick(const QDateTime &now);
+    // The sound's tick, once a second: the fade, the snooze rounds, and volumes still owed.
+    void fadeTick();
+
+    // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
+    void playSong();
+    void stopSnooze();
+
+    // The error box that failed() asked for was closed: the tone stops.
+    void failureClosed();
+
+    // Where the volumes owed to the user are kept, and what an earlier run still owed.
+    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed);
+    // Gives back the user's volumes while Korvel's silence is in force.
+    void giveVolumesBack();
+    // Every output at full volume, which the saved volumes then must not undo.
+    void setFullVolume();
+
+signals:
+    // Armed for this wake-up time, as arming wrote it.
+    void armed(const QString &wakeTime);
+    // Off again; rang: the alarm fired, otherwise it was stopped or not started.
+    void disarmed(bool rang);
+    // At each clock tick while armed.
+    void countdown(const AlarmCountdown &left);
+    // The alarm fires now, still armed: what a stop asks the user for, the view asks here.
+    void firing();
+    // The alarm fired and snooze mode is on: its rounds begin.
+    void snoozeStarted();
+    // The alarm fired: disarmed, and its song is being started.
+    void rang();
+    // The player was started with the song (at the alarm, a snooze round or TEST).
+    void playerStarted();
+    // The song cannot be heard; text is the error box's. One at a time until failureClosed().
+    void failed(const QString &text);
+    // What the armed indicator says about waking a sleeping computer.
+    void wakeNoticeChanged(const QString &notice);
+
+private:
+    ClockFace face() const;
+    void countdownStage(const QString &timeText, const ClockFace &face);
+    void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
+    void fire();
+    void stop(bool rang);
+    void play(bool asAlarm);
+    void launch(bool asAlarm);
+    void playerEnded(const ProgramEnd &end);
+    void fail(const QString &text);
+    void release();
+
+    AlarmServices m_services;
+    ProgramState m_state;
+    UserVolumes m_userVolumes;
+    QString m_typedTime;
+    QString m_armedTime;
+    bool m_snoozeMode = false;
+    bool m_armed = false;
+    int m_triggerHolds = 0;
+    int m_barMaximum = 0;
+    // The wall clock at the last tick the trigger looked at, or at the arming.
+    qint64 m_previousReading = 0;
+    // A launch for the alarm or a snooze round: only its failure sounds the tone, since
+    // nobody may be awake to read the box.
+    bool m_lastLaunchSounds = false;
+    bool m_failureOpen = false;
+};

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "fakevolume.h"
+
+#include "alarm/alarmsession.h"
+#include "platform/clock.h"
+#include "platform/process/launcher.h"
+#include "platform/process/wakealarm.h"
+#include "platform/session/sleepinhibitor.h"
+#include "platform/sound/alarmtone.h"
+#include "platform/timetext.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <csignal>
+#include <optional>
+#include <stdexcept>
+
+// A clock that stands still until a test sets or advances it, in the local time zone.
+class FakeClock : public Clock
+{
+public:
+    double timeOfDay() const override { return timeOfDayOf(m_now); }
+    QDateTime now() const override { return m_now; }
+    QString timeText(double timeOfDay) const override
+    {
+        if (m_failures > 0) {
+            --m_failures;
+            throw std::runtime_error("The clock cannot be read");
+        }
+        return formatTimeText(timeOfDay, format);
+    }
+
+    void set(int hour, int minute, int second, int msec = 0)
+    {
+        m_now = QDateTime(m_now.date(), QTime(hour, minute, second, msec));
+    }
+    void set(const QDateTime &local) { m_now = local; }
+    // Real seconds: across a daylight-saving change the wall clock steps by an hour more or less.
+    void advanceSeconds(int seconds) { m_now = m_now.addSecs(seconds); }
+    void failNextReadings(int count) { m_failures = count; }
+
+    TimeFormat format;
+
+private:
+    QDateTime m_now{QDate(2026, 1, 15), QTime(0, 0)};
+    mutable int m_failures = 0;
+};
+
+// Records every launch; a program named in `reasons` cannot start, for that reason.
+class FakeLauncher : public Launcher
+{
+public:
+    std::optional<QString> cannotStart(const QString &program) const override
+    {
+        checked << program;
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> launch(const QString &program, const QString &argument) override
+    {
+        launches << QStringList{program, argument};
+        if (reasons.contains(program)) {
+            return reasons.value(program);
+        }
+        running = playersKeepRunning;
+        return std::nullopt;
+    }
+    bool lastIsRunning() const override { return running; }
+    void stop() override { ++stops; }
+
+    // As the event loop would tell of the end of the program started last.
+    void end(int status, int signal = 0, qint64 runningMs = 100, bool stopped = false)
+    {
+        running = false;
+        reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
+                   status, signal, stopped});
+    }
+
+    // The end a test table names: "status" 1 or "signal" SIGSEGV at once, "clean" at once,
+    // "late" with status 1 after a minute; any other name ends nothing.
+    void endAs(const QString &how)
+    {
+        if (how == QLatin1String("status")) {
+            end(1);
+        } else if (how == QLatin1String("signal")) {
+            end(0, SIGSEGV);
+        } else if (how == QLatin1String("clean")) {
+            end(0);
+        } else if (how == QLatin1String("late")) {
+            end(1, 0, 60000);
+        }
+    }
+
+    QList<QStringList> launches;
+    QMap<QString, QString> reasons;
+    mutable QStringList checked;
+    bool playersKeepRunning = false;
+    bool running = false;
+    int stops = 0;
+};
+
+// Holds at most one reason, as the real one does, and records every reason asked for.
+class FakeSleepInhibitor : public SleepInhibitor
+{
+public:
+    void inhibit(const QString &reason) override
+    {
+        reasons << reason;
+        held = reason;
+    }
+    void release() override { held.reset(); }
+
+    QStringList reasons;
+    std::optional<QString> held;
+};
+
+// Records every time armed; answers what the test sets, at once or when it likes.
+class FakeWakeAlarm : public WakeAlarm
+{
+public:
+    void arm(qint64 dueSecsSinceEpoch) override
+    {
+        arms << dueSecsSinceEpoch;
+        held = dueSecsSinceEpoch;
+        setAnswer(answerAtArming);
+    }
+    void release() override { held.reset(); }
+    // As the system would answer some time after arming.
+    void answerLater(Answer answer) { setAnswer(answer); }
+
+    QList<qint64> arms;
+    std::optional<qint64> held;
+    Answer answerAtArming = Answer::Yes;
+};
+
+// Records every call; `playing` says whether the tone would be heard now.
+class FakeAlarmTone : public AlarmTone
+{
+public:
+    void start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+
+    int starts = 0;
+    int stops = 0;
+    bool playing = false;
+};
+
+// One of each fake the alarm session needs.
+struct AlarmFakes
+{
+    FakeClock clock;
+    FakeLauncher launcher;
+    FakeVolume volume;
+    FakeSleepInhibitor sleepInhibitor;
+    FakeWakeAlarm wakeAlarm;
+    FakeAlarmTone alarmTone;
+
+    AlarmServices services()
+    {
+        return AlarmServices{clock, launcher, volume, sleepInhibitor, wakeAlarm, alarmTone};
+    }
+};

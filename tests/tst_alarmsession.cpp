@@ -1,0 +1,734 @@
+#include "fakes/alarmfakes.h"
+#include "fakes/testfiles.h"
+
+#include "alarm/alarmsession.h"
+#include "alarm/arming.h"
+#include "alarm/fade.h"
+#include "alarm/spoken.h"
+#include "alarm/waketimer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// Puts the process in another time zone for one scope.
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray &zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        qputenv("TZ", m_saved);
+        tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
+} // namespace
+
+class tst_AlarmSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusals_data();
+    void refusals();
+    void armingHoldsTheComputer();
+    void countdown_data();
+    void countdown();
+    void firesOnceAtWakeMinute();
+    void triggerAfterClockMoves_data();
+    void triggerAfterClockMoves();
+    void heldTriggerFiresOnceLetGo();
+    void firingAsksBeforeTheLaunch();
+    void stopGivesVolumesBack_data();
+    void stopGivesVolumesBack();
+    void fadeAfterRinging();
+    void snoozeRounds();
+    void failures_data();
+    void failures();
+    void oneFailureAtATime();
+    void wakeNoticeFollowsTheAnswer();
+
+private:
+    QString songFile(const QString &name);
+    void tick() { m_session->tick(m_fakes->clock.now()); }
+    void fadeTicks(int count);
+    void arm(const QString &wakeTime);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<AlarmFakes> m_fakes;
+    std::unique_ptr<AlarmSession> m_session;
+    QString m_song;
+    // What the session signalled, in order; the countdown's values are kept apart.
+    QStringList m_events;
+    QList<AlarmCountdown> m_countdowns;
+};
+
+void tst_AlarmSession::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_fakes = std::make_unique<AlarmFakes>();
+    m_fakes->clock.set(7, 10, 15);
+    m_session = std::make_unique<AlarmSession>(m_fakes->services());
+    m_events.clear();
+    m_countdowns.clear();
+    AlarmSession *session = m_session.get();
+    connect(session, &AlarmSession::armed, this,
+            [this](const QString &time) { m_events << QStringLiteral("armed ") + time; });
+    connect(session, &AlarmSession::disarmed, this, [this](bool rang) {
+        m_events << (rang ? QStringLiteral("disarmed, rang") : QStringLiteral("disarmed"));
+    });
+    connect(session, &AlarmSession::countdown, this,
+            [this](const AlarmCountdown &left) { m_countdowns << left; });
+    connect(session, &AlarmSession::firing, this, [this] { m_events << QStringLiteral("firing"); });
+    connect(session, &AlarmSession::snoozeStarted, this,
+            [this] { m_events << QStringLiteral("snooze started"); });
+    connect(session, &AlarmSession::rang, this, [this] { m_events << QStringLiteral("rang"); });
+    connect(session, &AlarmSession::playerStarted, this,
+            [this] { m_events << QStringLiteral("player started"); });
+    connect(session, &AlarmSession::failed, this,
+            [this](const QString &text) { m_events << QStringLiteral("failed: ") + text; });
+    connect(session, &AlarmSession::wakeNoticeChanged, this,
+            [this](const QString &notice) { m_events << QStringLiteral("notice: ") + notice; });
+}
+
+void tst_AlarmSession::cleanup()
+{
+    m_session.reset();
+    m_fakes.reset();
+    m_folder.reset();
+}
+
+// A song that can be read, in the test's own folder.
+QString tst_AlarmSession::songFile(const QString &name)
+{
+    return readableSong(*m_folder, name);
+}
+
+void tst_AlarmSession::fadeTicks(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        m_session->fadeTick();
+    }
+}
+
+void tst_AlarmSession::arm(const QString &wakeTime)
+{
+    m_song = songFile(QStringLiteral("Morning Song.mp3"));
+    QVERIFY(!m_song.isEmpty());
+    m_session->setSong(m_song);
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setWakeTime(wakeTime);
+    QCOMPARE(m_session->refusals(), QStringList());
+    m_session->arm();
+    QVERIFY(m_session->isArmed());
+    m_events.clear();
+}
+
+void tst_AlarmSession::refusals_data()
+{
+    QTest::addColumn<QString>("playerReason"); // empty: the player can start
+    QTest::addColumn<QString>("song");         // "readable", "missing" or "folder"
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QStringList>("refusals"); // %song stands for the song's file name
+    QTest::addColumn<QString>("armedAs");
+
+    const QString player = QStringLiteral("/usr/bin/player");
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString songMissing = songWarning(QStringLiteral("%song"), missing);
+    QTest::newRow("all can ring") << ""
+                                  << "readable"
+                                  << "7:30" << false << QStringList{} << "07:30";
+    QTest::newRow("12-hour, typed with PM") << ""
+                                            << "readable"
+                                            << "7:30pm" << true << QStringList{} << "07:30 PM";
+    QTest::newRow("seconds kept") << ""
+                                  << "readable"
+                                  << "07:30:00 " << false << QStringList{} << "07:30:00";
+    QTest::newRow("player cannot start")
+        << missing << "readable"
+        << "07:30" << false << QStringList{playerWarning(player, missing)} << "";
+    QTest::newRow("song is a folder")
+        << ""
+        << "folder"
+        << "07:30" << false << QStringList{songWarning("%song", "Is a directory")} << "";
+    QTest::newRow("12-hour clock never shows 19:30")
+        << ""
+        << "readable"
+        << "19:30" << true << QStringList{clockWarning("19:30")} << "";
+    QTest::newRow("all three, in order")
+        << missing << "missing"
+        << "7.30" << false
+        << QStringList{playerWarning(player, missing), songMissing, clockWarning("7.30")} << "";
+}
+
+// Arming is the caller's to refuse: the session says why, in order, and touches nothing.
+void tst_AlarmSession::refusals()
+{
+    QFETCH(QString, playerReason);
+    QFETCH(QString, song);
+    QFETCH(QString, wakeTime);
+    QFETCH(bool, twelveHour);
+    QFETCH(QStringList, refusals);
+    QFETCH(QString, armedAs);
+
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
+    }
+    QString songPath = songFile(QStringLiteral("a.mp3"));
+    if (song == QLatin1String("missing")) {
+        songPath = m_folder->filePath(QStringLiteral("gone/a.mp3"));
+    } else if (song == QLatin1String("folder")) {
+        songPath = m_folder->filePath(QStringLiteral("b.mp3"));
+        QVERIFY(QDir().mkpath(songPath));
+    }
+    m_session->setSong(songPath);
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    if (!playerReason.isEmpty()) {
+        m_fakes->launcher.reasons.insert(QStringLiteral("/usr/bin/player"), playerReason);
+    }
+    m_session->setWakeTime(wakeTime);
+    for (QString &refusal : refusals) {
+        refusal.replace(QStringLiteral("%song"), songPath);
+    }
+    QCOMPARE(m_session->refusals(), refusals);
+    QVERIFY(!m_session->isArmed());
+    QVERIFY(m_fakes->sleepInhibitor.reasons.isEmpty());
+    QVERIFY(m_fakes->wakeAlarm.arms.isEmpty());
+    QVERIFY(m_fakes->volume.history.isEmpty());
+    QVERIFY(m_events.isEmpty());
+    if (armedAs.isEmpty()) {
+        return;
+    }
+    m_session->arm();
+    QCOMPARE(m_events.constLast(), QStringLiteral("armed ") + armedAs);
+    QCOMPARE(m_session->armedTime(), armedAs);
+    QCOMPARE(m_session->wakeTime(), wakeTime);
+}
+
+void tst_AlarmSession::armingHoldsTheComputer()
+{
+    m_fakes->wakeAlarm.answerAtArming = WakeAlarm::Answer::NoPermission;
+    m_session->setWakeTime(QStringLiteral("7:30"));
+    m_session->arm();
+    QCOMPARE(m_fakes->sleepInhibitor.held,
+             std::optional<QString>(QStringLiteral("Korvel wakes you at 07:30")));
+    const qint64 due = QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(due));
+    // The wake timer's answer comes before the arming is told, so the view shows both at once.
+    QCOMPARE(m_events,
+             (QStringList{QStringLiteral("notice: ") + wakeNotice(WakeAlarm::Answer::NoPermission),
+                          "armed 07:30"}));
+    // Nothing is muted before the first tick.
+    QVERIFY(m_fakes->volume.history.isEmpty());
+
+    m_session->disarm();
+    QVERIFY(!m_session->isArmed());
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QCOMPARE(m_events.constLast(), QStringLiteral("disarmed"));
+    // Kept for the next look at the indicator.
+    QCOMPARE(m_session->currentWakeNotice(), wakeNotice(WakeAlarm::Answer::NoPermission));
+    QCOMPARE(m_session->armedTime(), QStringLiteral("07:30"));
+}
+
+void tst_AlarmSession::countdown_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("barMaximum");
+
+    QTest::newRow("twenty minutes") << QTime(7, 10, 15) << "07:30" << false << "00:19:45"
+                                    << "19 minutes left" << 20;
+    QTest::newRow("12-hour, dial wraps") << QTime(10, 0, 30) << "09:30" << true << "11:29:30"
+                                         << "11 hours 29 minutes left" << 11 * 60 + 29 + 1;
+    QTest::newRow("12-hour, PM from the morning")
+        << QTime(6, 0, 0) << "07:30 PM" << true << "13:29:60"
+        << "13 hours 30 minutes left" << 13 * 60 + 29 + 1;
+    QTest::newRow("24-hour, evening for the morning")
+        << QTime(17, 5, 0) << "07:30" << false << "14:24:60"
+        << "14 hours 25 minutes left" << 14 * 60 + 24 + 1;
+}
+
+// The first tick of an arming mutes every device and sets the bar; later ones only count.
+void tst_AlarmSession::countdown()
+{
+    QFETCH(QTime, now);
+    QFETCH(QString, wakeTime);
+    QFETCH(bool, twelveHour);
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    QFETCH(int, barMaximum);
+
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
+    }
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+    m_fakes->clock.set(now.hour(), now.minute(), now.second());
+    arm(wakeTime);
+    tick();
+    QCOMPARE(m_countdowns.size(), 1);
+    QCOMPARE(m_countdowns.constLast().text, text);
+    QCOMPARE(m_countdowns.constLast().words, words);
+    QCOMPARE(m_countdowns.constLast().barMaximum, barMaximum);
+    QCOMPARE(m_countdowns.constLast().barValue, barMaximum);
+    QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    QVERIFY(m_session->state().FadeArmed);
+
+    m_fakes->volume.history.clear();
+    m_fakes->clock.advanceSeconds(60);
+    tick();
+    QCOMPARE(m_countdowns.constLast().barMaximum, barMaximum);
+    QCOMPARE(m_countdowns.constLast().barValue, barMaximum - 1);
+    QVERIFY(m_fakes->volume.history.isEmpty());
+
+    // Off, no countdown; a new arming sets the bar anew at its first tick.
+    m_session->disarm();
+    tick();
+    QCOMPARE(m_countdowns.size(), 2);
+    m_session->arm();
+    tick();
+    QCOMPARE(m_countdowns.constLast().barMaximum, barMaximum - 1);
+    QCOMPARE(m_fakes->volume.history.size(), 2);
+}
+
+void tst_AlarmSession::firesOnceAtWakeMinute()
+{
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}};
+    arm(QStringLiteral("7:30"));
+    m_fakes->clock.set(7, 29, 59);
+    tick();
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QVERIFY(m_events.isEmpty());
+
+    m_fakes->clock.advanceSeconds(1);
+    tick();
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
+    // Still armed while the view asks; no snooze rounds outside snooze mode.
+    QCOMPARE(m_events, (QStringList{"firing", "disarmed, rang", "rang", "player started"}));
+    QVERIFY(!m_session->isArmed());
+    QVERIFY(m_session->state().FadeActive);
+    QVERIFY(m_session->state().SnoozeRunning);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    // The fade, not the user's settings, brings the sound back.
+    QVERIFY(m_fakes->volume.restores.isEmpty());
+
+    for (int i = 0; i < 30; ++i) {
+        m_fakes->clock.advanceSeconds(1);
+        tick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
+
+void tst_AlarmSession::triggerAfterClockMoves_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QDateTime>("armedAt"); // in UTC
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
+    QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
+
+    const QByteArray utc("UTC");
+    const QByteArray berlin("Europe/Berlin");
+    const QDate day(2026, 1, 15);
+    const int hour = 3600;
+    QTest::newRow("asleep over the wake-up minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
+    QTest::newRow("first tick after arming comes late")
+        << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
+        << QList<int>{1};
+    QTest::newRow("armed in the minute, first tick after it")
+        << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
+        << QList<int>{1};
+    QTest::newRow("forward, short of the minute")
+        << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
+        << QList<int>{1000, 1} << QList<int>{0, 0};
+    QTest::newRow("set back over the minute never fires early")
+        << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
+    QTest::newRow("12-hour, set back over the minute")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{-20 * 60} << QList<int>{0};
+    QTest::newRow("set back, then forward over the minute")
+        << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
+        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
+    QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
+                                   << "00:10" << QList<int>{hour} << QList<int>{1};
+    QTest::newRow("24-hour, a gap longer than the dial")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
+    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
+        << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
+        << QList<int>{35 * hour} << QList<int>{1};
+    QTest::newRow("24-hour, asleep for weeks")
+        << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{21 * 24 * hour} << QList<int>{1};
+    QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
+        << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
+        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, a gap longer than the dial")
+        << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
+        << QList<int>{13 * hour} << QList<int>{1};
+    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
+        << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
+        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
+    QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
+        << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
+        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
+        << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
+        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
+    // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
+    QTest::newRow("the hour daylight saving skips")
+        << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
+        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
+    // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
+    // 02:00 to 02:59 show twice.
+    QTest::newRow("the hour repeated, armed in its first pass")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+    QTest::newRow("the hour repeated, fires once")
+        << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, fires once")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
+        << QList<int>{1, hour} << QList<int>{1, 1};
+    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
+        << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+}
+
+// Ticks come once a second, but the clock may move by more in between, or back.
+void tst_AlarmSession::triggerAfterClockMoves()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, twelveHour);
+    QFETCH(QDateTime, armedAt);
+    QFETCH(QString, wakeTime);
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, launches);
+
+    const TimeZone inZone(zone);
+    if (twelveHour) {
+        m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
+    }
+    m_fakes->clock.set(armedAt.toLocalTime());
+    QVERIFY(m_fakes->clock.now().isValid());
+    arm(wakeTime);
+    m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        m_fakes->clock.advanceSeconds(steps.at(i));
+        tick();
+        QVERIFY2(m_fakes->launcher.launches.size() == launches.at(i),
+                 qPrintable(QStringLiteral("tick %1 at %2: %3 launches")
+                                .arg(i + 1)
+                                .arg(m_fakes->clock.now().toString(Qt::ISODate))
+                                .arg(m_fakes->launcher.launches.size())));
+    }
+    const ProgramState &state = m_session->state();
+    if (launches.constLast() == 1) {
+        // Late, but with every step of the trigger: the computer may sleep again, and the
+        // fade, not the user's settings, brings the sound back.
+        QVERIFY(!m_session->isArmed());
+        QCOMPARE(m_events.count(QStringLiteral("rang")), 1);
+        QVERIFY(state.FadeActive);
+        QVERIFY(state.SnoozeRunning);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        QVERIFY(m_fakes->volume.restores.isEmpty());
+        fadeTicks(2);
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
+    } else {
+        QVERIFY(m_session->isArmed());
+        QVERIFY(!m_events.contains(QStringLiteral("rang")));
+        QVERIFY(!state.FadeActive);
+        QVERIFY(m_fakes->sleepInhibitor.held);
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    }
+}
+
+// While the user is asked something at a start or stop, the minute may pass; the alarm fires
+// at the first tick after, as after a sleep.
+void tst_AlarmSession::heldTriggerFiresOnceLetGo()
+{
+    arm(QStringLiteral("07:30"));
+    m_session->holdTrigger();
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    m_fakes->clock.set(7, 31, 5);
+    tick();
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QCOMPARE(m_countdowns.size(), 2);
+    m_session->releaseTrigger();
+    tick();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+}
+
+// What the view asks for while the alarm fires (a player path) is what the launch uses, and
+// ticks meanwhile fire no second time.
+void tst_AlarmSession::firingAsksBeforeTheLaunch()
+{
+    arm(QStringLiteral("07:30"));
+    m_session->state().PlayerPath.clear();
+    connect(m_session.get(), &AlarmSession::firing, this, [this] {
+        QVERIFY(m_session->isArmed());
+        for (int i = 0; i < 3; ++i) {
+            m_fakes->clock.advanceSeconds(1);
+            tick();
+        }
+        m_session->state().PlayerPath = QStringLiteral("/usr/bin/other");
+    });
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    QCOMPARE(m_events.count(QStringLiteral("firing")), 1);
+    QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/other", m_song}}));
+}
+
+void tst_AlarmSession::stopGivesVolumesBack_data()
+{
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("fired");
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("stopped after the first tick muted") << true << false << true;
+    QTest::newRow("stopped before the first tick muted") << false << false << false;
+    QTest::newRow("stopped after it rang, mid-fade") << true << true << false;
+}
+
+void tst_AlarmSession::stopGivesVolumesBack()
+{
+    QFETCH(bool, muted);
+    QFETCH(bool, fired);
+    QFETCH(bool, restored);
+
+    FakeVolume &volume = m_fakes->volume;
+    volume.levels = {{0, 0x12345678}, {1, 0x0000FFFF}};
+    volume.muted = {{0, false}, {1, true}};
+    arm(QStringLiteral("07:30"));
+    if (muted) {
+        tick();
+    }
+    if (fired) {
+        m_fakes->clock.set(7, 30, 0);
+        tick();
+        fadeTicks(3);
+    }
+    const QMap<int, quint32> levelsBefore = volume.levels;
+    m_session->disarm();
+    QCOMPARE(volume.restores.size(), restored ? 1 : 0);
+    QCOMPARE(volume.levels,
+             restored ? (QMap<int, quint32>{{0, 0x12345678}, {1, 0x0000FFFF}}) : levelsBefore);
+    // Given back once: a later quit leaves what the user set since.
+    volume.levels[0] = 0x42424242;
+    m_session->giveVolumesBack();
+    QCOMPARE(volume.restores.size(), restored ? 1 : 0);
+    QCOMPARE(volume.levels.value(0), 0x42424242u);
+}
+
+void tst_AlarmSession::fadeAfterRinging()
+{
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    m_fakes->volume.history.clear();
+    fadeTicks(130);
+    // Two devices, 127 levels each, then idle.
+    QCOMPARE(m_fakes->volume.history.size(), 2 * 127);
+    QCOMPARE(m_fakes->volume.history.first().second, 0u);
+    QCOMPARE(m_fakes->volume.history.at(2).second, fadeStep);
+    QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
+    QVERIFY(!m_session->state().FadeActive);
+    QVERIFY(!m_session->state().FadeArmed);
+}
+
+void tst_AlarmSession::snoozeRounds()
+{
+    m_session->setSnoozeMode(true);
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.playersKeepRunning = true;
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    QCOMPARE(m_events,
+             (QStringList{"firing", "disarmed, rang", "snooze started", "rang", "player started"}));
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+
+    // The last round's player still plays: no second copy, and the count goes on.
+    fadeTicks(300);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
+    m_fakes->launcher.end(0, 0, 400000);
+    fadeTicks(299);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    fadeTicks(1);
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+
+    // Stopped, the rounds end; TEST starts the count again where it stood.
+    m_fakes->launcher.end(0, 0, 400000);
+    fadeTicks(100);
+    m_session->stopSnooze();
+    m_session->setSnoozeMode(false);
+    fadeTicks(600);
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_session->state().SnoozeTicks, 100);
+    m_session->setSnoozeMode(true);
+    m_session->playSong();
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    m_fakes->launcher.end(0, 0, 400000);
+    fadeTicks(199);
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    fadeTicks(1);
+    QCOMPARE(m_fakes->launcher.launches.size(), 4);
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+    QVERIFY(!m_events.join(QLatin1Char('\n')).contains(QStringLiteral("failed")));
+}
+
+void tst_AlarmSession::failures_data()
+{
+    QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("error"); // empty: none
+    QTest::addColumn<bool>("tone");
+
+    const QString cannotStart = "Cannot start /usr/bin/player: No such file or directory.";
+    const QString cannotRead = "Cannot read %1: No such file or directory.";
+    const QString status = "/usr/bin/player ended at once with status 1.";
+    const QString signal = "/usr/bin/player ended at once on signal 11: Segmentation fault.";
+    for (const QString playback : {"trigger", "replay"}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(playback), name) << playback;
+        };
+        row("player cannot start") << "launch" << cannotStart << true;
+        row("song gone") << "song" << cannotRead << true;
+        row("ended at once with status 1") << "status" << status << true;
+        row("ended at once on a signal") << "signal" << signal << true;
+        row("ended at once with status 0") << "clean"
+                                           << "" << false;
+        row("ended with status 1 after playing a while") << "late"
+                                                         << "" << false;
+    }
+    QTest::newRow("TEST: player cannot start") << "TEST"
+                                               << "launch" << cannotStart << false;
+    QTest::newRow("TEST: song gone, the player is left to say so") << "TEST"
+                                                                   << "song"
+                                                                   << "" << false;
+    QTest::newRow("TEST: ended at once with status 1") << "TEST"
+                                                       << "status" << status << false;
+}
+
+// The song cannot be heard: the session says so at once, with the box's text, and sounds the
+// tone only for the alarm and its rounds, since nobody may be awake to read the box.
+void tst_AlarmSession::failures()
+{
+    QFETCH(QString, playback);
+    QFETCH(QString, failure);
+    QFETCH(QString, error);
+    QFETCH(bool, tone);
+
+    m_session->setSnoozeMode(playback == QLatin1String("replay"));
+    arm(QStringLiteral("07:30"));
+    tick();
+    const auto fail = [&] {
+        if (failure == QLatin1String("launch")) {
+            m_fakes->launcher.reasons.insert(QStringLiteral("/usr/bin/player"),
+                                             QStringLiteral("No such file or directory"));
+        } else if (failure == QLatin1String("song")) {
+            QVERIFY(QFile::remove(m_song));
+        }
+    };
+    int launchesBefore = 0;
+    if (playback == QLatin1String("trigger")) {
+        fail();
+        m_fakes->clock.set(7, 30, 0);
+        tick();
+    } else if (playback == QLatin1String("replay")) {
+        m_fakes->clock.set(7, 30, 0);
+        tick();
+        m_fakes->launcher.end(0, 0, 60000);
+        launchesBefore = 1;
+        fail();
+        fadeTicks(300);
+    } else {
+        fail();
+        m_session->playSong();
+    }
+    // A song that cannot be read is not handed to the player when it is to wake the user.
+    const bool songChecked = failure == QLatin1String("song") && playback != QLatin1String("TEST");
+    QCOMPARE(m_fakes->launcher.launches.size(), launchesBefore + (songChecked ? 0 : 1));
+    m_fakes->launcher.endAs(failure);
+
+    const QStringList failed = m_events.filter(QStringLiteral("failed: "));
+    if (error.isEmpty()) {
+        QCOMPARE(failed, QStringList());
+        QCOMPARE(m_fakes->alarmTone.starts, 0);
+        return;
+    }
+    QCOMPARE(failed, QStringList{QStringLiteral("failed: ")
+                                 + (failure == QLatin1String("song") ? error.arg(m_song) : error)});
+    QCOMPARE(m_fakes->alarmTone.playing, tone);
+    QCOMPARE(m_fakes->alarmTone.starts, tone ? 1 : 0);
+    m_session->failureClosed();
+    QVERIFY(!m_fakes->alarmTone.playing);
+}
+
+// While one box is open, more failing rounds sound the tone again but ask for no second box.
+void tst_AlarmSession::oneFailureAtATime()
+{
+    m_session->setSnoozeMode(true);
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.reasons.insert(QStringLiteral("/usr/bin/player"),
+                                     QStringLiteral("No such file or directory"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    fadeTicks(600);
+    QCOMPARE(m_fakes->launcher.launches.size(), 3);
+    QCOMPARE(m_events.filter(QStringLiteral("failed: ")).size(), 1);
+    QCOMPARE(m_fakes->alarmTone.starts, 3);
+
+    m_session->failureClosed();
+    QVERIFY(!m_fakes->alarmTone.playing);
+    fadeTicks(300);
+    QCOMPARE(m_events.filter(QStringLiteral("failed: ")).size(), 2);
+    QVERIFY(m_fakes->alarmTone.playing);
+}
+
+// The wake timer answers some time after arming; the session passes it on when it comes.
+void tst_AlarmSession::wakeNoticeFollowsTheAnswer()
+{
+    m_fakes->wakeAlarm.answerAtArming = WakeAlarm::Answer::Unknown;
+    QCOMPARE(m_session->currentWakeNotice(), wakeNotice(WakeAlarm::Answer::Unknown));
+    arm(QStringLiteral("07:30"));
+    tick();
+    QVERIFY(m_events.isEmpty());
+    m_fakes->wakeAlarm.answerLater(WakeAlarm::Answer::Failed);
+    QCOMPARE(m_events,
+             QStringList{QStringLiteral("notice: ") + wakeNotice(WakeAlarm::Answer::Failed)});
+    QCOMPARE(m_session->currentWakeNotice(), wakeNotice(WakeAlarm::Answer::Failed));
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmSession)
+#include "tst_alarmsession.moc"
