@@ -112,8 +112,10 @@ private:
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter)
+      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter),
+      m_notices(session, services.notifier)
 {
+    OpenDialog1.setInitialDir(musicFolder);
     setObjectName(QStringLiteral("Korvel"));
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(pngIcon(QStringLiteral("korvel-window")));
@@ -152,6 +154,22 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
     showWakeNotice(m_session.currentWakeNotice());
+    connect(&m_session, &AlarmSession::playerStarted, this, [this] {
+        StopSong1->setEnabled(true);
+        if (m_rang) {
+            showSong(SongState::Playing);
+        }
+    });
+    connect(&m_session, &AlarmSession::songEnded, this, [this](bool stopped) {
+        StopSong1->setEnabled(false);
+        if (m_rang) {
+            showSong(stopped ? SongState::Stopped : SongState::Ended);
+        }
+    });
+    connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
+    connect(&m_notices, &AlarmNotices::windowWanted, this, &TKorvel::bringToFront);
+    connect(&m_notices, &AlarmNotices::snoozeStopWanted, this,
+            [this] { guarded([this] { StopSnoozeClick(); }); });
 }
 
 void TKorvel::createControls()
@@ -262,6 +280,9 @@ void TKorvel::createMenus()
     ChooseMP31 = File1->addAction(QStringLiteral("&Load MP3..."));
     Start1 = File1->addAction(startMenuCaption);
     Test1 = File1->addAction(QStringLiteral("&Test Alarm"));
+    StopSong1 = File1->addAction(QStringLiteral("St&op the Song"));
+    // Only a song that Korvel started can be stopped.
+    StopSong1->setEnabled(false);
     Quit1 = File1->addAction(QStringLiteral("&Quit"));
 
     Mode1 = menuBar()->addMenu(QStringLiteral("&Mode"));
@@ -292,6 +313,7 @@ void TKorvel::createMenus()
     connectHandler(ChooseMP31, &QAction::triggered, &TKorvel::ChooseMP31Click);
     connectHandler(Start1, &QAction::triggered, &TKorvel::Start1Click);
     connectHandler(Test1, &QAction::triggered, &TKorvel::Test1Click);
+    connectHandler(StopSong1, &QAction::triggered, &TKorvel::StopSong1Click);
     connectHandler(Quit1, &QAction::triggered, &TKorvel::Quit1Click);
     connectHandler(SetPlayerPath1, &QAction::triggered, &TKorvel::SetPlayerPath1Click);
     connectHandler(About1, &QAction::triggered, &TKorvel::About1Click);
@@ -463,6 +485,10 @@ void TKorvel::In2Hours1Click()
 
 void TKorvel::Button1Click()
 {
+    // Not a file: the dialog opens in the music folder again.
+    if (OpenDialog1.fileName() == noSongFileName) {
+        OpenDialog1.setFileName(QString());
+    }
     OpenDialog1.execute();
     if (OpenDialog1.fileName().isEmpty()) {
         OpenDialog1.setFileName(noSongFileName);
@@ -525,6 +551,8 @@ bool TKorvel::canRing()
 
 void TKorvel::showArmed(const QString &wakeTime)
 {
+    m_rang.reset();
+    showWakeNotice(m_session.currentWakeNotice());
     Button2->setText(stopCaption);
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
@@ -547,12 +575,52 @@ void TKorvel::showDisarmed(bool rang)
     Button1->setEnabled(true);
     edit1->setEnabled(true);
     Edit2->setEnabled(true);
-    TimerShow->hide();
     TimeBar->hide();
+    if (!rang) {
+        TimerShow->hide();
+        return;
+    }
+    // For a user who comes to the window later: when it rang, and the song it plays.
+    edit1->setText(songTitle(m_session.song()));
+    setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
+    TimerShow->setText(QStringLiteral("Rang ") + m_session.armedTime());
+    // Covered by the time it rang, as by the countdown; the menu item still loads a song.
+    Button1->setEnabled(false);
+    showSong(SongState::Starting);
+}
+
+void TKorvel::showSong(SongState state)
+{
+    m_rang = state;
+    OnOff->setToolTip(rangText(m_session.armedTime(), state));
+}
+
+void TKorvel::forgetRing()
+{
+    if (!m_rang) {
+        return;
+    }
+    m_rang.reset();
+    TimerShow->hide();
+    Button1->setEnabled(true);
+    showWakeNotice(m_session.currentWakeNotice());
+}
+
+void TKorvel::bringToFront()
+{
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void TKorvel::showWakeNotice(const QString &notice)
 {
+    if (m_rang) {
+        return;
+    }
     if (OnOff->toolTip() != notice) {
         OnOff->setToolTip(notice);
     }
@@ -596,6 +664,11 @@ void TKorvel::Button5Click()
 void TKorvel::Test1Click()
 {
     Button5Click();
+}
+
+void TKorvel::StopSong1Click()
+{
+    m_session.stopSong();
 }
 
 void TKorvel::StopSnoozeClick()

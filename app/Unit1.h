@@ -1,11 +1,14 @@
 #pragma once
 
+#include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
 #include "platform/dialogs/filedialogs.h"
 #include "platform/dialogs/messages.h"
 #include "platform/services.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -53,6 +56,7 @@ public:
     void Button4Click();
     void Button5Click();
     void Test1Click();
+    void StopSong1Click();
     void StopSnoozeClick();
     void IsSnoozeClick();
     void SnoozeClick();
@@ -88,6 +92,7 @@ public:
     QAction *ChooseMP31 = nullptr;
     QAction *Start1 = nullptr;
     QAction *Test1 = nullptr;
+    QAction *StopSong1 = nullptr;
     QAction *Quit1 = nullptr;
     QMenu *Mode1 = nullptr;
     QAction *Snooze = nullptr;
@@ -121,12 +126,19 @@ private:
     void showFailure(const QString &text);
     void setIndicator(const QColor &colour);
     void showWakeNotice(const QString &notice);
+    void showSong(SongState state);
+    void forgetRing();
+    void bringToFront();
 
     Services m_services;
     AlarmSession &m_session;
     ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
+    AlarmNotices m_notices;
+    // What the window says since the alarm rang, until it is armed again or a failure's box
+    // is closed.
+    std::optional<SongState> m_rang;
     // The File menu's item flips its caption at each choice, whether the alarm armed or not.
     bool m_startItemStops = false;
 };

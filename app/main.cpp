@@ -12,6 +12,7 @@
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
+#include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
 #include "platform/sound/pulsetone.h"
@@ -68,15 +69,17 @@ int main(int argc, char *argv[])
     MessageBoxes messages(QStringLiteral("Korvel"));
     QtFileDialogs fileDialogs;
     QtModal modal;
-    ProcessLauncher launcher;
     ExecutableFolder programFolder;
-    // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
+    // Before the first widget; the inhibitor, the notifier and Stop wait for no answer, so they
+    // keep the bus.
     const QString sessionBus = turnAwayFromSilentSessionBus(1000);
+    ProcessLauncher launcher(sessionBus);
     DBusSleepInhibitor sleepInhibitor(sessionBus);
+    DBusNotifier notifier(sessionBus);
     HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
     PulseTone alarmTone;
-    const Services services{clock,  messages,      fileDialogs,    modal,     launcher,
-                            volume, programFolder, sleepInhibitor, wakeAlarm, alarmTone};
+    const Services services{clock,         messages,       fileDialogs, modal,     launcher, volume,
+                            programFolder, sleepInhibitor, wakeAlarm,   alarmTone, notifier};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
@@ -84,10 +87,14 @@ int main(int argc, char *argv[])
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
+    messages.setParentWindow(&Korvel);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&session] { session.giveVolumesBack(); });
+    const DisplayLossWatch displayLoss([&session, &notifier] {
+        session.giveVolumesBack();
+        notifier.close();
+    });
     Korvel.show();
     return application.exec();
 }

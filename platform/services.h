@@ -5,6 +5,7 @@
 class FileDialogs;
 class Messages;
 class Modal;
+class Notifier;
 class ProgramFolder;
 
 // Everything the windows need from the system, handed in at construction.
@@ -20,6 +21,7 @@ struct Services
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
     AlarmTone &alarmTone;
+    Notifier &notifier;
 };
 
 // The part of them that the alarm session needs.

@@ -1,5 +1,6 @@
 #include "alarm/arming.h"
 #include "alarm/songtitle.h"
+#include "alarm/wakeup.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,8 +111,18 @@ void tst_Arming::warnings_data()
     QTest::newRow("song") << songWarning("/music/a b.mp3", "No such file or directory")
                           << "       WARNING!!!\r\rTHE MP3 FILE CANNOT BE READ\r"
                              "/music/a b.mp3: No such file or directory";
-    QTest::newRow("clock keeps the entry as typed")
-        << clockWarning(" 7.30") << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS  7.30";
+    QTest::newRow("clock keeps the entry as typed, with a 24-hour example")
+        << clockWarning(" 7.30", ClockFace{})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS  7.30\r"
+           "Type the time as the clock shows it, for example 07:30.";
+    QTest::newRow("a 12-hour example with the clock's own AM")
+        << clockWarning("19:30", ClockFace{Dial::TwelveHour, "am", "pm"})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+           "Type the time as the clock shows it, for example 7:30 am.";
+    QTest::newRow("a 12-hour clock without designators")
+        << clockWarning("19:30", ClockFace{Dial::TwelveHour, "", ""})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+           "Type the time as the clock shows it, for example 7:30.";
     QTest::newRow("launch error")
         << launchError("Enter your MP3 Player path", "No such file or directory")
         << "Cannot start Enter your MP3 Player path: No such file or directory.";

@@ -4,6 +4,7 @@
 #include "alarm/arming.h"
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
+#include "alarm/wakeup.h"
 #include "alarm/waketimer.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
@@ -357,7 +358,8 @@ void tst_MainWindow::menus_data()
     QTest::addColumn<QStringList>("items");
 
     QTest::newRow("File") << "&File"
-                          << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm", "&Quit"};
+                          << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm",
+                                         "St&op the Song", "&Quit"};
     QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular"};
     QTest::newRow("Setup") << "&Setup" << QStringList{"Set &Player Path..."};
     QTest::newRow("About") << "&About" << QStringList{};
@@ -549,7 +551,11 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     const QString missing = QStringLiteral("No such file or directory");
     const QString playerFails = playerWarning(player, missing);
     const QString songMissing = songWarning(QStringLiteral("%song"), missing);
-    const auto never = [](const QString &entry) { return clockWarning(entry); };
+    const auto never = [](const QString &entry, bool twelveHour) {
+        return QStringLiteral("       WARNING!!!\r\rTHE CLOCK NEVER SHOWS ") + entry
+               + QStringLiteral("\rType the time as the clock shows it, for example ")
+               + (twelveHour ? QStringLiteral("7:30 AM.") : QStringLiteral("07:30."));
+    };
     QTest::newRow("all can ring") << player << ""
                                   << "readable"
                                   << "07:30" << false << QStringList{} << "07:30";
@@ -576,7 +582,7 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock never shows 19:30")
         << player << ""
         << "readable"
-        << "19:30" << true << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30"} << "";
+        << "19:30" << true << QStringList{never("19:30", true)} << "";
     QTest::newRow("24-hour clock shows 19:30") << player << ""
                                                << "readable"
                                                << "19:30" << false << QStringList{} << "19:30";
@@ -590,23 +596,23 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock, other text after the time")
         << player << ""
         << "readable"
-        << "7:30 later" << true << QStringList{never("7:30 later")} << "";
+        << "7:30 later" << true << QStringList{never("7:30 later", true)} << "";
     QTest::newRow("24-hour clock has no PM")
         << player << ""
         << "readable"
-        << "7:30 PM" << false << QStringList{never("7:30 PM")} << "";
+        << "7:30 PM" << false << QStringList{never("7:30 PM", false)} << "";
     QTest::newRow("dot for colon") << player << ""
                                    << "readable"
-                                   << "7.30" << false << QStringList{never("7.30")} << "";
+                                   << "7.30" << false << QStringList{never("7.30", false)} << "";
     QTest::newRow("no colon") << player << ""
                               << "readable"
-                              << "0730" << false << QStringList{never("0730")} << "";
+                              << "0730" << false << QStringList{never("0730", false)} << "";
     QTest::newRow("three digits") << player << ""
                                   << "readable"
-                                  << "730" << false << QStringList{never("730")} << "";
+                                  << "730" << false << QStringList{never("730", false)} << "";
     QTest::newRow("hour 24") << player << ""
                              << "readable"
-                             << "24:00" << false << QStringList{never("24:00")} << "";
+                             << "24:00" << false << QStringList{never("24:00", false)} << "";
     QTest::newRow("a blank after the time is dropped")
         << player << ""
         << "readable"
@@ -617,7 +623,7 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
         << "07:30:00" << false << QStringList{} << "07:30:00";
     QTest::newRow("all three, in order")
         << player << missing << "missing"
-        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30")} << "";
+        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30", false)} << "";
     QTest::newRow("the dialog comes first")
         << "" << missing << "readable"
         << "07:30" << false << QStringList{"player path dialog", playerFails} << "";
@@ -1110,7 +1116,9 @@ void tst_MainWindow::designatorRingsInItsHalf()
         chooseSong(songFile(QStringLiteral("a.mp3")));
         w.Edit2->setText(typed);
         w.Button2->click();
-        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed)});
+        const ClockFace face =
+            clockFaceOf(m_fakes->clock.timeText(0.25), m_fakes->clock.timeText(0.75));
+        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed, face)});
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         QCOMPARE(w.Edit2->text(), typed);
         return;
@@ -1549,8 +1557,11 @@ void tst_MainWindow::songChoice()
     QCOMPARE(m_state->SongPath, noSongFileName);
     QCOMPARE(w.edit1->text(), QStringLiteral("No song was choosen "));
 
+    // The music folder the first time, and after a cancel too: the no-song name is no file.
+    QCOMPARE(m_fakes->fileDialogs.calls.at(0).folder, musicFolder);
     chooseSong(QStringLiteral("/home/me/Music/Morning Song.mp3"));
-    QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, noSongFileName);
+    QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, QString());
+    QCOMPARE(m_fakes->fileDialogs.calls.at(1).folder, musicFolder);
     QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 

@@ -276,9 +276,9 @@ struct WindowWith
     {
         fakes.folder.folder = folder.path() + QLatin1Char('/');
         fakes.clock.set(7, 10, 15);
-        return Services{fakes.clock,     fakes.messages, fakes.fileDialogs, fakes.modal,
-                        fakes.launcher,  fakes.volume,   fakes.folder,      inhibitor,
-                        fakes.wakeAlarm, fakes.alarmTone};
+        return Services{fakes.clock,     fakes.messages,  fakes.fileDialogs, fakes.modal,
+                        fakes.launcher,  fakes.volume,    fakes.folder,      inhibitor,
+                        fakes.wakeAlarm, fakes.alarmTone, fakes.notifier};
     }
 
     FakeServices fakes;

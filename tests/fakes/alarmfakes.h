@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/process/launcher.h"
 #include "platform/process/wakealarm.h"
+#include "platform/session/notifier.h"
 #include "platform/session/sleepinhibitor.h"
 #include "platform/sound/alarmtone.h"
 #include "platform/timetext.h"
@@ -156,6 +157,34 @@ public:
     int starts = 0;
     int stops = 0;
     bool playing = false;
+};
+
+// Shows at most one notification, as the real one does, and records every one shown; a test
+// chooses an action as the desktop would tell it.
+class FakeNotifier : public Notifier
+{
+public:
+    void show(const Notification &notification) override
+    {
+        shown << notification;
+        current = notification;
+    }
+    void close() override { current.reset(); }
+    void choose(const QString &key) { reportAction(key); }
+
+    // The keys of the actions the one on the screen offers.
+    QStringList actionKeys() const
+    {
+        QStringList keys;
+        for (const Notification::Action &action :
+             current ? current->actions : QList<Notification::Action>()) {
+            keys << action.key;
+        }
+        return keys;
+    }
+
+    QList<Notification> shown;
+    std::optional<Notification> current;
 };
 
 // One of each fake the alarm session needs.

@@ -99,12 +99,13 @@ struct FakeServices
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
     FakeAlarmTone alarmTone;
+    FakeNotifier notifier;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,  messages, fileDialogs,    modal,     launcher,
-                        volume, folder,   sleepInhibitor, wakeAlarm, alarmTone};
+        return Services{clock,  messages,       fileDialogs, modal,     launcher, volume,
+                        folder, sleepInhibitor, wakeAlarm,   alarmTone, notifier};
     }
 };
