@@ -551,7 +551,10 @@ bool TKorvel::canRing()
 
 void TKorvel::showArmed(const QString &wakeTime)
 {
-    m_rang.reset();
+    // The countdown takes the ring time's place at its first tick.
+    if (std::exchange(m_rang, std::nullopt)) {
+        TimerShow->clear();
+    }
     showWakeNotice(m_session.currentWakeNotice());
     Button2->setText(stopCaption);
     setIndicator(armedColour);

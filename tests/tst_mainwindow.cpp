@@ -4,8 +4,8 @@
 #include "alarm/arming.h"
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
-#include "alarm/wakeup.h"
 #include "alarm/waketimer.h"
+#include "alarm/wakeup.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
 #include "settings/Unit2.h"
@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -113,8 +114,14 @@ private slots:
     void songBoxClickAndTabOpenDialog();
     void songMenuWorksWhileArmed();
 
+    void stopTheSong();
+    void afterTheRing_data();
+    void afterTheRing();
+    void notificationActions();
+
 private:
     void makeWindow();
+    void ring(bool snooze, bool playerFails = false);
     void chooseSong(const QString &fileName);
     QString songFile(const QString &name);
     void arm(const QString &wakeTime);
@@ -185,6 +192,20 @@ void tst_MainWindow::arm(const QString &wakeTime)
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+// Armed for 07:30, then the clock reaches it; the player plays on.
+void tst_MainWindow::ring(bool snooze, bool playerFails)
+{
+    m_fakes->launcher.playersKeepRunning = true;
+    m_window->IsSnooze->setChecked(snooze);
+    arm(QStringLiteral("7:30"));
+    if (playerFails) {
+        m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Gone"));
+    }
+    m_fakes->clock.set(7, 30, 0);
+    m_window->Timer1Timer();
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
 }
 
 void tst_MainWindow::startUpState()
@@ -1614,6 +1635,116 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
+}
+
+// The File menu's item ends only a song Korvel started, and one ended so is no failure.
+void tst_MainWindow::stopTheSong()
+{
+    TKorvel &w = *m_window;
+    QVERIFY(!w.StopSong1->isEnabled());
+    m_fakes->launcher.playersKeepRunning = true;
+    chooseSong(songFile(QStringLiteral("a.mp3")));
+    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    w.Button5->click();
+    QVERIFY(w.StopSong1->isEnabled());
+    w.StopSong1->trigger();
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    // Ended on its signal within a second: a failure, were it not stopped.
+    m_fakes->launcher.end(0, SIGTERM, 900, true);
+    QVERIFY(!w.StopSong1->isEnabled());
+    QTest::qWait(0);
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+void tst_MainWindow::afterTheRing_data()
+{
+    QTest::addColumn<QString>("then"); // what follows the ring
+    QTest::addColumn<QString>("tip");  // the indicator's tooltip; empty: the wake notice again
+    QTest::addColumn<bool>("rangShown");
+
+    QTest::newRow("the song playing") << ""
+                                      << "Rang at 07:30\nThe song is playing." << true;
+    QTest::newRow("the song ended") << "end"
+                                    << "Rang at 07:30\nThe song has ended." << true;
+    QTest::newRow("the song stopped") << "stop"
+                                      << "Rang at 07:30\nThe song was stopped." << true;
+    QTest::newRow("armed again") << "arm"
+                                 << "" << false;
+    QTest::newRow("a failure's box closed") << "fail"
+                                            << "" << false;
+}
+
+// A user who comes to the window later sees when it rang, the song, and what became of it.
+void tst_MainWindow::afterTheRing()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, tip);
+    QFETCH(bool, rangShown);
+
+    TKorvel &w = *m_window;
+    ring(false, then == QLatin1String("fail"));
+    if (then == QLatin1String("fail")) {
+        // The box opens from the event loop, and the fake's closes at once.
+        QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
+        m_fakes->messages.errors.clear();
+    } else if (then == QLatin1String("end")) {
+        m_fakes->launcher.end(0, 0, 180000);
+    } else if (then == QLatin1String("stop")) {
+        w.StopSong1->trigger();
+        m_fakes->launcher.end(0, SIGTERM, 900, true);
+    } else if (then == QLatin1String("arm")) {
+        w.Button2->click();
+    }
+    QCOMPARE(w.OnOff->toolTip(), tip.isEmpty() ? m_session->currentWakeNotice() : tip);
+    QCOMPARE(w.TimeBar->isHidden(), then != QLatin1String("arm"));
+    QVERIFY(!w.edit1->isHidden());
+    QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
+    QCOMPARE(w.TimerShow->isHidden(), then == QLatin1String("fail"));
+    if (rangShown) {
+        QCOMPARE(w.TimerShow->text(), QStringLiteral("Rang 07:30"));
+        const QFontMetrics metrics(w.TimerShow->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("Rang 07:30 PM"))
+                <= w.TimerShow->contentsRect().width());
+        QVERIFY(!w.Button1->isEnabled());
+    } else if (then == QLatin1String("arm")) {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+        QVERIFY(w.TimerShow->text() != QStringLiteral("Rang 07:30"));
+    } else {
+        QVERIFY(w.Button1->isEnabled());
+    }
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(bool(m_fakes->notifier.current), then.isEmpty());
+    QVERIFY(m_fakes->notifier.shown.size() >= 1);
+    // Korvel's end takes the notification away.
+    m_window.reset();
+    QVERIFY(!m_fakes->notifier.current);
+}
+
+// What the user chooses in the notification, the window does.
+void tst_MainWindow::notificationActions()
+{
+    TKorvel &w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ring(true);
+    QVERIFY(m_fakes->notifier.current);
+    QVERIFY(w.StopSnooze->isVisible());
+    w.showMinimized();
+    QTRY_VERIFY(w.isMinimized());
+    m_fakes->notifier.choose(QStringLiteral("default"));
+    QTRY_VERIFY(!w.isMinimized());
+    QVERIFY(w.isVisible());
+    m_fakes->notifier.choose(QStringLiteral("stop-snooze"));
+    // As the window's own button does.
+    QVERIFY(w.StopSnooze->isHidden());
+    QVERIFY(!w.IsSnooze->isChecked());
+    QVERIFY(w.Regular->isChecked());
+    QCOMPARE(m_fakes->notifier.actionKeys(), (QStringList{"default", "stop-song"}));
+    m_fakes->notifier.choose(QStringLiteral("stop-song"));
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    m_fakes->launcher.end(0, SIGTERM, 900, true);
+    QVERIFY(!m_fakes->notifier.current);
 }
 
 QTEST_MAIN(tst_MainWindow)
