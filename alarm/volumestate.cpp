@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-const QByteArray header = QByteArrayLiteral("Korvel owed volumes 1");
-// Far above what any real set of devices writes, so a huge file is damaged, not read.
-constexpr qint64 maxFileSize = 256 * 1024;
+const QByteArray headerName = QByteArrayLiteral("Korvel owed volumes ");
+constexpr quint32 version = 1;
+const QByteArray header = headerName + QByteArray::number(version);
 // The sound servers' own limits: 32 channels, and the largest volume they take.
 constexpr qsizetype maxChannels = 32;
 constexpr quint64 maxVolume = 0x7FFFFFFF;
@@ -111,6 +114,18 @@ std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
     return owed;
 }
 
+bool isLaterVersion(const QByteArray &content)
+{
+    const QByteArray first = content.left(content.indexOf('\n'));
+    if (!content.contains('\n') || !first.startsWith(headerName)) {
+        return false;
+    }
+    const QByteArray number = first.mid(headerName.size());
+    // A leading zero is no version Korvel writes.
+    const auto later = number.startsWith('0') ? std::nullopt : parseNumber(number, maxVolume);
+    return later && *later > version;
+}
+
 bool atKorvelSilence(const DeviceSettings &device)
 {
     return !device.channels.isEmpty()
@@ -155,11 +170,8 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
         }
         return std::nullopt;
     }
-    const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder)) {
-        return QStringLiteral("cannot make the folder ") + folder;
-    }
     try {
+        makeFolderOf(path);
         replaceFileContent(path, volumeStateContent(owed));
     } catch (const FileError &error) {
         return QString::fromLocal8Bit(error.what());
@@ -169,24 +181,49 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
 
 StoredVolumes readVolumeState(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        return {};
+    // Not blocking, so a FIFO put in the file's place does not hold up the start; the type is
+    // asked of what was opened, so nothing can be swapped in between.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        // A link to nothing is no file, but stands in the file's place.
+        struct stat link;
+        if (error == ENOENT && ::lstat(QFile::encodeName(path).constData(), &link) != 0) {
+            return {};
+        }
+        return {StoredVolumes::Kind::Damaged, {}, QString::fromLocal8Bit(std::strerror(error))};
     }
-    // Only a plain file is opened: a FIFO would block the start until someone writes to it.
-    if (!info.isFile()) {
-        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("not a plain file")};
+    const auto damaged = [fd](const QString &problem) {
+        ::close(fd);
+        return StoredVolumes{StoredVolumes::Kind::Damaged, {}, problem};
+    };
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return damaged(QStringLiteral("not a plain file"));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {StoredVolumes::Kind::Damaged, {}, file.errorString()};
+    QByteArray content;
+    char buffer[16384];
+    // One byte past the bound tells a file at the bound from a longer one.
+    while (content.size() <= maxVolumeStateBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return damaged(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(buffer, got);
     }
-    const QByteArray content = file.read(maxFileSize + 1);
-    if (content.size() > maxFileSize) {
+    ::close(fd);
+    if (content.size() > maxVolumeStateBytes) {
         return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("too long")};
     }
-    if (file.error() != QFileDevice::NoError) {
-        return {StoredVolumes::Kind::Damaged, {}, file.errorString()};
+    if (isLaterVersion(content)) {
+        return {StoredVolumes::Kind::NotUnderstood, {}, QStringLiteral("not understood")};
     }
     const auto owed = parseVolumeState(content);
     if (!owed) {
@@ -214,6 +251,14 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
     if (stored.kind == StoredVolumes::Kind::Absent) {
         return {};
     }
+    // A Korvel of a later version wrote it: what it owes is not this one's to throw away.
+    if (stored.kind == StoredVolumes::Kind::NotUnderstood) {
+        return {{},
+                QStringLiteral("korvel: %1 is %2, as a later Korvel wrote it; it is kept, and "
+                               "this one keeps what it owes in memory only")
+                    .arg(path, stored.problem),
+                false};
+    }
     if (stored.kind == StoredVolumes::Kind::Damaged) {
         QFile::remove(path);
         return {{},
@@ -229,5 +274,10 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
 
 bool claimVolumeState(QLockFile &lock, const QString &path)
 {
-    return QDir().mkpath(QFileInfo(path).path()) && lock.tryLock(0);
+    try {
+        makeFolderOf(path);
+    } catch (const FileError &) {
+        return false;
+    }
+    return lock.tryLock(0);
 }

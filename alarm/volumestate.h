@@ -19,8 +19,15 @@ QString volumeStatePath(const QString &stateHome, const QString &home);
 
 QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
 
+// Far above what any real set of devices writes, so a larger file is damaged, not read.
+constexpr qint64 maxVolumeStateBytes = 256 * 1024;
+
 // Nothing when the content is not a whole, well-formed file: a damaged file changes nothing.
 std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content);
+
+// Whether the content begins with the header of a later version of the file, which this
+// Korvel cannot read but a later one still owes to the user.
+bool isLaterVersion(const QByteArray &content);
 
 // Korvel's silence: every channel at 0. A device at any other level was set since, by the user
 // or by the fade, and is not Korvel's to change back.
@@ -45,7 +52,7 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
 
 struct StoredVolumes
 {
-    enum class Kind { Absent, Read, Damaged };
+    enum class Kind { Absent, Read, Damaged, NotUnderstood };
     Kind kind = Kind::Absent;
     QList<DeviceSettings> owed;
     QString problem;
@@ -62,10 +69,13 @@ struct StartUp
     QList<DeviceSettings> owed;
     // One line for standard error, or nothing.
     QString warning;
+    // False when the file is a later Korvel's: this run leaves it alone and keeps what it owes
+    // in memory only.
+    bool keepsFile = true;
 };
 
 // At start-up: gives the file's entries back, keeps in it only those still owed, and removes
-// a file that cannot be read.
+// a file that cannot be read; a later version's file is kept as it is.
 StartUp giveBackStored(DeviceVolume &volume, const QString &path);
 
 // The file belongs to one Korvel at a time: the first to start holds `lock` (the file's name

@@ -83,7 +83,8 @@ int main(int argc, char *argv[])
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
-    session.keepVolumesIn(ownsVolumeState ? volumeState : QString(), resumed.owed);
+    session.keepVolumesIn(ownsVolumeState && resumed.keepsFile ? volumeState : QString(),
+                          resumed.owed);
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);

@@ -55,8 +55,30 @@ configureBuild() {
     cmake "${options[@]}"
 }
 
+# How many jobs a build may run at once: CMake's own CMAKE_BUILD_PARALLEL_LEVEL, else
+# parallel=N of DEB_BUILD_OPTIONS (blanks or commas between options), else every processor.
+buildJobs() {
+    local option options
+    if [[ ${CMAKE_BUILD_PARALLEL_LEVEL:-} =~ ^[1-9][0-9]*$ ]]; then
+        echo "$CMAKE_BUILD_PARALLEL_LEVEL"
+        return
+    fi
+    IFS=' ,' read -ra options <<<"${DEB_BUILD_OPTIONS:-}"
+    for option in "${options[@]}"; do
+        if [[ $option =~ ^parallel=([1-9][0-9]*)$ ]]; then
+            echo "${BASH_REMATCH[1]}"
+            return
+        fi
+    done
+    nproc
+}
+
+# build FOLDER [TARGET...]: every target, or only those named.
 build() {
-    cmake --build "$root/$1" -j"$(nproc)"
+    local folder=$root/$1 targets=()
+    shift
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build "$folder" -j"$(buildJobs)" "${targets[@]}"
 }
 
 # runCtest FOLDER: runs every test of the build folder, keeping a JUnit report beside the log of

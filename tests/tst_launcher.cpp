@@ -15,8 +15,11 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 class tst_Launcher : public QObject
 {
@@ -30,8 +33,9 @@ private slots:
 
     void namesArriveUnchanged_data();
     void namesArriveUnchanged();
-    void standardStreamsGoToDevNull();
+    void onlyStandardStreamsOnDevNullReachThePlayer();
     void neverWaitsAndLeavesNoZombie();
+    void lastIsRunningAsksOnlyAfterTheLast();
     void missingPlayerIsHarmless_data();
     void missingPlayerIsHarmless();
     void bareNameIsLookedForOnPath_data();
@@ -189,6 +193,19 @@ QStringList allEntries(const QString &folder)
     }
     found.sort();
     return found;
+}
+
+// Whether the program, started and waited for here, ends with a core dump.
+bool dumpsCore(const QString &program)
+{
+    const QByteArray file = QFile::encodeName(program);
+    char *argv[] = {const_cast<char *>(file.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, file.constData(), nullptr, nullptr, argv, environ) != 0) {
+        return false;
+    }
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED) == 0 && info.si_code == CLD_DUMPED;
 }
 
 // Puts another file on this process's standard input, output and error for one scope, so
@@ -388,17 +405,27 @@ void tst_Launcher::namesArriveUnchanged()
     QCOMPARE(allEntries(m_players->filePath(folderName)), QStringList{fileName});
 }
 
-void tst_Launcher::standardStreamsGoToDevNull()
+void tst_Launcher::onlyStandardStreamsOnDevNullReachThePlayer()
 {
     const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!program.isEmpty());
+    // A descriptor of Korvel's own that some library opened without close-on-exec.
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    QVERIFY(leaked > 2);
     {
         const OwnStreams streams(m_players->filePath(QStringLiteral("terminal")));
         m_launcher->launch(program, QStringLiteral("/music/song.mp3"));
     }
+    ::close(leaked);
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
     QCOMPARE(record->streams, QList<QByteArray>(3, "/dev/null"));
+    QFile descriptors(m_records->filePath(QStringLiteral("descriptors")));
+    QVERIFY(descriptors.open(QIODevice::ReadOnly));
+    QList<QByteArray> numbers = descriptors.readAll().split('\n');
+    numbers.removeAll(QByteArray());
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, (QList<QByteArray>{"0", "1", "2"}));
     QVERIFY(waitUntilExited(record->pid));
 }
 
@@ -435,6 +462,31 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
     QVERIFY(!m_launcher->lastIsRunning());
 
     expectNoChildren();
+}
+
+// An earlier player still playing (a TEST left open) is not the last one: snooze rounds would
+// start no song if it counted.
+void tst_Launcher::lastIsRunningAsksOnlyAfterTheLast()
+{
+    const QString earlier = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!earlier.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    QCOMPARE(m_launcher->launch(earlier, QStringLiteral("/music/test.mp3")).value_or(QString()),
+             QString());
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the earlier player was not started");
+    QVERIFY(m_launcher->lastIsRunning());
+
+    const QString last = writeFile(QStringLiteral("quick"), "#!/bin/sh\nexit 0\n");
+    QVERIFY(!last.isEmpty());
+    QCOMPARE(m_launcher->launch(last, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the last player's end was not told");
+    QCOMPARE(end->program, last);
+    const std::optional<char> state = processState(record->pid);
+    QVERIFY2(state && *state != 'Z', "the earlier player is not running");
+    QVERIFY(!m_launcher->lastIsRunning());
 }
 
 void tst_Launcher::missingPlayerIsHarmless_data()
@@ -573,6 +625,8 @@ void tst_Launcher::programFiles_data()
         << missing << false;
     QTest::newRow("an interpreter by a name that is not there")
         << QByteArray("#!python2\nprint('hello')\n") << missing << false;
+    QTest::newRow("a wrapper whose own interpreter is not there")
+        << "#!" + players + "/wrapper\n" + body << missing << false;
     QTest::newRow("an interpreter that is a folder")
         << "#!" + players + "\n" + body << denied << false;
     QTest::newRow("an interpreter that may not run")
@@ -606,6 +660,10 @@ void tst_Launcher::programFiles()
 
     QVERIFY(!writeFile(QStringLiteral("text"), "true\n").isEmpty());
     QVERIFY(!writeFile(QStringLiteral("notes"), "#!/bin/sh\n", false).isEmpty());
+    QVERIFY(!writeFile(QStringLiteral("wrapper"),
+                       "#!" + QFile::encodeName(m_players->filePath(QStringLiteral("python2")))
+                           + "\nprint('hello')\n")
+                 .isEmpty());
     const QString program =
         writeFile(QStringLiteral("player"),
                   QByteArray(content).replace("@players", QFile::encodeName(m_players->path())));
@@ -635,13 +693,17 @@ void tst_Launcher::reportsHowItEnded_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("signal");
     QTest::addColumn<qint64>("leastMs"); // it ran at least this long
+    QTest::addColumn<bool>("dumps");     // with a core dump, CLD_DUMPED rather than CLD_KILLED
 
-    QTest::newRow("status 0") << QByteArray("exit 0") << 0 << 0 << qint64(0);
-    QTest::newRow("status 3") << QByteArray("exit 3") << 3 << 0 << qint64(0);
+    QTest::newRow("status 0") << QByteArray("exit 0") << 0 << 0 << qint64(0) << false;
+    QTest::newRow("status 3") << QByteArray("exit 3") << 3 << 0 << qint64(0) << false;
     QTest::newRow("status 1 after a while")
-        << QByteArray("sleep 0.3; exit 1") << 1 << 0 << qint64(300);
-    QTest::newRow("killed") << QByteArray("kill -KILL $$") << 0 << SIGKILL << qint64(0);
-    QTest::newRow("a crash") << QByteArray("kill -SEGV $$") << 0 << SIGSEGV << qint64(0);
+        << QByteArray("sleep 0.3; exit 1") << 1 << 0 << qint64(300) << false;
+    QTest::newRow("killed") << QByteArray("kill -KILL $$") << 0 << SIGKILL << qint64(0) << false;
+    QTest::newRow("a crash") << QByteArray("ulimit -c 0; kill -SEGV $$") << 0 << SIGSEGV
+                             << qint64(0) << false;
+    QTest::newRow("a crash with a core dump")
+        << QByteArray("ulimit -c unlimited; kill -SEGV $$") << 0 << SIGSEGV << qint64(0) << true;
 }
 
 void tst_Launcher::reportsHowItEnded()
@@ -650,9 +712,18 @@ void tst_Launcher::reportsHowItEnded()
     QFETCH(int, status);
     QFETCH(int, signal);
     QFETCH(qint64, leastMs);
+    QFETCH(bool, dumps);
 
     const QString program = writeFile(QStringLiteral("player"), "#!/bin/sh\n" + script + "\n");
     QVERIFY(!program.isEmpty());
+    if (dumps) {
+        // Run once here first, so that the row fails rather than passes without a dump where
+        // the kernel writes none for it (a core_pattern naming a folder that is not there). A
+        // pattern that pipes to a program takes the dump whatever the limit says.
+        QFile pattern(QStringLiteral("/proc/sys/kernel/core_pattern"));
+        QVERIFY(pattern.open(QIODevice::ReadOnly));
+        QVERIFY2(dumpsCore(program), "no core dump with core_pattern " + pattern.readAll());
+    }
     QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
              QString());
     const std::optional<ProgramEnd> end = waitForEnd();

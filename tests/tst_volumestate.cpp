@@ -106,6 +106,9 @@ private slots:
     void shortWriteKeepsTheOldFile();
     void readDamagedFiles_data();
     void readDamagedFiles();
+    void laterVersionIsKept_data();
+    void laterVersionIsKept();
+    void foldersArePrivate();
 
     void oneKorvelKeepsTheFile();
     void startUpGivesBackStillSilentDevices();
@@ -190,7 +193,8 @@ void tst_VolumeState::damagedContent_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("header without its line end") << QByteArray("Korvel owed volumes 1");
     QTest::newRow("cut off in the last line") << header + "stereo 0 30000 500";
-    QTest::newRow("another header") << QByteArray("Korvel owed volumes 2\nstereo 0 1 2\n");
+    QTest::newRow("a later version's header")
+        << QByteArray("Korvel owed volumes 2\nstereo 0 1 2\n");
     QTest::newRow("no header") << QByteArray("stereo 0 30000 50000\n");
     QTest::newRow("carriage returns") << QByteArray("Korvel owed volumes 1\r\nstereo 0 1 2\r\n");
     QTest::newRow("empty line") << header + "stereo 0 1 2\n\n";
@@ -341,7 +345,9 @@ void tst_VolumeState::readDamagedFiles_data()
     QTest::newRow("a Unix socket") << "socket";
     QTest::newRow("a FIFO, which must not block the start") << "fifo";
     QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a link to nothing") << "dangling";
     QTest::newRow("longer than any real list") << "long";
+    QTest::newRow("one line past the limit, a line end at the limit") << "just over";
 }
 
 void tst_VolumeState::readDamagedFiles()
@@ -361,17 +367,92 @@ void tst_VolumeState::readDamagedFiles()
         QCOMPARE(::mkfifo(QFile::encodeName(stateFile()).constData(), 0600), 0);
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), stateFile()));
-    } else {
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")), stateFile()));
+    } else if (kind == QLatin1String("long")) {
         QByteArray content = header;
         while (content.size() < 300 * 1024) {
             content += "sink" + QByteArray::number(content.size()) + " 0 65536 65536\n";
         }
         QVERIFY(writeFile(stateFile(), content));
+    } else {
+        // Whole lines up to the limit, so a file read only that far would look complete.
+        QByteArray content = header;
+        const QByteArray last = " 0 65536\n";
+        while (content.size() + 64 < maxVolumeStateBytes) {
+            content += "sink" + QByteArray::number(content.size()) + " 0 65536 65536\n";
+        }
+        content +=
+            "pad" + QByteArray(maxVolumeStateBytes - content.size() - 3 - last.size(), 'x') + last;
+        QCOMPARE(content.size(), maxVolumeStateBytes);
+        QVERIFY(parseVolumeState(content));
+        QVERIFY(writeFile(stateFile(), content + "mono 0 65536\n"));
     }
     const StoredVolumes read = readVolumeState(stateFile());
     QCOMPARE(read.kind, StoredVolumes::Kind::Damaged);
     QVERIFY(!read.problem.isEmpty());
     QVERIFY(read.owed.isEmpty());
+}
+
+void tst_VolumeState::laterVersionIsKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("later");
+    const QByteArray lines = "stereo 0 30000 50000\n";
+    QTest::newRow("version 2") << "Korvel owed volumes 2\n" + lines << true;
+    QTest::newRow("version 2, in a form this Korvel cannot read")
+        << QByteArray("Korvel owed volumes 2\n{\"stereo\": [30000, 50000]}\n") << true;
+    QTest::newRow("version 10, only a header") << QByteArray("Korvel owed volumes 10\n") << true;
+    QTest::newRow("version 1, damaged") << QByteArray("Korvel owed volumes 1\nstereo x\n") << false;
+    QTest::newRow("version 0") << "Korvel owed volumes 0\n" + lines << false;
+    QTest::newRow("a leading zero") << "Korvel owed volumes 02\n" + lines << false;
+    QTest::newRow("a word after the number") << "Korvel owed volumes 2 beta\n" + lines << false;
+    QTest::newRow("a negative version") << "Korvel owed volumes -2\n" + lines << false;
+    QTest::newRow("a header without its line end") << QByteArray("Korvel owed volumes 2") << false;
+    QTest::newRow("another program's header") << "Other owed volumes 2\n" + lines << false;
+}
+
+// A Korvel put back to an older version must not throw away what a later one still owes.
+void tst_VolumeState::laterVersionIsKept()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, later);
+    QCOMPARE(isLaterVersion(content), later);
+    QVERIFY(QDir().mkpath(QFileInfo(stateFile()).path()));
+    QVERIFY(writeFile(stateFile(), content));
+    const StoredVolumes read = readVolumeState(stateFile());
+    QCOMPARE(read.kind, later ? StoredVolumes::Kind::NotUnderstood : StoredVolumes::Kind::Damaged);
+    QVERIFY(read.owed.isEmpty());
+
+    FakeVolume volume;
+    volume.levels = {{0, 0}, {1, 0}};
+    const StartUp started = giveBackStored(volume, stateFile());
+    QVERIFY(started.owed.isEmpty());
+    QVERIFY(volume.restores.isEmpty());
+    QVERIFY(started.warning.contains(stateFile()));
+    QCOMPARE(started.warning.contains(QLatin1String("not understood")), later);
+    QCOMPARE(started.keepsFile, later ? false : true);
+    QCOMPARE(fileContent(stateFile()), later ? content : QByteArray("(cannot be read)"));
+}
+
+void tst_VolumeState::foldersArePrivate()
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                       : 0xFFFF;
+    };
+    const QString folder = QFileInfo(stateFile()).path();
+    QCOMPARE(storeVolumeState(stateFile(), {device("stereo", {1, 2})}), std::nullopt);
+    QCOMPARE(modeOf(folder), 0700u);
+    QCOMPARE(modeOf(QFileInfo(folder).path()), 0700u);
+
+    // The lock is taken first at start, and makes the folder the same way.
+    QVERIFY(QDir(m_dir->path()).removeRecursively() && QDir().mkpath(m_dir->path()));
+    QLockFile lock(stateFile() + QStringLiteral(".lock"));
+    QVERIFY(claimVolumeState(lock, stateFile()));
+    QCOMPARE(modeOf(folder), 0700u);
+    QCOMPARE(modeOf(QFileInfo(folder).path()), 0700u);
 }
 
 void tst_VolumeState::oneKorvelKeepsTheFile()

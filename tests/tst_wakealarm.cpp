@@ -3,14 +3,17 @@
 #include "alarm/waketimer.h"
 #include "app/Unit1.h"
 #include "platform/process/helperwakealarm.h"
+#include "wakehelper/protocol.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,8 +21,17 @@
 
 #include <csignal>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +54,13 @@ bool alive(qint64 pid)
     return !fields.isEmpty() && fields.constFirst() != "Z";
 }
 
+QByteArray linkTarget(const QString &link)
+{
+    char target[256] = {};
+    const ssize_t length = readlink(QFile::encodeName(link).constData(), target, sizeof target);
+    return length < 0 ? QByteArray() : QByteArray(target, length);
+}
+
 struct HeldTimer
 {
     int clockId = -1;
@@ -53,10 +72,7 @@ std::optional<HeldTimer> heldTimer(qint64 pid)
 {
     const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
     for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
-        char target[64] = {};
-        const QByteArray link = QFile::encodeName(fds + QLatin1Char('/') + fd);
-        if (readlink(link.constData(), target, sizeof target - 1) < 0
-            || qstrcmp(target, "anon_inode:[timerfd]") != 0) {
+        if (linkTarget(fds + QLatin1Char('/') + fd) != "anon_inode:[timerfd]") {
             continue;
         }
         QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
@@ -91,6 +107,135 @@ QString capabilities(qint64 pid)
     return held.join(QLatin1Char(' '));
 }
 
+// A descriptor closed when it goes out of scope.
+struct Descriptor
+{
+    int fd = -1;
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    void reset()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = -1;
+    }
+};
+
+// What the helper did, seen at its very end, while its descriptors are still open.
+struct Ending
+{
+    int status = -1; // its exit status; -1 when it was still running after ten seconds
+    bool heldTimer = false;
+    QByteArray output;
+};
+
+// Runs the helper with `input` as its standard input, traced so that the kernel stops it at its
+// exit before closing its descriptors: a timer it set and then let go of at exit is seen too.
+// `release`, when open, is closed once the helper has said that its timer is set.
+Ending runToItsEnd(qint64 due, int input, Descriptor &release)
+{
+    Ending ending;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return ending;
+    }
+    Descriptor output(out[0]);
+    const QByteArray program = QFile::encodeName(helper);
+    const QByteArray argument = QByteArray::number(due);
+    char *const argv[] = {const_cast<char *>(program.constData()),
+                          const_cast<char *>(argument.constData()), nullptr};
+    // LeakSanitizer refuses to run in a traced process, and would fail a sanitized helper.
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        if (!QByteArray(*variable).startsWith("ASAN_OPTIONS=")) {
+            environment << *variable;
+        }
+    }
+    environment << "ASAN_OPTIONS=detect_leaks=0";
+    std::vector<char *> envp;
+    for (QByteArray &variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && dup2(input, 0) == 0
+            && dup2(out[1], 1) == 1) {
+            execve(argv[0], argv, envp.data());
+        }
+        _exit(127);
+    }
+    ::close(out[1]);
+    if (pid < 0) {
+        return ending;
+    }
+    const QDeadlineTimer deadline(10000);
+    bool stoppedAtExec = false;
+    for (;;) {
+        if (release.fd >= 0 && ending.output.contains('\n')) {
+            release.reset();
+        }
+        pollfd readable{output.fd, POLLIN, 0};
+        if (poll(&readable, 1, 10) > 0) {
+            char buffer[256];
+            const ssize_t length = read(output.fd, buffer, sizeof buffer);
+            if (length > 0) {
+                ending.output.append(buffer, length);
+            }
+        }
+        int status = 0;
+        const pid_t seen = waitpid(pid, &status, WNOHANG);
+        if (seen == 0) {
+            if (deadline.hasExpired()) {
+                ::kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ending.status = -1;
+                return ending;
+            }
+            continue;
+        }
+        if (seen < 0 || WIFEXITED(status) || WIFSIGNALED(status)) {
+            return ending;
+        }
+        int signal = 0;
+        if (!stoppedAtExec && WSTOPSIG(status) == SIGTRAP) {
+            stoppedAtExec = true;
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+        } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            unsigned long exitStatus = 0;
+            ptrace(PTRACE_GETEVENTMSG, pid, nullptr, &exitStatus);
+            ending.heldTimer = heldTimer(pid).has_value();
+            ending.status = WIFEXITED(exitStatus) ? WEXITSTATUS(exitStatus) : -1;
+        } else {
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, signal);
+    }
+}
+
+// Process ids of the running helpers whose parent is this process.
+QList<qint64> runningHelpers()
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (text.contains("(korvel-wake)") && fields.size() > 1 && fields[0] != "Z"
+            && fields[1].toLongLong() == getpid()) {
+            found << entry.toLongLong();
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WakeAlarm::Answer)
@@ -104,7 +249,9 @@ private slots:
 
     void helperArguments_data();
     void helperArguments();
-    void helperEndsWithItsParent();
+    void helperNeedsItsCallersPipe_data();
+    void helperNeedsItsCallersPipe();
+    void helperEndsWithCallersThatDieAtOnce();
 
     void holdsTheTimerUntilReleased();
     void armingAgainReplacesTheTimer();
@@ -209,19 +356,135 @@ void tst_WakeAlarm::helperArguments()
     }
 }
 
-void tst_WakeAlarm::helperEndsWithItsParent()
+void tst_WakeAlarm::helperNeedsItsCallersPipe_data()
 {
-    QProcess parent;
-    parent.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & echo $!; wait"), helper,
-                  QString::number(nowSecs() + 600)});
-    QVERIFY(parent.waitForReadyRead(10000));
-    const qint64 child = parent.readLine().trimmed().toLongLong();
-    QVERIFY(child > 0);
-    QTRY_VERIFY(heldTimer(child));
-    ::kill(static_cast<pid_t>(parent.processId()), SIGKILL);
-    QVERIFY(parent.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!alive(child), 10000);
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("heldTimer"); // at its exit
+
+    QTest::newRow("the caller's pipe, closed after the timer is set")
+        << "pipe" << wakeprotocol::released << true;
+    QTest::newRow("a pipe its caller closed before it started")
+        << "closed pipe" << wakeprotocol::released << false;
+    QTest::newRow("/dev/null") << "null" << wakeprotocol::refused << false;
+    QTest::newRow("a terminal") << "terminal" << wakeprotocol::refused << false;
+    QTest::newRow("a socket") << "socket" << wakeprotocol::refused << false;
+    QTest::newRow("a named pipe it could hold open itself")
+        << "fifo read-write" << wakeprotocol::refused << false;
+}
+
+void tst_WakeAlarm::helperNeedsItsCallersPipe()
+{
+    QFETCH(QString, input);
+    QFETCH(int, status);
+    QFETCH(bool, heldTimer);
+
+    Descriptor in;
+    Descriptor other; // the caller's end, where there is one
+    int ends[2];
+    if (input == QLatin1String("pipe") || input == QLatin1String("closed pipe")) {
+        QCOMPARE(pipe2(ends, O_CLOEXEC), 0);
+        in.fd = ends[0];
+        other.fd = ends[1];
+        if (input == QLatin1String("closed pipe")) {
+            other.reset();
+        }
+    } else if (input == QLatin1String("null")) {
+        in.fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    } else if (input == QLatin1String("terminal")) {
+        QCOMPARE(openpty(&ends[0], &ends[1], nullptr, nullptr, nullptr), 0);
+        other.fd = ends[0];
+        in.fd = ends[1];
+        QVERIFY(isatty(in.fd));
+    } else if (input == QLatin1String("socket")) {
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        in.fd = ends[0];
+        other.fd = ends[1];
+    } else {
+        QTemporaryDir folder;
+        const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("fifo")));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        in.fd = open(fifo.constData(), O_RDWR | O_CLOEXEC);
+    }
+    QVERIFY(in.fd >= 0);
+
+    const qint64 due = nowSecs() + 600;
+    const Ending ending = runToItsEnd(due, in.fd, other);
+    QCOMPARE(ending.status, status);
+    QCOMPARE(ending.heldTimer, heldTimer);
+    QCOMPARE(ending.output,
+             heldTimer ? wakeprotocol::setPrefix + QByteArray::number(due) + '\n' : QByteArray());
+}
+
+void tst_WakeAlarm::helperEndsWithCallersThatDieAtOnce()
+{
+    // Orphaned helpers come to this process, which can then see and reap them.
+    QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
+    const auto notSubreaper = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0); });
+    Descriptor null(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    QVERIFY(null.fd >= 0);
+    int ids[2];
+    QCOMPARE(pipe2(ids, O_CLOEXEC), 0);
+    Descriptor idsRead(ids[0]);
+    Descriptor idsWrite(ids[1]);
+    const QByteArray program = QFile::encodeName(helper);
+    const QByteArray argument = QByteArray::number(nowSecs() + 600);
+    char *const argv[] = {const_cast<char *>(program.constData()),
+                          const_cast<char *>(argument.constData()), nullptr};
+
+    const int callers = 200;
+    std::vector<pid_t> helpers;
+    for (int i = 0; i < callers; ++i) {
+        const pid_t caller = fork();
+        if (caller == 0) {
+            // The caller: starts the helper on a pipe and ends at once, before the helper runs.
+            int bond[2];
+            if (pipe2(bond, O_CLOEXEC) != 0) {
+                _exit(1);
+            }
+            const pid_t started = fork();
+            if (started == 0) {
+                if (dup2(bond[0], 0) == 0 && dup2(null.fd, 1) == 1) {
+                    execv(argv[0], argv);
+                }
+                _exit(127);
+            }
+            _exit(started > 0 && write(idsWrite.fd, &started, sizeof started) == sizeof started
+                      ? 0
+                      : 1);
+        }
+        QVERIFY(caller > 0);
+        int status = 0;
+        QCOMPARE(waitpid(caller, &status, 0), caller);
+        QCOMPARE(status, 0);
+        pid_t started = 0;
+        QCOMPARE(read(idsRead.fd, &started, sizeof started), ssize_t(sizeof started));
+        helpers.push_back(started);
+    }
+
+    QTest::qWait(1000);
+    int stillRunning = 0;
+    QStringList statuses;
+    for (const pid_t started : helpers) {
+        int status = 0;
+        const pid_t seen = waitpid(started, &status, WNOHANG);
+        if (seen == 0) {
+            ++stillRunning;
+            ::kill(started, SIGKILL);
+            waitpid(started, &status, 0);
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != wakeprotocol::released) {
+            statuses << (WIFEXITED(status) ? QStringLiteral("status %1").arg(WEXITSTATUS(status))
+                                           : QStringLiteral("signal %1").arg(WTERMSIG(status)));
+        }
+    }
+    QVERIFY2(stillRunning == 0, qPrintable(QStringLiteral("%1 of %2 helpers still run one second "
+                                                          "after their callers ended")
+                                               .arg(stillRunning)
+                                               .arg(callers)));
+    QVERIFY2(statuses.isEmpty(),
+             qPrintable(QStringLiteral("helpers that ended otherwise than released: %1")
+                            .arg(statuses.join(QStringLiteral(", ")))));
+    QVERIFY(runningHelpers().isEmpty());
 }
 
 void tst_WakeAlarm::holdsTheTimerUntilReleased()
@@ -241,6 +504,19 @@ void tst_WakeAlarm::holdsTheTimerUntilReleased()
     QVERIFY(timer);
     QCOMPARE(timer->clockId, 8);
     QVERIFY(qAbs(timer->secondsLeft - (due - nowSecs())) <= 1);
+    // Its standard input is a pipe whose other end this process alone holds, closed on exec so
+    // that no player started later holds it too.
+    const QByteArray input = linkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid));
+    QVERIFY2(input.startsWith("pipe:"), input.constData());
+    QStringList callerEnds;
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (linkTarget(fds + fd) == input) {
+            callerEnds << fd;
+        }
+    }
+    QCOMPARE(callerEnds.size(), 1);
+    QVERIFY(fcntl(callerEnds.constFirst().toInt(), F_GETFD) & FD_CLOEXEC);
 
     alarm.release();
     QCOMPARE(alarm.helperId(), 0);

@@ -1,27 +1,30 @@
 // korvel-wake DUE: holds a timer on CLOCK_REALTIME_ALARM, due at DUE (whole seconds since the
-// epoch), so that a suspended computer wakes up for it. It ends when the timer expires (status
-// 0), when its parent ends, and on SIGTERM. It prints "set DUE" once the timer is set. The only
-// part of Korvel that holds a capability, and it holds nothing but CAP_WAKE_ALARM, and that only
-// until the timer is set.
+// epoch), so that a suspended computer wakes up for it. It lives only as long as the pipe from
+// its caller on its standard input (protocol.h): it ends when the timer expires, when that pipe
+// closes, and on SIGTERM. The only part of Korvel that holds a capability, and it holds nothing
+// but CAP_WAKE_ALARM, and that only until the timer is set.
+
+#include "protocol.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int refused = 2;
-constexpr int noCapability = 3;
-constexpr int failed = 1;
+using namespace wakeprotocol;
+
 constexpr long long furthest = 48LL * 60 * 60;
 
 // One line on stderr, in the words of a printf format.
@@ -66,15 +69,39 @@ bool holdOnly(bool keepWakeAlarm)
         data[i].effective = i == index ? data[i].permitted : 0;
         data[i].inheritable = 0;
     }
-    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    if (prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0) {
+        return false;
+    }
     return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Whether standard input is the read end of a pipe: the one thing that binds the helper to its
+// caller. A terminal or /dev/null would leave a timer that nobody can let go of.
+bool boundToCaller()
+{
+    struct stat input = {};
+    const int flags = fcntl(STDIN_FILENO, F_GETFL);
+    return fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode) && flags >= 0
+           && (flags & O_ACCMODE) == O_RDONLY;
+}
+
+// Whether the caller has let go: its end of the pipe is closed. Bytes it should never have
+// written are read and ignored.
+bool callerLetGo()
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0) {
+        return false;
+    }
+    char ignored[256];
+    const ssize_t length = read(STDIN_FILENO, ignored, sizeof ignored);
+    return length == 0 || (length < 0 && errno != EINTR && errno != EAGAIN);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const pid_t parent = getppid();
     if (argc != 2) {
         return fail(refused, "usage: korvel-wake DUE (seconds since the epoch)");
     }
@@ -89,11 +116,16 @@ int main(int argc, char *argv[])
     if (due - now > furthest) {
         return fail(refused, "the time %lld is more than 48 hours ahead", due);
     }
-    // A parent that ended before the death signal was asked for would leave the timer behind.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) != 0 || getppid() != parent) {
-        return fail(failed, "its parent has ended");
+    if (!boundToCaller()) {
+        return fail(refused, "its standard input must be a pipe from its caller");
     }
-    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    // A caller that ended before the helper started has already let go.
+    if (callerLetGo()) {
+        return released;
+    }
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
+        return fail(failed, "cannot forbid new privileges: %s", std::strerror(errno));
+    }
     if (!holdOnly(true)) {
         return fail(failed, "cannot drop its capabilities: %s", std::strerror(errno));
     }
@@ -113,13 +145,21 @@ int main(int argc, char *argv[])
     if (!holdOnly(false)) {
         return fail(failed, "cannot drop its capabilities: %s", std::strerror(errno));
     }
-    std::printf("set %lld\n", due);
+    std::printf("%s%lld\n", setPrefix, due);
     std::fflush(stdout);
-    unsigned long long expirations = 0;
-    while (read(timer, &expirations, sizeof expirations) < 0) {
-        if (errno != EINTR) {
+    pollfd waits[] = {{timer, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    for (;;) {
+        if (poll(waits, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             return fail(failed, "cannot wait for the timer: %s", std::strerror(errno));
         }
+        if (waits[0].revents != 0) {
+            return expired;
+        }
+        if (waits[1].revents != 0 && callerLetGo()) {
+            return released;
+        }
     }
-    return 0;
 }

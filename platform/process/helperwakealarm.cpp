@@ -1,5 +1,7 @@
 #include "helperwakealarm.h"
 
+#include "wakehelper/protocol.h"
+
 #include <QProcess>
 
 #include <utility>
@@ -11,7 +13,7 @@ HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
 HelperWakeAlarm::~HelperWakeAlarm()
 {
     release();
-    // Killed already; reaped here, since the event loop that would have done it has ended.
+    // Released already; reaped here, since the event loop that would have done it has ended.
     for (QProcess *helper : findChildren<QProcess *>()) {
         helper->waitForFinished(1000);
     }
@@ -23,7 +25,8 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
     m_helper = new QProcess(this);
     m_helper->setProgram(m_helperPath);
     m_helper->setArguments({QString::number(dueSecsSinceEpoch)});
-    m_helper->setStandardInputFile(QProcess::nullDevice());
+    // A pipe that Korvel never writes to, and closes to let go.
+    m_helper->setInputChannelMode(QProcess::ManagedInputChannel);
     m_helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcess *helper = m_helper;
     connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
@@ -49,8 +52,10 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
 
 void HelperWakeAlarm::readAnswer()
 {
+    const QByteArray expected =
+        wakeprotocol::setPrefix + m_helper->arguments().constFirst().toLatin1() + '\n';
     while (m_helper->canReadLine()) {
-        if (m_helper->readLine().startsWith("set ")) {
+        if (m_helper->readLine() == expected) {
             setAnswer(Answer::Yes);
         }
     }
@@ -59,10 +64,10 @@ void HelperWakeAlarm::readAnswer()
 void HelperWakeAlarm::helperEnded(int status)
 {
     readAnswer();
-    // Status 0 is a timer that expired: the computer was woken, or was running anyway.
-    if (status == noPermissionStatus) {
+    // A timer that expired woke the computer, or found it running anyway.
+    if (status == wakeprotocol::noCapability) {
         setAnswer(Answer::NoPermission);
-    } else if (status != 0 || answer() != Answer::Yes) {
+    } else if (status != wakeprotocol::expired || answer() != Answer::Yes) {
         setAnswer(Answer::Failed);
     }
     m_helper->deleteLater();
@@ -79,9 +84,9 @@ void HelperWakeAlarm::release()
         helper->deleteLater();
         return;
     }
-    // Reaped once it has ended, without waiting here.
+    // It ends once it reads the end of its pipe; reaped then, without waiting here.
     connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
-    helper->kill();
+    helper->closeWriteChannel();
 }
 
 qint64 HelperWakeAlarm::helperId() const

@@ -7,16 +7,14 @@
 class QProcess;
 
 // Gives the timer to the helper program korvel-wake, the only part of Korvel that holds a
-// capability. The helper is Korvel's child and ends with it, also when Korvel is killed; it is
-// killed on release and never waited for.
+// capability. The helper lives as long as the pipe on its standard input, whose other end only
+// Korvel holds: release closes it, and so does the kernel when Korvel ends or is killed. The
+// helper is never waited for.
 class HelperWakeAlarm final : public WakeAlarm
 {
     Q_OBJECT
 
 public:
-    // The helper's exit status when it lacks the capability.
-    static constexpr int noPermissionStatus = 3;
-
     explicit HelperWakeAlarm(const QString &helperPath, QObject *parent = nullptr);
     ~HelperWakeAlarm() override;
 

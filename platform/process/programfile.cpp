@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QtEndian>
 
 #include <cerrno>
 #include <climits>
 #include <elf.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,25 +68,113 @@ private:
     int m_fd;
 };
 
-// Another binary format registered with the kernel (Wine, qemu-user, Java) may run what the
-// ELF loader and the script loader turn away.
-bool otherFormatsRegistered()
+// A format registered with binfmt_misc (qemu-user, Wine, Java): the kernel tries these before
+// its own loaders, on the file's first bytes or on its name's extension.
+struct OtherFormat
 {
-    const QStringList entries =
-        QDir(QStringLiteral("/proc/sys/fs/binfmt_misc")).entryList(QDir::Files | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry != QLatin1String("register") && entry != QLatin1String("status")) {
-            return true;
+    QByteArray interpreter;
+    bool openedAtRegistration = false; // the F flag: a later loss of the file does not matter
+    bool byExtension = false;
+    qsizetype offset = 0;
+    QByteArray magic;
+    QByteArray mask;
+
+    bool matches(const QByteArray &name, const QByteArray &head) const
+    {
+        if (byExtension) {
+            const qsizetype dot = name.lastIndexOf('.');
+            return dot >= 0 && name.mid(dot + 1) == magic;
+        }
+        // The kernel's buffer is zero past the end of a short file.
+        const QByteArray bytes = head.leftJustified(headerSize, '\0');
+        if (offset < 0 || offset + magic.size() > bytes.size()) {
+            return false;
+        }
+        for (qsizetype i = 0; i < magic.size(); ++i) {
+            const char bits = mask.isEmpty() ? char(0xFF) : mask.at(i);
+            if (((bytes.at(offset + i) ^ magic.at(i)) & bits) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An entry as the kernel shows it: "enabled", then "interpreter", "flags:", and either
+// "offset", "magic" and "mask" in hexadecimal or "extension .exe".
+std::optional<OtherFormat> readFormat(const QString &fileName)
+{
+    const QList<QByteArray> lines = readAll(fileName).split('\n');
+    if (lines.isEmpty() || lines.first() != "enabled") {
+        return std::nullopt;
+    }
+    OtherFormat format;
+    bool described = false;
+    for (const QByteArray &line : lines) {
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray key = line.left(blank);
+        const QByteArray value = blank < 0 ? QByteArray() : line.mid(blank + 1);
+        if (key == "interpreter") {
+            format.interpreter = value;
+        } else if (key == "flags:") {
+            format.openedAtRegistration = value.contains('F');
+        } else if (key == "offset") {
+            format.offset = value.toLongLong();
+        } else if (key == "magic") {
+            format.magic = QByteArray::fromHex(value);
+            described = !format.magic.isEmpty();
+        } else if (key == "mask") {
+            format.mask = QByteArray::fromHex(value);
+        } else if (key == "extension") {
+            format.byExtension = true;
+            format.magic = value.startsWith('.') ? value.mid(1) : value;
+            described = !format.magic.isEmpty();
         }
     }
-    return false;
+    if (!described || format.interpreter.isEmpty()
+        || (!format.mask.isEmpty() && format.mask.size() != format.magic.size())) {
+        return std::nullopt;
+    }
+    return format;
+}
+
+QList<OtherFormat> registeredFormats(const QString &folder)
+{
+    QList<OtherFormat> formats;
+    if (readAll(folder + QStringLiteral("/status")).trimmed() != "enabled") {
+        return formats;
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String("register") || entry == QLatin1String("status")) {
+            continue;
+        }
+        if (const auto format = readFormat(folder + QLatin1Char('/') + entry)) {
+            formats << *format;
+        }
+    }
+    return formats;
 }
 
 struct Machine
 {
     unsigned char elfClass = 0;
-    Elf64_Half machine = 0;
+    unsigned char byteOrder = 0;
+    quint16 machine = 0;
 };
+
+// A field as the file has it, in the byte order its identification names.
+template<typename T>
+T inOrder(T value, unsigned char byteOrder)
+{
+    return byteOrder == ELFDATA2MSB ? qFromBigEndian(value) : qFromLittleEndian(value);
+}
 
 Machine ownMachine()
 {
@@ -91,18 +182,22 @@ Machine ownMachine()
     const File self("/proc/self/exe");
     Elf64_Ehdr header;
     if (self.isOpen() && self.read(0, &header, sizeof header)) {
-        own = {header.e_ident[EI_CLASS], header.e_machine};
+        const unsigned char order = header.e_ident[EI_DATA];
+        own = {header.e_ident[EI_CLASS], order, inOrder(header.e_machine, order)};
     }
     return own;
 }
 
-bool runsHere(unsigned char elfClass, Elf64_Half machine)
+bool runsHere(const Machine &file)
 {
     static const Machine own = ownMachine();
-    if (elfClass == own.elfClass && machine == own.machine) {
+    if (file.byteOrder != own.byteOrder) {
+        return false;
+    }
+    if (file.elfClass == own.elfClass && file.machine == own.machine) {
         return true;
     }
-    return own.machine == EM_X86_64 && elfClass == ELFCLASS32 && machine == EM_386;
+    return own.machine == EM_X86_64 && file.elfClass == ELFCLASS32 && file.machine == EM_386;
 }
 
 template<typename Header, typename ProgramHeader>
@@ -112,26 +207,30 @@ int elfError(const File &file)
     if (!file.read(0, &header, sizeof header)) {
         return ENOEXEC;
     }
-    if ((header.e_type != ET_EXEC && header.e_type != ET_DYN)
-        || (!runsHere(header.e_ident[EI_CLASS], header.e_machine) && !otherFormatsRegistered())
-        || header.e_phentsize != sizeof(ProgramHeader) || header.e_phnum < 1
-        || header.e_phnum > 65536U / sizeof(ProgramHeader)) {
+    const unsigned char order = header.e_ident[EI_DATA];
+    const auto field = [order](auto value) { return inOrder(value, order); };
+    const quint64 count = field(header.e_phnum);
+    if ((field(header.e_type) != ET_EXEC && field(header.e_type) != ET_DYN)
+        || !runsHere({header.e_ident[EI_CLASS], order, field(header.e_machine)})
+        || field(header.e_phentsize) != sizeof(ProgramHeader) || count < 1
+        || count > 65536U / sizeof(ProgramHeader)) {
         return ENOEXEC;
     }
-    for (unsigned i = 0; i < header.e_phnum; ++i) {
+    for (quint64 i = 0; i < count; ++i) {
         ProgramHeader segment;
-        if (!file.read(qint64(header.e_phoff) + qint64(i * sizeof segment), &segment,
+        if (!file.read(qint64(field(header.e_phoff)) + qint64(i * sizeof segment), &segment,
                        sizeof segment)) {
             return EIO;
         }
-        if (segment.p_type != PT_INTERP) {
+        if (field(segment.p_type) != PT_INTERP) {
             continue;
         }
-        if (segment.p_filesz > PATH_MAX || segment.p_filesz < 2) {
+        const quint64 size = field(segment.p_filesz);
+        if (size > PATH_MAX || size < 2) {
             return ENOEXEC;
         }
-        QByteArray interpreter(int(segment.p_filesz), '\0');
-        if (!file.read(qint64(segment.p_offset), interpreter.data(), interpreter.size())) {
+        QByteArray interpreter(qsizetype(size), '\0');
+        if (!file.read(qint64(field(segment.p_offset)), interpreter.data(), interpreter.size())) {
             return EIO;
         }
         if (!interpreter.endsWith('\0')) {
@@ -162,7 +261,7 @@ QByteArray interpreterOf(const QByteArray &head)
     return head.mid(start, at - start);
 }
 
-int execErrorAt(const QByteArray &name, int depth)
+int execErrorAt(const QByteArray &name, int depth, const QList<OtherFormat> &formats)
 {
     if (const int error = openError(name)) {
         return error;
@@ -172,6 +271,15 @@ int execErrorAt(const QByteArray &name, int depth)
         return errno;
     }
     const QByteArray head = file.head();
+    for (const OtherFormat &format : formats) {
+        if (!format.matches(name, head)) {
+            continue;
+        }
+        if (format.openedAtRegistration) {
+            return 0;
+        }
+        return depth < maxDepth ? execErrorAt(format.interpreter, depth + 1, formats) : ELOOP;
+    }
     if (head.startsWith(ELFMAG)) {
         if (head.size() > EI_CLASS && head.at(EI_CLASS) == ELFCLASS64) {
             return elfError<Elf64_Ehdr, Elf64_Phdr>(file);
@@ -189,16 +297,21 @@ int execErrorAt(const QByteArray &name, int depth)
         if (const int error = openError(interpreter)) {
             return error;
         }
-        return depth < maxDepth ? execErrorAt(interpreter, depth + 1) : ELOOP;
+        return depth < maxDepth ? execErrorAt(interpreter, depth + 1, formats) : ELOOP;
     }
-    return otherFormatsRegistered() ? 0 : ENOEXEC;
+    return ENOEXEC;
 }
 
 } // namespace
 
 int execError(const QByteArray &file)
 {
-    return execErrorAt(file, 0);
+    return execError(file, QStringLiteral("/proc/sys/fs/binfmt_misc"));
+}
+
+int execError(const QByteArray &file, const QString &binfmtFolder)
+{
+    return execErrorAt(file, 0, registeredFormats(binfmtFolder));
 }
 
 bool isShellScript(const QByteArray &file)

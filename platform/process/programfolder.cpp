@@ -15,17 +15,27 @@ QString ExecutableFolder::path() const
 
 bool ExecutableFolder::writable() const
 {
-    if (::faccessat(AT_FDCWD, QFile::encodeName(path()).constData(), W_OK, AT_EACCESS) == 0) {
-        return true;
-    }
-    // Only a refusal counts: a folder that is gone keeps the file beside the program, whose
-    // save then reports the error as ever.
-    return errno != EACCES && errno != EROFS && errno != EPERM;
+    return folderWritable(QFile::encodeName(path()).constData());
+}
+
+bool folderWritable(const char *folder)
+{
+    return countsAsWritable(::faccessat(AT_FDCWD, folder, W_OK, AT_EACCESS) == 0 ? 0 : errno);
+}
+
+bool countsAsWritable(int accessError)
+{
+    return accessError != EACCES && accessError != EROFS && accessError != EPERM;
 }
 
 QString ExecutableFolder::userFolder() const
 {
     return userSettingsFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+}
+
+QStringList ExecutableFolder::sharedFolders() const
+{
+    return sharedSettingsFolders(qEnvironmentVariable("XDG_CONFIG_DIRS"));
 }
 
 QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
@@ -38,4 +48,23 @@ QString userSettingsFolder(const QString &xdgConfigHome, const QString &home)
         base += QLatin1Char('/');
     }
     return base + QStringLiteral("korvel/");
+}
+
+QStringList sharedSettingsFolders(const QString &xdgConfigDirs)
+{
+    QStringList folders;
+    for (QString base : xdgConfigDirs.split(QLatin1Char(':'))) {
+        // As with the user's own folder, a relative entry is invalid.
+        if (!QDir::isAbsolutePath(base)) {
+            continue;
+        }
+        if (!base.endsWith(QLatin1Char('/'))) {
+            base += QLatin1Char('/');
+        }
+        folders << base + QStringLiteral("korvel/");
+    }
+    if (folders.isEmpty()) {
+        folders << QStringLiteral("/etc/xdg/korvel/");
+    }
+    return folders;
 }

@@ -3,7 +3,7 @@ server, its real helper korvel-wake, the timer read from the kernel's /proc/PID/
 helper holds a CLOCK_REALTIME_ALARM timer (clock id 8) due at the wake-up minute while the alarm
 is armed, and is gone after Stop, after the alarm fired, after Quit and after Korvel was killed.
 Started with cap_wake_alarm dropped from its bounding set, Korvel arms as ever and its armed
-indicator's tooltip says that the computer will not wake. A real suspend cannot be tried here.
+indicator's tooltip says that the computer will not wake. suspend_test.py tries a real suspend.
 
 Usage: wake_test.py KORVEL_EXECUTABLE WAKE_HELPER UNPRELOAD_LIBRARY SCREENSHOT_FOLDER"""
 

@@ -81,9 +81,11 @@ public:
     QString path() const override { return folder; }
     bool writable() const override { return canWrite; }
     QString userFolder() const override { return user; }
+    QStringList sharedFolders() const override { return shared; }
     QString folder;
     bool canWrite = true;
     QString user;
+    QStringList shared;
 };
 
 // One of each fake, bundled for a window under test.

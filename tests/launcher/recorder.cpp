@@ -1,12 +1,14 @@
 // A stand-in player for the launch tests. It records how it was started into the folder
 // named by KORVEL_RECORDER_DIR: its process id, its own executable, where its standard
-// input, output and error lead, and its arguments, each ended by a NUL byte. With
+// input, output and error lead, and its arguments, each ended by a NUL byte; and into
+// "descriptors" the numbers of every descriptor it was started with, one a line. With
 // KORVEL_RECORDER_WAIT set it then keeps running until a file "release" appears in that
 // folder, and writes "finished" just before it exits.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -54,6 +56,19 @@ int main(int argc, char *argv[])
         record += text;
         record += '\0';
     };
+    std::string descriptors;
+    if (DIR *open = opendir("/proc/self/fd")) {
+        while (const dirent *entry = readdir(open)) {
+            if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != dirfd(open)) {
+                descriptors += std::string(entry->d_name) + "\n";
+            }
+        }
+        closedir(open);
+    }
+    // Before the record, so that a test that sees the record finds this too.
+    if (!writeAtomically(dir + "/descriptors", descriptors)) {
+        return 3;
+    }
     field(std::to_string(getpid()));
     field(linkTarget("/proc/self/exe"));
     for (int fd = 0; fd <= 2; ++fd) {

@@ -1,13 +1,15 @@
 """Builds the Debian package with scripts/package, checks its files, its control fields, lintian's
 and appstreamcli's verdicts, then unpacks it (dpkg-deb -x, never installed) and runs the
 packaged program with a program folder its user cannot write: the player path goes to the
-user's own settings folder and comes back at the next start, and an administrator's file beside
-the program serves a user who has none.
+user's own settings folder and comes back at the next start, and an administrator's file in
+/etc/xdg/korvel, or else beside the program, serves a user who has none.
 
 Usage: package_test.py SOURCE_FOLDER PROJECT_VERSION WORK_FOLDER"""
 
 import configparser
+import gzip
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -140,18 +142,46 @@ def check_metadata(root):
     log("appstreamcli and desktop-file-validate accept the metadata; Exec=/usr/bin/korvel")
 
 
+# What a user at the terminal needs from korvel(1), as the README tells it.
+MANUAL_TOPICS = ["7:30 PM", "Korvel alarm tone", "~/.local/state/korvel/volumes",
+                 "The Quit button leaves every output at full volume", "korvel-wake",
+                 "sudo setcap cap_wake_alarm+ep", "/etc/xdg/korvel/PlayerPath.cfg"]
+
+
+def check_manual(root):
+    """The packaged manual page: groff reads it without a warning, and it tells what the
+    README tells a user at the terminal."""
+    with gzip.open(os.path.join(root, "usr", "share", "man", "man1", "korvel.1.gz")) as file:
+        source = file.read()
+    result = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-rLL=200n"], input=source,
+                            capture_output=True, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    check(result.returncode == 0 and not result.stderr,
+          f"groff on korvel(1): status {result.returncode}, {result.stderr.decode()!r}")
+    # One long line per paragraph, with groff's hyphen and its bold and underline undone.
+    text = re.sub(r".\x08", "", result.stdout.decode()).replace("\u2010", "-")
+    text = " ".join(text.split())
+    missing = [topic for topic in MANUAL_TOPICS if topic not in text]
+    check(not missing, f"korvel(1) does not say {missing}")
+    log(f"korvel(1) renders without warnings and tells {len(MANUAL_TOPICS)} topics")
+
+
 def check_postinst(session, deb, root):
     """The package's postinst, run on the unpacked files through DPKG_ROOT: as root it gives
     the wake helper its capability; where setcap fails, as on a file system without file
-    capabilities, the install goes on and says why in one line."""
+    capabilities, or is missing, the install goes on and says why in one line, in setcap's own
+    words."""
     control = session.path("control")
     run_tool(["dpkg-deb", "-e", deb, control], "dpkg-deb -e")
     helper = os.path.join(root, "usr", "lib", "korvel", "korvel-wake")
-    cases = [("a failing setcap", failing_setcap_path(session))]
+    no_tools = session.path("no-tools")
+    os.makedirs(no_tools)
+    cases = [("a failing setcap", failing_setcap_path(session),
+              "Failed to set capabilities on file: Operation not supported"),
+             ("no setcap", no_tools, "setcap is missing (package libcap2-bin)")]
     # Last, so the helper keeps the capability for the runs that follow.
-    cases.append(("setcap", os.environ["PATH"]))
-    for name, path in cases:
-        result = subprocess.run(["sh", os.path.join(control, "postinst"), "configure", ""],
+    cases.append(("setcap", os.environ["PATH"], None))
+    for name, path, why in cases:
+        result = subprocess.run(["/bin/sh", os.path.join(control, "postinst"), "configure", ""],
                                 env=dict(os.environ, DPKG_ROOT=root, PATH=path),
                                 capture_output=True, text=True, timeout=60)
         check(result.returncode == 0,
@@ -161,11 +191,48 @@ def check_postinst(session, deb, root):
             check("cap_wake_alarm=ep" in held, f"postinst left {helper} with {held!r}")
             check(result.stderr == "", f"postinst said: {result.stderr}")
             log(f"postinst gave the wake helper {held.split()[-1]}")
-        else:
-            line = (f"korvel: the file system of {helper} cannot hold file capabilities, "
-                    "so Korvel cannot wake a suspended computer for an alarm")
-            check(line in result.stderr.splitlines(), f"postinst with {name} said: {result.stderr!r}")
-            log(f"postinst with {name}: the install goes on, saying so")
+            continue
+        start = f"korvel: cannot give {helper} the capability cap_wake_alarm: "
+        end = "; Korvel cannot wake a suspended computer for an alarm"
+        lines = result.stderr.splitlines()
+        check(len(lines) == 1 and lines[0].startswith(start) and lines[0].endswith(end),
+              f"postinst with {name} said: {result.stderr!r}")
+        said = lines[0][len(start):-len(end)]
+        check(why is None or said == why, f"postinst with {name} gave {said!r} as the reason")
+        log(f"postinst with {name}: the install goes on, saying {said!r}")
+
+
+def check_postrm(session, control):
+    """Purging removes an administrator's player path file, in /etc/xdg/korvel and where
+    Korvel 1.0 kept it, under DPKG_ROOT as dpkg runs it, and keeps a folder with other files."""
+    for others in (False, True):
+        root = session.path(f"purged-{int(others)}")
+        etc = os.path.join(root, "etc", "xdg", "korvel")
+        lib = os.path.join(root, "usr", "lib", "korvel")
+        for folder in (etc, lib):
+            os.makedirs(folder)
+            with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
+                file.write(b"/usr/bin/vlc\r\n")
+        if others:
+            for folder in (etc, lib):
+                open(os.path.join(folder, "notes"), "w").close()
+        for argument in ("remove", "purge"):
+            result = subprocess.run(["/bin/sh", os.path.join(control, "postrm"), argument],
+                                    env=dict(os.environ, DPKG_ROOT=root),
+                                    capture_output=True, text=True, timeout=60)
+            check(result.returncode == 0 and result.stderr == "",
+                  f"postrm {argument} ended with {result.returncode}: {result.stderr}")
+            if argument == "remove":
+                check(all(os.path.exists(os.path.join(f, "PlayerPath.cfg")) for f in (etc, lib)),
+                      "postrm remove took the administrator's player path files")
+        left = sorted(os.path.relpath(os.path.join(top, name), root)
+                      for top, folders, files in os.walk(root) for name in folders + files)
+        expected = ["etc", "etc/xdg", "usr", "usr/lib"]
+        if others:
+            expected += ["etc/xdg/korvel", "etc/xdg/korvel/notes", "usr/lib/korvel",
+                         "usr/lib/korvel/notes"]
+        check(left == sorted(expected), f"postrm purge left {left}, expected {sorted(expected)}")
+    log("postrm purge removed the administrator's player path files under DPKG_ROOT")
 
 
 class User:
@@ -244,17 +311,25 @@ def run_packaged(session, root):
     marker = os.path.join(shared, "started")
     own_player = os.path.join(players, "my player")
     administrators_player = os.path.join(players, "everyone's player")
+    etc_player = os.path.join(players, "the site's player")
     write_player(own_player, marker)
     write_player(administrators_player, marker)
+    write_player(etc_player, marker)
 
     screen = Screen(session, start_xvfb(session))
     command = user.prefix + [os.path.join(root, "usr", "bin", "korvel")]
+
+    # The administrator's settings for every user, /etc/xdg as XDG_CONFIG_DIRS names it.
+    etc_xdg = session.path("etc-xdg")
+    os.makedirs(os.path.join(etc_xdg, "korvel"))
+    os.chmod(etc_xdg, 0o755)
+    os.chmod(os.path.join(etc_xdg, "korvel"), 0o755)
 
     def start(config):
         env = session.environment(
             DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
             LC_ALL="C.UTF-8", HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
-            PULSE_SERVER="unix:" + session.path("no-sound-server"))
+            XDG_CONFIG_DIRS=etc_xdg, PULSE_SERVER="unix:" + session.path("no-sound-server"))
         return start_window(session, screen, command, env,
                             lambda process, _started: MainWindow(screen, process), cwd=shared)
 
@@ -285,7 +360,16 @@ def run_packaged(session, root):
     play_test(korvel, song, marker, administrators_player)
     # Qt's file dialog keeps its own QtProject.conf there; Korvel saved nothing.
     check(not os.path.exists(os.path.join(other, "korvel")), f"Korvel wrote into {other}")
-    log("a user with no file of their own got the administrator's player")
+    log("a user with no file of their own got the administrator's player beside the program")
+    quit_korvel(korvel)
+
+    # The administrator's file in /etc/xdg/korvel counts before the one beside the program.
+    with open(os.path.join(etc_xdg, "korvel", "PlayerPath.cfg"), "wb") as file:
+        file.write(etc_player.encode() + b"\r\n")
+    korvel = start(other)
+    play_test(korvel, song, marker, etc_player)
+    check(not os.path.exists(os.path.join(other, "korvel")), f"Korvel wrote into {other}")
+    log("a user with no file of their own got the administrator's player from /etc/xdg/korvel")
     quit_korvel(korvel)
 
 
@@ -312,7 +396,9 @@ def run(source, version, folder):
         root = session.path("unpacked")
         run_tool(["dpkg-deb", "-x", deb, root], "dpkg-deb -x")
         check_metadata(root)
+        check_manual(root)
         check_postinst(session, deb, root)
+        check_postrm(session, session.path("control"))
         run_packaged(session, root)
         log("PASS")
     except Failure:
