@@ -168,15 +168,14 @@ void tst_AlarmNotices::whenTheRingGoes_data()
 
     const QStringList ring{"default", "stop-song"};
     const QStringList ringWithSnooze{"default", "stop-song", "stop-snooze"};
-    QTest::newRow("the song ends") << false << QStringList{"song ends"} << QStringList{} << 0
-                                   << false;
+    QTest::newRow("the song ends")
+        << false << QStringList{"song ends"} << QStringList{} << 0 << false;
     QTest::newRow("the song ends with a snooze round to come")
         << true << QStringList{"song ends"} << ringWithSnooze << 0 << true;
     QTest::newRow("Stop the Song stops the player, and the notification waits for its end")
         << false << QStringList{"choose stop-song"} << ring << 1 << false;
     QTest::newRow("Stop the Song, then the player ends")
-        << false << QStringList{"choose stop-song", "song stopped"} << QStringList{} << 1
-        << false;
+        << false << QStringList{"choose stop-song", "song stopped"} << QStringList{} << 1 << false;
     QTest::newRow("Stop the Song leaves the snooze rounds")
         << true << QStringList{"choose stop-song", "song stopped"} << ringWithSnooze << 1 << true;
     QTest::newRow("Stop The Snooze Mode leaves the song playing")
