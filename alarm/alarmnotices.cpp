@@ -18,7 +18,7 @@ Notification::Action showKorvel()
 
 QString rangText(const QString &wakeTime, SongState state)
 {
-    const QString rang = QStringLiteral("Rang at ") + wakeTime;
+    QString rang = QStringLiteral("Rang at ") + wakeTime;
     switch (state) {
     case SongState::Starting:
         break;

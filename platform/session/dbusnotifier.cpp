@@ -40,7 +40,7 @@ DBusNotifier::DBusNotifier(const QString &busAddress, int deadlineMsecs, QObject
 
 DBusNotifier::~DBusNotifier()
 {
-    close();
+    DBusNotifier::close();
 }
 
 void DBusNotifier::show(const Notification &notification)
