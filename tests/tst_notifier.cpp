@@ -1,3 +1,8 @@
+#include "fakes/alarmfakes.h"
+
+#include "alarm/alarmnotices.h"
+#include "alarm/alarmsession.h"
+#include "platform/process/processlauncher.h"
 #include "platform/session/dbusnotifier.h"
 #include "privatebus.h"
 
@@ -78,6 +83,7 @@ private slots:
     void replacesAndCloses();
     void costsNothingWithoutAnAnswer_data();
     void costsNothingWithoutAnAnswer();
+    void stopTheSongFromTheDesktop();
 
 private:
     QString dunstctl(const QStringList &arguments);
@@ -415,6 +421,61 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
             history + 1, 10000);
         QCOMPARE(displayed(), 0);
     }
+}
+
+// The whole way: an alarm rings with mpg123 from a player script, dunst shows it, the user
+// chooses Stop the Song in dunst's menu, and the script and its mpg123 end, without the tone,
+// and the notification goes with them.
+void tst_Notifier::stopTheSongFromTheDesktop()
+{
+    const QString song = m_folder.filePath(QStringLiteral("Morning Song.mp3"));
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("sox"),
+                          {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                           QStringLiteral("-c"), QStringLiteral("1"), song, QStringLiteral("synth"),
+                           QStringLiteral("30"), QStringLiteral("sine"), QStringLiteral("440")}),
+        0);
+    const QString player = m_folder.filePath(QStringLiteral("player"));
+    const QString playing = player + QStringLiteral(".pid");
+    QFile script(player);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // mpg123 decodes to nowhere as fast as it can: looped, it plays until it is stopped.
+    script.write("#!/bin/sh\nmpg123 -q -o test --loop -1 \"$1\" &\necho $! > \"$0.pid\"\nwait\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+
+    AlarmFakes fakes;
+    ProcessLauncher launcher(QString(), 500);
+    AlarmSession session(AlarmServices{fakes.clock, launcher, fakes.volume, fakes.sleepInhibitor,
+                                       fakes.wakeAlarm, fakes.alarmTone});
+    DBusNotifier notifier(QString(), deadlineMsecs);
+    AlarmNotices notices(session, notifier);
+    session.state().PlayerPath = player;
+    session.setSong(song);
+    session.setWakeTime(QStringLiteral("7:30"));
+    fakes.clock.set(7, 10, 15);
+    QCOMPARE(session.refusals(), QStringList());
+    session.arm();
+    fakes.clock.set(7, 30, 0);
+    session.tick(fakes.clock.now());
+    QVERIFY(!session.isArmed());
+
+    QTRY_COMPARE_WITH_TIMEOUT(displayed(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lastNotify().contains("string \"Alarm 07:30\" string \"Morning Song\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(playing).size() > 0, 10000);
+    QFile pidFile(playing);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 mpg123 = pidFile.readAll().trimmed().toLongLong();
+    QVERIFY(mpg123 > 0);
+    QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(mpg123)));
+    QVERIFY(session.songPlaying());
+
+    choose(QStringLiteral("#Stop the Song (Alarm 07:30)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!session.songPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/%1").arg(mpg123)), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(displayed(), 0, 10000);
+    QCOMPARE(fakes.alarmTone.starts, 0);
 }
 
 namespace {
