@@ -71,12 +71,24 @@ void AlarmSession::arm()
     const QDateTime now = m_services.clock.now();
     m_previousReading = wallClock(now);
     m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
-    if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
+    armWakeTimer(now, clockFace);
+    emit armed(m_armedTime);
+}
+
+void AlarmSession::armWakeTimer(const QDateTime &now, const ClockFace &face)
+{
+    if (const auto wake = wakeMinute(m_armedTime, face)) {
         if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
             m_services.wakeAlarm.arm(*due);
         }
     }
-    emit armed(m_armedTime);
+}
+
+void AlarmSession::clockChanged()
+{
+    if (m_armed) {
+        armWakeTimer(m_services.clock.now(), face());
+    }
 }
 
 void AlarmSession::disarm()
@@ -249,9 +261,10 @@ bool AlarmSession::songPlaying() const
     return m_services.launcher.lastIsRunning();
 }
 
-void AlarmSession::keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                                 std::function<void(const QString &)> cannotKeep)
 {
-    m_userVolumes.keepIn(stateFile, owed);
+    m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
 void AlarmSession::giveVolumesBack()
@@ -262,5 +275,5 @@ void AlarmSession::giveVolumesBack()
 void AlarmSession::setFullVolume()
 {
     setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forget();
+    m_userVolumes.forgetOnceSet(m_services.volume);
 }

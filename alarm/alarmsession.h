@@ -93,6 +93,10 @@ public:
     // The sound's tick, once a second: the fade, the snooze rounds, and volumes still owed.
     void fadeTick();
 
+    // The clock was set or the time zone changed: the wake timer follows the next ring, as the
+    // countdown does at its next tick.
+    void clockChanged();
+
     // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
     void playSong();
     void stopSnooze();
@@ -110,10 +114,13 @@ public:
     bool failureSounds() const { return m_lastLaunchSounds; }
 
     // Where the volumes owed to the user are kept, and what an earlier run still owed.
-    void keepVolumesIn(const QString &stateFile, const QList<DeviceSettings> &owed);
+    // `cannotKeep` says, once, that no place can keep them.
+    void keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                       std::function<void(const QString &)> cannotKeep);
     // Gives back the user's volumes while Korvel's silence is in force.
     void giveVolumesBack();
-    // Every output at full volume, which the saved volumes then must not undo.
+    // Every output at full volume, which the saved volumes then must not undo; those of the
+    // outputs that did not take it (a sound server that does not answer) stay owed.
     void setFullVolume();
 
 signals:
@@ -144,6 +151,7 @@ signals:
 
 private:
     ClockFace face() const;
+    void armWakeTimer(const QDateTime &now, const ClockFace &face);
     void countdownStage(const QString &timeText, const ClockFace &face);
     void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
     void fire();

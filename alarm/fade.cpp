@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 void setEveryDevice(DeviceVolume &volume, quint32 level)
 {
@@ -23,37 +24,92 @@ void armFade(ProgramState &state, DeviceVolume &volume)
     setEveryDevice(volume, 0);
     state.FadeArmed = true;
     state.FadeLevel = 0;
+    state.FadeLeft.clear();
+    state.FadeByHand.clear();
 }
+
+namespace {
+
+// Compared with what the fade's own last step left, not with the level it asked for. Quieter or
+// muted since is the user's hand; louder is not, since a sound server that restarts brings its
+// devices back at their defaults, and the fade must go on over them.
+bool takenByHand(ProgramState &state, const DeviceSettings &device)
+{
+    if (state.FadeByHand.contains(device.name)) {
+        return true;
+    }
+    const auto left = findDevice(state.FadeLeft, device.name);
+    if (left == state.FadeLeft.cend() || left->channels.size() != device.channels.size()) {
+        return false;
+    }
+    bool quieter = device.muted && !left->muted;
+    for (qsizetype channel = 0; channel < device.channels.size(); ++channel) {
+        quieter = quieter || device.channels.at(channel) < left->channels.at(channel);
+    }
+    if (quieter) {
+        state.FadeByHand << device.name;
+    }
+    return quieter;
+}
+
+} // namespace
 
 void fadeStage(ProgramState &state, DeviceVolume &volume)
 {
     if (!state.FadeActive || !state.FadeArmed) {
         return;
     }
-    setEveryDevice(volume, state.FadeLevel);
+    const int count = volume.deviceCount();
+    const QList<DeviceSettings> found = volume.settings();
+    for (int device = 0; device < count; ++device) {
+        if (device < found.size() && takenByHand(state, found.at(device))) {
+            continue;
+        }
+        volume.setVolume(device, state.FadeLevel);
+    }
     state.FadeLevel += fadeStep;
     if (state.FadeLevel > 0xFCFCFCFDu) {
         state.FadeArmed = false;
         state.FadeActive = false;
         state.FadeLevel = 0;
+        state.FadeLeft.clear();
+        state.FadeByHand.clear();
+        return;
     }
+    // Read back rather than worked out, since how a level maps onto a device's channels is
+    // the sound server's business. A hand that lands between the step and this reading is
+    // taken for the step; the user's next turn is seen.
+    state.FadeLeft = volume.settings();
 }
 
-void UserVolumes::keepIn(const QString &stateFile, const QList<DeviceSettings> &owed)
+void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                         std::function<void(const QString &)> cannotKeep)
 {
-    m_stateFile = stateFile;
+    m_stateFile = std::move(stateFile);
     m_saved = owed;
     m_held = false;
+    m_cannotKeep = std::move(cannotKeep);
+    m_toldCannotKeep = false;
 }
 
 void UserVolumes::save(DeviceVolume &volume)
 {
     // Entries owed from before are settled first, so the sinks are read as the user has them.
     giveBackOwed(volume);
-    QList<DeviceSettings> saved = volume.settings();
+    const QList<DeviceSettings> kept = m_stateFile.keptInAnyPlace();
+    QList<DeviceSettings> saved;
+    for (const DeviceSettings &device : volume.settings()) {
+        if (!atKorvelSilence(device)) {
+            saved << device;
+        } else if (const auto earlier = findDevice(m_saved, device.name);
+                   earlier != m_saved.cend()) {
+            saved << *earlier;
+        } else if (const auto other = findDevice(kept, device.name); other != kept.cend()) {
+            saved << *other;
+        }
+    }
     for (const DeviceSettings &away : std::as_const(m_saved)) {
-        if (std::none_of(saved.begin(), saved.end(),
-                         [&](const DeviceSettings &d) { return d.name == away.name; })) {
+        if (findDevice(saved, away.name) == saved.cend()) {
             saved << away;
         }
     }
@@ -106,15 +162,39 @@ void UserVolumes::forget()
     }
 }
 
+void UserVolumes::forgetOnceSet(DeviceVolume &volume)
+{
+    const QList<DeviceSettings> current = volume.settings();
+    QList<DeviceSettings> unset;
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        const auto device = findDevice(current, entry.name);
+        if (device == current.cend() || atKorvelSilence(*device)) {
+            unset << entry;
+        }
+    }
+    const bool changed = unset != m_saved;
+    m_saved = unset;
+    m_held = false;
+    if (changed) {
+        store();
+    }
+}
+
 void UserVolumes::store()
 {
-    if (m_stateFile.isEmpty()) {
-        return;
-    }
     // The alarm matters more than its safety net: a file that cannot be written is noted and
     // the night goes on.
-    if (const auto problem = storeVolumeState(m_stateFile, m_saved)) {
-        qWarning().noquote()
-            << QStringLiteral("korvel: cannot write %1: %2").arg(m_stateFile, *problem);
+    const auto problem = m_stateFile.store(m_saved);
+    if (!problem) {
+        return;
+    }
+    qWarning().noquote()
+        << QStringLiteral("korvel: cannot write the owed volumes: %1").arg(*problem);
+    if (m_cannotKeep && !m_saved.isEmpty() && !std::exchange(m_toldCannotKeep, true)) {
+        m_cannotKeep(
+            QStringLiteral("Korvel cannot keep your volumes in a file (%1). Should Korvel be "
+                           "killed while the alarm is set, your audio outputs stay silent until "
+                           "you turn them up yourself.")
+                .arg(*problem));
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/sound/volume.h"
+#include "volumestate.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 struct ProgramState;
 
@@ -29,9 +32,13 @@ class UserVolumes
 {
 public:
     // Keeps what is owed in `stateFile` from now on; `owed` is what an earlier run left there.
-    void keepIn(const QString &stateFile, const QList<DeviceSettings> &owed);
+    // `cannotKeep` says, once, that no place can keep it.
+    void keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
+                std::function<void(const QString &)> cannotKeep = {});
 
-    // At the first countdown tick of an arming, before the devices are muted.
+    // At the first countdown tick of an arming, before the devices are muted. A device already
+    // at Korvel's silence (another Korvel's arming) owes the level that Korvel kept, if any:
+    // its silence is never taken for the user's level.
     void save(DeviceVolume &volume);
 
     // The devices are silent for an arming and no fade has started since.
@@ -48,6 +55,10 @@ public:
     // Korvel has set levels of its own, which the saved settings must not undo.
     void forget();
 
+    // Korvel has asked for levels of its own: entries stay owed, and in the file, while their
+    // device is away or still at Korvel's silence (a sound server that did not answer).
+    void forgetOnceSet(DeviceVolume &volume);
+
     const QList<DeviceSettings> &owed() const { return m_saved; }
 
 private:
@@ -56,5 +67,7 @@ private:
 
     QList<DeviceSettings> m_saved;
     bool m_held = false;
-    QString m_stateFile;
+    VolumeStateFile m_stateFile;
+    std::function<void(const QString &)> m_cannotKeep;
+    bool m_toldCannotKeep = false;
 };

@@ -77,6 +77,16 @@ QString volumeStatePath(const QString &stateHome, const QString &home)
     return base + QStringLiteral("/korvel/volumes");
 }
 
+QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
+                              const QString &runtimeDir)
+{
+    QStringList places{volumeStatePath(stateHome, home)};
+    if (!runtimeDir.isEmpty() && QDir::isAbsolutePath(runtimeDir)) {
+        places << runtimeDir + QStringLiteral("/korvel/volumes");
+    }
+    return places;
+}
+
 QByteArray volumeStateContent(const QList<DeviceSettings> &owed)
 {
     QByteArray content = header + '\n';
@@ -126,6 +136,13 @@ bool isLaterVersion(const QByteArray &content)
     return later && *later > version;
 }
 
+QList<DeviceSettings>::const_iterator findDevice(const QList<DeviceSettings> &devices,
+                                                 const QString &name)
+{
+    return std::find_if(devices.cbegin(), devices.cend(),
+                        [&](const DeviceSettings &d) { return d.name == name; });
+}
+
 bool atKorvelSilence(const DeviceSettings &device)
 {
     return !device.channels.isEmpty()
@@ -137,10 +154,8 @@ GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSetti
 {
     GiveBack plan;
     for (const DeviceSettings &entry : owed) {
-        const auto device =
-            std::find_if(current.begin(), current.end(),
-                         [&](const DeviceSettings &d) { return d.name == entry.name; });
-        if (device == current.end()) {
+        const auto device = findDevice(current, entry.name);
+        if (device == current.cend()) {
             plan.owed << entry;
             continue;
         }
@@ -254,8 +269,7 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
     // A Korvel of a later version wrote it: what it owes is not this one's to throw away.
     if (stored.kind == StoredVolumes::Kind::NotUnderstood) {
         return {{},
-                QStringLiteral("korvel: %1 is %2, as a later Korvel wrote it; it is kept, and "
-                               "this one keeps what it owes in memory only")
+                QStringLiteral("korvel: %1 is %2, as a later Korvel wrote it; it is kept as it is")
                     .arg(path, stored.problem),
                 false};
     }
@@ -272,12 +286,136 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
     return started;
 }
 
-bool claimVolumeState(QLockFile &lock, const QString &path)
+PlaceClaim claimVolumeState(QLockFile &lock, const QString &path)
 {
     try {
         makeFolderOf(path);
-    } catch (const FileError &) {
+    } catch (const FileError &error) {
+        return {Claim::Unwritable, QString::fromLocal8Bit(error.what())};
+    }
+    if (lock.tryLock(0)) {
+        return {Claim::Held, {}};
+    }
+    if (lock.error() == QLockFile::LockFailedError) {
+        return {Claim::HeldByAnother, {}};
+    }
+    // QLockFile names no cause: the folder is asked directly.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+    if (::access(folder.constData(), W_OK) != 0) {
+        return {Claim::Unwritable, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    return {Claim::Unwritable, QStringLiteral("its lock file cannot be made")};
+}
+
+VolumeStateFile::VolumeStateFile(QStringList places) : m_places(std::move(places)) {}
+VolumeStateFile::VolumeStateFile(VolumeStateFile &&) noexcept = default;
+VolumeStateFile &VolumeStateFile::operator=(VolumeStateFile &&) noexcept = default;
+VolumeStateFile::~VolumeStateFile() = default;
+
+// A place another Korvel holds is no problem of this one's: it then keeps the list in memory.
+bool VolumeStateFile::hold(qsizetype place, QString *problem)
+{
+    auto lock = std::make_unique<QLockFile>(m_places.at(place) + QStringLiteral(".lock"));
+    const PlaceClaim claimed = claimVolumeState(*lock, m_places.at(place));
+    if (claimed.claim != Claim::Held) {
+        *problem = claimed.problem;
         return false;
     }
-    return lock.tryLock(0);
+    m_lock = std::move(lock);
+    m_held = place;
+    return true;
+}
+
+Resumed VolumeStateFile::claim(DeviceVolume &volume)
+{
+    Resumed resumed;
+    QStringList notHeld;
+    for (qsizetype place = 0; place < m_places.size(); ++place) {
+        const QString &path = m_places.at(place);
+        auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        const PlaceClaim claimed = claimVolumeState(*lock, path);
+        if (claimed.claim == Claim::HeldByAnother) {
+            notHeld << QStringLiteral("korvel: another Korvel keeps %1").arg(path);
+            continue;
+        }
+        if (claimed.claim == Claim::Unwritable) {
+            notHeld << QStringLiteral("korvel: cannot keep the owed volumes in %1: %2")
+                           .arg(path, claimed.problem);
+            continue;
+        }
+        const StartUp started = giveBackStored(volume, path);
+        resumed.owed << started.owed;
+        if (!started.warning.isEmpty()) {
+            resumed.warnings << started.warning;
+        }
+        if (!started.keepsFile) {
+            m_laterVersions << path;
+            continue;
+        }
+        if (m_held < 0) {
+            m_lock = std::move(lock);
+            m_held = place;
+        } else if (!started.owed.isEmpty() && !store(resumed.owed).has_value()) {
+            // Gathered into the place held, so that one file holds the list.
+            QFile::remove(path);
+        }
+    }
+    resumed.warnings << notHeld;
+    if (m_held < 0 && !m_places.isEmpty()) {
+        resumed.warnings << QStringLiteral("korvel: this Korvel keeps what it owes in memory only");
+    } else if (m_held > 0) {
+        resumed.warnings << QStringLiteral("korvel: this Korvel keeps what it owes in %1")
+                                .arg(m_places.at(m_held));
+    }
+    return resumed;
+}
+
+std::optional<QString> VolumeStateFile::store(const QList<DeviceSettings> &owed)
+{
+    QStringList problems;
+    for (qsizetype place = std::max<qsizetype>(m_held, 0); place < m_places.size(); ++place) {
+        if (place != m_held) {
+            if (owed.isEmpty() || m_laterVersions.contains(m_places.at(place))) {
+                continue;
+            }
+            const QString left = heldPlace();
+            QString problem;
+            if (!hold(place, &problem)) {
+                if (!problem.isEmpty()) {
+                    problems << QStringLiteral("%1: %2").arg(m_places.at(place), problem);
+                }
+                continue;
+            }
+            // An older list left behind would be given back at the next start.
+            if (!left.isEmpty()) {
+                QFile::remove(left);
+            }
+        }
+        if (const auto failed = storeVolumeState(m_places.at(place), owed)) {
+            problems << QStringLiteral("%1: %2").arg(m_places.at(place), *failed);
+            continue;
+        }
+        return std::nullopt;
+    }
+    if (problems.isEmpty()) {
+        return std::nullopt;
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+QList<DeviceSettings> VolumeStateFile::keptInAnyPlace() const
+{
+    QList<DeviceSettings> kept;
+    for (const QString &place : m_places) {
+        const StoredVolumes stored = readVolumeState(place);
+        if (stored.kind == StoredVolumes::Kind::Read) {
+            kept << stored.owed;
+        }
+    }
+    return kept;
+}
+
+QString VolumeStateFile::heldPlace() const
+{
+    return m_held >= 0 ? m_places.at(m_held) : QString();
 }

@@ -4,11 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLockFile>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
-
-class QLockFile;
 
 // The devices' settings that Korvel still owes the user, kept on disk while it holds them so
 // that a Korvel that was killed gives them back at its next start. Not configuration: nothing
@@ -16,6 +17,11 @@ class QLockFile;
 
 // $XDG_STATE_HOME/korvel/volumes, with ~/.local/state when the variable is unset or empty.
 QString volumeStatePath(const QString &stateHome, const QString &home);
+
+// The state file's place, then $XDG_RUNTIME_DIR/korvel/volumes, which lasts until logout, for
+// a state folder that cannot be written; that one only when the variable is an absolute path.
+QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
+                              const QString &runtimeDir);
 
 QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
 
@@ -28,6 +34,10 @@ std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
 // Whether the content begins with the header of a later version of the file, which this
 // Korvel cannot read but a later one still owes to the user.
 bool isLaterVersion(const QByteArray &content);
+
+// The entry for the device of this name, or end().
+QList<DeviceSettings>::const_iterator findDevice(const QList<DeviceSettings> &devices,
+                                                 const QString &name);
 
 // Korvel's silence: every channel at 0. A device at any other level was set since, by the user
 // or by the fade, and is not Korvel's to change back.
@@ -70,7 +80,7 @@ struct StartUp
     // One line for standard error, or nothing.
     QString warning;
     // False when the file is a later Korvel's: this run leaves it alone and keeps what it owes
-    // in memory only.
+    // in another place, or in memory only.
     bool keepsFile = true;
 };
 
@@ -78,8 +88,59 @@ struct StartUp
 // a file that cannot be read; a later version's file is kept as it is.
 StartUp giveBackStored(DeviceVolume &volume, const QString &path);
 
-// The file belongs to one Korvel at a time: the first to start holds `lock` (the file's name
-// with ".lock") for its whole run. A second Korvel, started while the first is armed, would
-// otherwise give the first one's silence back and take away its file. A lock left by a killed
-// Korvel is taken over.
-bool claimVolumeState(QLockFile &lock, const QString &path);
+enum class Claim { Held, HeldByAnother, Unwritable };
+
+struct PlaceClaim
+{
+    Claim claim = Claim::Unwritable;
+    // Why the place cannot be written, for Claim::Unwritable.
+    QString problem;
+};
+
+// A file belongs to one Korvel at a time: the one that holds `lock` (the file's name with
+// ".lock"). A second Korvel, started while the first is armed, would otherwise give the first
+// one's silence back and take away its file. A lock left by a killed Korvel is taken over.
+PlaceClaim claimVolumeState(QLockFile &lock, const QString &path);
+
+struct Resumed
+{
+    QList<DeviceSettings> owed;
+    // One line each, for standard error.
+    QStringList warnings;
+};
+
+// Where this Korvel keeps what it owes: the first of its places that it can hold and write.
+class VolumeStateFile
+{
+public:
+    VolumeStateFile() = default;
+    explicit VolumeStateFile(QStringList places);
+    VolumeStateFile(VolumeStateFile &&) noexcept;
+    VolumeStateFile &operator=(VolumeStateFile &&) noexcept;
+    ~VolumeStateFile();
+
+    // At start-up: holds the first place it can, and gives back what the files of every place
+    // it can hold owe; the rest of that stays owed, in the place it holds. A place whose file
+    // a later Korvel wrote is passed over.
+    Resumed claim(DeviceVolume &volume);
+
+    // Replaces the file in the place it holds, or moves to the next place that it can hold and
+    // write; an empty list removes it. Returns why no place took the list, or nothing.
+    std::optional<QString> store(const QList<DeviceSettings> &owed);
+
+    // What the files of every place hold, whichever Korvel wrote them: the user's settings
+    // that an earlier arming saved.
+    QList<DeviceSettings> keptInAnyPlace() const;
+
+    // Where the list is kept now, or nothing.
+    QString heldPlace() const;
+
+private:
+    bool hold(qsizetype place, QString *problem);
+
+    QStringList m_places;
+    // Places whose file a later Korvel wrote: left as they are.
+    QStringList m_laterVersions;
+    qsizetype m_held = -1;
+    std::unique_ptr<QLockFile> m_lock;
+};

@@ -8,31 +8,41 @@ namespace {
 
 constexpr qint64 secsPerDay = 24 * 60 * 60;
 
-// The first moment on `date` at which the clock in `zone` shows `minuteOfDay`, or where
+// A moment as the clock of `now` shows it. Local time goes through the C library, which reads a
+// replaced zone file again: QTimeZone keeps the zone it read first, and cannot read TZ=:FILE.
+QDateTime shownBy(const QDateTime &now, qint64 secs)
+{
+    return now.timeSpec() == Qt::LocalTime ? QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime)
+                                           : QDateTime::fromSecsSinceEpoch(secs, now.timeZone());
+}
+
+// The first moment on `date` at which the clock of `now` shows `minuteOfDay`, or where
 // daylight saving skips it, the moment the clock jumps past it.
-qint64 shownAt(const QDate &date, int minuteOfDay, const QTimeZone &zone)
+qint64 shownAt(const QDate &date, int minuteOfDay, const QDateTime &now)
 {
     const QTime time(minuteOfDay / 60, minuteOfDay % 60);
     const qint64 wallAsUtc = QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch();
     // The offsets a day before and after cover both sides of any change on that day.
-    const auto offsetNear = [&](qint64 secs) {
-        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()));
-    };
+    const auto offsetNear = [&](qint64 secs) { return shownBy(now, secs).offsetFromUtc(); };
     const qint64 before = wallAsUtc - offsetNear(wallAsUtc - secsPerDay);
     const qint64 after = wallAsUtc - offsetNear(wallAsUtc + secsPerDay);
-    std::optional<qint64> first;
-    for (const qint64 candidate : {std::min(before, after), std::max(before, after)}) {
-        const QDateTime shown = QDateTime::fromSecsSinceEpoch(candidate, zone);
-        if (!first && shown.date() == date && shown.time() == time) {
-            first = candidate;
+    const qint64 early = std::min(before, after);
+    const qint64 late = std::max(before, after);
+    for (const qint64 candidate : {early, late}) {
+        const QDateTime shown = shownBy(now, candidate);
+        if (shown.date() == date && shown.time() == time) {
+            return candidate;
         }
     }
-    if (first) {
-        return *first;
+    // Skipped: the jump is the first second that has the later offset.
+    const int lateOffset = offsetNear(late);
+    qint64 low = early;
+    qint64 high = late;
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        (offsetNear(middle) == lateOffset ? high : low) = middle;
     }
-    const QTimeZone::OffsetData jump =
-        zone.nextTransition(QDateTime::fromSecsSinceEpoch(std::min(before, after), zone));
-    return jump.atUtc.isValid() ? jump.atUtc.toSecsSinceEpoch() : std::max(before, after);
+    return high;
 }
 
 } // namespace
@@ -44,13 +54,12 @@ std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial di
     if ((shown.hour() * 60 + shown.minute()) % length == wakeMinute) {
         return std::nullopt;
     }
-    const QTimeZone zone = now.timeZone();
     const qint64 nowSecs = now.toSecsSinceEpoch();
     std::optional<qint64> next;
     // Today's and tomorrow's showings always hold the next one; a day more covers a skipped one.
     for (int day = 0; day <= 2; ++day) {
         for (int minute = wakeMinute; minute < 24 * 60; minute += length) {
-            const qint64 at = shownAt(now.date().addDays(day), minute, zone);
+            const qint64 at = shownAt(now.date().addDays(day), minute, now);
             if (at > nowSecs && (!next || at < *next)) {
                 next = at;
             }

@@ -4,6 +4,7 @@
 #include "pngimages.h"
 
 #include "alarm/volumestate.h"
+#include "platform/clockwatch.h"
 #include "platform/dialogs/messageboxes.h"
 #include "platform/dialogs/modal.h"
 #include "platform/dialogs/qtfiledialogs.h"
@@ -23,7 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QLockFile>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -35,20 +36,12 @@ int main(int argc, char *argv[])
     // Before anything else, and before the display is needed: a Korvel that was killed while
     // it held the user's sound gives it back here.
     PulseVolume volume;
-    const QString volumeState =
-        volumeStatePath(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-    QLockFile volumeStateLock(volumeState + QStringLiteral(".lock"));
-    const bool ownsVolumeState = claimVolumeState(volumeStateLock, volumeState);
-    StartUp resumed;
-    if (ownsVolumeState) {
-        resumed = giveBackStored(volume, volumeState);
-    } else {
-        resumed.warning = QStringLiteral("korvel: another Korvel keeps %1; this one keeps what "
-                                         "it owes in memory only")
-                              .arg(volumeState);
-    }
-    if (!resumed.warning.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(resumed.warning));
+    VolumeStateFile volumeState(volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"),
+                                                  QDir::homePath(),
+                                                  qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    const Resumed resumed = volumeState.claim(volume);
+    for (const QString &warning : resumed.warnings) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
 
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
@@ -83,8 +76,11 @@ int main(int argc, char *argv[])
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
-    session.keepVolumesIn(ownsVolumeState && resumed.keepsFile ? volumeState : QString(),
-                          resumed.owed);
+    // From the event loop: the arming that finds no place for the file goes on meanwhile.
+    session.keepVolumesIn(
+        std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
+            QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
+        });
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
@@ -96,6 +92,8 @@ int main(int argc, char *argv[])
         session.giveVolumesBack();
         notifier.close();
     });
+    ClockWatch clockWatch;
+    QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
     Korvel.show();
     return application.exec();
 }

@@ -1,5 +1,6 @@
 // bench_volume volume [ROUNDS]: setEveryDevice on the sinks of the server PULSE_SERVER names,
-//                                on a kept connection and, for comparison, a fresh one each time.
+//                                on a kept connection and, for comparison, a fresh one each time,
+//                                and the fade's tick there.
 //                                Also the start-up's give-back from the state file, and a
 //                                retry for a sink that is away.
 // bench_volume ticks [ROUNDS]:  one Timer1 tick of an armed alarm and one Timer2 tick of a fade,
@@ -7,6 +8,7 @@
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
+#include "alarm/programstate.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
 #include "platform/sound/pulsevolume.h"
@@ -107,6 +109,18 @@ int benchVolume(int rounds)
     char what[80];
     std::snprintf(what, sizeof what, "setEveryDevice, %d sinks, kept connection", sinks);
     report(what, kept);
+
+    // The fade's tick reads the sinks before and after its levels, to leave the user's alone.
+    std::vector<double> fading;
+    ProgramState state;
+    for (int round = 0; round < rounds; ++round) {
+        state.FadeActive = true;
+        state.FadeArmed = true;
+        state.FadeLevel = level(round % 126);
+        fading.push_back(microsecondsFor([&] { fadeStage(state, pulse); }));
+    }
+    std::snprintf(what, sizeof what, "fade tick, %d sinks, kept connection", sinks);
+    report(what, fading);
 
     std::vector<double> counting;
     for (int round = 0; round < rounds; ++round) {

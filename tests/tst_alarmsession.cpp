@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <ctime>
 #include <memory>
@@ -51,6 +52,8 @@ private slots:
     void refusals_data();
     void refusals();
     void armingHoldsTheComputer();
+    void wakeTimerFollowsTheClock_data();
+    void wakeTimerFollowsTheClock();
     void countdown_data();
     void countdown();
     void firesOnceAtWakeMinute();
@@ -256,6 +259,48 @@ void tst_AlarmSession::armingHoldsTheComputer()
     // Kept for the next look at the indicator.
     QCOMPARE(m_session->currentWakeNotice(), wakeNotice(WakeAlarm::Answer::NoPermission));
     QCOMPARE(m_session->armedTime(), QStringLiteral("07:30"));
+}
+
+void tst_AlarmSession::wakeTimerFollowsTheClock_data()
+{
+    QTest::addColumn<QDateTime>("changed");
+    QTest::addColumn<QDateTime>("due");
+    const QDate day(2026, 1, 15);
+    const auto at = [](const QDate &date, int hour, int minute, const char *zone) {
+        return QDateTime(date, QTime(hour, minute, 15), QTimeZone(zone));
+    };
+    QTest::newRow("UTC to New York: five hours later")
+        << at(day, 2, 10, "America/New_York")
+        << QDateTime(day, QTime(7, 29, 30), QTimeZone("America/New_York"));
+    QTest::newRow("UTC to Tokyo: later the same day")
+        << at(day, 16, 10, "Asia/Tokyo")
+        << QDateTime(day.addDays(1), QTime(7, 29, 30), QTimeZone("Asia/Tokyo"));
+    QTest::newRow("the clock set past the wake-up minute: tomorrow")
+        << at(day, 8, 0, "UTC") << QDateTime(day.addDays(1), QTime(7, 29, 30), QTimeZone::utc());
+    QTest::newRow("the clock set back an hour: still today")
+        << at(day, 6, 10, "UTC") << QDateTime(day, QTime(7, 29, 30), QTimeZone::utc());
+}
+
+void tst_AlarmSession::wakeTimerFollowsTheClock()
+{
+    QFETCH(QDateTime, changed);
+    QFETCH(QDateTime, due);
+    m_session->setWakeTime(QStringLiteral("7:30"));
+    m_session->arm();
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(
+                 QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch()));
+
+    m_fakes->clock.set(changed);
+    m_session->clockChanged();
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(due.toSecsSinceEpoch()));
+    QCOMPARE(m_fakes->wakeAlarm.arms.size(), 2);
+
+    // Off, the change arms nothing.
+    m_session->disarm();
+    m_session->clockChanged();
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QCOMPARE(m_fakes->wakeAlarm.arms.size(), 2);
 }
 
 void tst_AlarmSession::countdown_data()

@@ -18,6 +18,8 @@ private slots:
     void nothingUnlessArmedAndActive();
     void armingAgainMidFadeRestartsFromSilence();
     void deviceCountIsFollowed();
+    void deviceTurnedByHandIsTheUsers_data();
+    void deviceTurnedByHandIsTheUsers();
 };
 
 namespace {
@@ -184,6 +186,54 @@ void tst_Fade::deviceCountIsFollowed()
     QCOMPARE(fadeTick(state, volume), Writes());
     volume.count = 1;
     QCOMPARE(fadeTick(state, volume), everyDevice(1, fadeStep * 3));
+}
+
+void tst_Fade::deviceTurnedByHandIsTheUsers_data()
+{
+    QTest::addColumn<quint32>("level");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("byHand");
+
+    QTest::newRow("turned down") << quint32(0x01000100) << false << true;
+    QTest::newRow("turned down to silence") << quint32(0) << false << true;
+    QTest::newRow("muted where the fade left it") << fadeStep * 9 << true << true;
+    // As a sound server that restarted brings its devices back.
+    QTest::newRow("louder, not muted: the fade goes on") << quint32(0xFFFFFFFF) << false << false;
+}
+
+void tst_Fade::deviceTurnedByHandIsTheUsers()
+{
+    QFETCH(quint32, level);
+    QFETCH(bool, muted);
+    QFETCH(bool, byHand);
+
+    ProgramState state;
+    FakeVolume volume;
+    volume.count = 3;
+    armAndTrigger(state, volume);
+    for (int k = 1; k <= 10; ++k) {
+        fadeTick(state, volume);
+    }
+    // Between two ticks the user reaches for device 1.
+    volume.levels[1] = level;
+    volume.muted[1] = muted;
+
+    for (int k = 11; k <= 127; ++k) {
+        const quint32 step = fadeStep * quint32(k - 1);
+        const Writes expected =
+            byHand ? Writes{qMakePair(0, step), qMakePair(2, step)} : everyDevice(3, step);
+        QCOMPARE(fadeTick(state, volume), expected);
+    }
+    QVERIFY(!state.FadeActive);
+    QCOMPARE(volume.levels.value(1), byHand ? level : 0xFCFCFCFC);
+    QCOMPARE(volume.muted.value(1), byHand && muted);
+    QCOMPARE(volume.levels.value(0), quint32(0xFCFCFCFC));
+    QCOMPARE(volume.levels.value(2), quint32(0xFCFCFCFC));
+
+    // The next alarm's fade takes every device again.
+    armAndTrigger(state, volume);
+    QCOMPARE(fadeTick(state, volume), everyDevice(3, 0));
+    QCOMPARE(fadeTick(state, volume), everyDevice(3, fadeStep));
 }
 
 QTEST_GUILESS_MAIN(tst_Fade)

@@ -584,7 +584,7 @@ void tst_PulseVolume::awaySinkComesBack()
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
     auto &[fakes, pulse, session, state, korvel] = window;
-    session.keepVolumesIn(stateFile, {});
+    session.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
     arm(korvel, fakes);
     if (QTest::currentTestFailed()) {
         return;

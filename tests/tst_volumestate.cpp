@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -120,9 +124,21 @@ private slots:
     void awayDeviceGetsItsSettingsWhenItReturns();
     void deviceSetByHandWhileArmedKeepsItsLevel();
     void unwritableFileLeavesTheAlarmAlone();
+    void twoKorvelsNeverKeepSilence_data();
+    void twoKorvelsNeverKeepSilence();
+    void unwritableStateFolderFallsBack_data();
+    void unwritableStateFolderFallsBack();
+    void quitButtonKeepsWhatWasNotSet();
+    void laterVersionsPlaceIsPassedOver();
+    void stateFolderFailingLaterFallsBack();
 
 private:
     QString stateFile() const { return m_dir->path() + QStringLiteral("/state/korvel/volumes"); }
+    QString runtimeFile() const
+    {
+        return m_dir->path() + QStringLiteral("/runtime/korvel/volumes");
+    }
+    QStringList places() const { return {stateFile(), runtimeFile()}; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -450,7 +466,7 @@ void tst_VolumeState::foldersArePrivate()
     // The lock is taken first at start, and makes the folder the same way.
     QVERIFY(QDir(m_dir->path()).removeRecursively() && QDir().mkpath(m_dir->path()));
     QLockFile lock(stateFile() + QStringLiteral(".lock"));
-    QVERIFY(claimVolumeState(lock, stateFile()));
+    QCOMPARE(claimVolumeState(lock, stateFile()).claim, Claim::Held);
     QCOMPARE(modeOf(folder), 0700u);
     QCOMPARE(modeOf(QFileInfo(folder).path()), 0700u);
 }
@@ -460,22 +476,24 @@ void tst_VolumeState::oneKorvelKeepsTheFile()
     const QString lockName = stateFile() + QStringLiteral(".lock");
     {
         QLockFile first(lockName);
-        QVERIFY(claimVolumeState(first, stateFile()));
+        QCOMPARE(claimVolumeState(first, stateFile()).claim, Claim::Held);
         QLockFile second(lockName);
-        QVERIFY(!claimVolumeState(second, stateFile()));
+        QCOMPARE(claimVolumeState(second, stateFile()).claim, Claim::HeldByAnother);
     }
     // A Korvel that was killed leaves its lock behind, naming a process that has ended.
     QVERIFY(
         writeFile(lockName, "999999999\nkorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
     QLockFile after(lockName);
-    QVERIFY(claimVolumeState(after, stateFile()));
+    QCOMPARE(claimVolumeState(after, stateFile()).claim, Claim::Held);
     after.unlock();
 
     // A file where the folder goes: no Korvel can keep the state file there.
     QVERIFY(QDir(m_dir->path()).removeRecursively() && QDir().mkpath(m_dir->path()));
     QVERIFY(writeFile(m_dir->filePath(QStringLiteral("state")), "user's file"));
     QLockFile blocked(lockName);
-    QVERIFY(!claimVolumeState(blocked, stateFile()));
+    const PlaceClaim claimed = claimVolumeState(blocked, stateFile());
+    QCOMPARE(claimed.claim, Claim::Unwritable);
+    QCOMPARE(claimed.problem, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
 }
 
 void tst_VolumeState::startUpGivesBackStillSilentDevices()
@@ -523,14 +541,16 @@ void tst_VolumeState::startUpKeepsEntriesOfAbsentDevices()
     QCOMPARE(storeVolumeState(stateFile(), {device(FakeVolume::nameOf(0), {0x6000}), away}),
              std::nullopt);
 
-    const StartUp started = giveBackStored(volume, stateFile());
+    VolumeStateFile file({stateFile()});
+    const Resumed started = file.claim(volume);
+    QCOMPARE(started.warnings, QStringList());
     QCOMPARE(started.owed, Devices{away});
     QCOMPARE(volume.levels.value(0), 0x6000u);
     QCOMPARE(readVolumeState(stateFile()).owed, Devices{away});
 
     // The device returns to a Korvel that runs: it gets its level, and nothing is owed.
     UserVolumes users;
-    users.keepIn(stateFile(), started.owed);
+    users.keepIn(std::move(file), started.owed);
     volume.count = 2;
     volume.levels[1] = 0;
     users.giveBackOwed(volume);
@@ -557,7 +577,7 @@ void tst_VolumeState::fileFollowsTheArming()
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     volume.muted = {{1, true}};
     UserVolumes users;
-    users.keepIn(stateFile(), {});
+    users.keepIn(VolumeStateFile({stateFile()}), {});
     QVERIFY(!QFileInfo::exists(stateFile()));
 
     armOn(users, state, volume);
@@ -570,7 +590,7 @@ void tst_VolumeState::fileFollowsTheArming()
     }
     if (ending == QLatin1String("full")) {
         setEveryDevice(volume, fullVolume);
-        users.forget();
+        users.forgetOnceSet(volume);
     } else {
         users.restoreIfMuted(state, volume);
     }
@@ -590,7 +610,7 @@ void tst_VolumeState::awayDeviceGetsItsSettingsWhenItReturns()
     FakeVolume volume;
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     UserVolumes users;
-    users.keepIn(stateFile(), {});
+    users.keepIn(VolumeStateFile({stateFile()}), {});
     armOn(users, state, volume);
 
     // Device 1 drops out during the night.
@@ -644,17 +664,210 @@ void tst_VolumeState::unwritableFileLeavesTheAlarmAlone()
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     QVERIFY(QDir().mkpath(stateFile()));
     UserVolumes users;
-    users.keepIn(stateFile(), {});
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^korvel: cannot write .*volumes")));
+    users.keepIn(VolumeStateFile({stateFile()}), {});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^korvel: cannot write the owed volumes: .*volumes")));
     armOn(users, state, volume);
     QVERIFY(state.FadeArmed);
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^korvel: cannot write .*volumes")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^korvel: cannot write the owed volumes: .*volumes")));
     users.restoreIfMuted(state, volume);
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0x3000}, {1, 0x4000}}));
     QVERIFY(QFileInfo(stateFile()).isDir());
+}
+
+void tst_VolumeState::twoKorvelsNeverKeepSilence_data()
+{
+    QTest::addColumn<bool>("firstArmsFirst");
+    QTest::addColumn<bool>("firstIsKilled");
+    QTest::newRow("the first armed first, then killed") << true << true;
+    QTest::newRow("the second armed first, then killed") << false << false;
+    QTest::newRow("the first armed second, then killed") << false << true;
+    QTest::newRow("the second armed second, then killed") << true << false;
+}
+
+// Two Korvels at once, each armed: whichever is killed, the other's Stop gives the user's
+// settings back, since neither took the other's silence for them.
+void tst_VolumeState::twoKorvelsNeverKeepSilence()
+{
+    QFETCH(bool, firstArmsFirst);
+    QFETCH(bool, firstIsKilled);
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    volume.muted = {{1, true}};
+    const QMap<int, quint32> users = volume.levels;
+
+    auto first = std::make_unique<UserVolumes>();
+    VolumeStateFile firstFile(places());
+    QCOMPARE(firstFile.claim(volume).warnings, QStringList());
+    first->keepIn(std::move(firstFile), {});
+    auto second = std::make_unique<UserVolumes>();
+    VolumeStateFile secondFile(places());
+    const Resumed resumed = secondFile.claim(volume);
+    QCOMPARE(secondFile.heldPlace(), runtimeFile());
+    QCOMPARE(resumed.warnings.size(), 2);
+    QVERIFY(
+        resumed.warnings.first().contains(QStringLiteral("another Korvel keeps ") + stateFile()));
+    second->keepIn(std::move(secondFile), {});
+
+    ProgramState firstState;
+    ProgramState secondState;
+    UserVolumes *early = firstArmsFirst ? first.get() : second.get();
+    UserVolumes *late = firstArmsFirst ? second.get() : first.get();
+    armOn(*early, firstArmsFirst ? firstState : secondState, volume);
+    armOn(*late, firstArmsFirst ? secondState : firstState, volume);
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    for (const QString &place : places()) {
+        for (const DeviceSettings &kept : readVolumeState(place).owed) {
+            QVERIFY2(!atKorvelSilence(kept), qPrintable(place + QStringLiteral(" keeps silence")));
+        }
+    }
+
+    // Killed: it gives nothing back, and its lock goes with it.
+    (firstIsKilled ? first : second).reset();
+    UserVolumes &survivor = firstIsKilled ? *second : *first;
+    survivor.restoreIfMuted(firstIsKilled ? secondState : firstState, volume);
+    QCOMPARE(volume.levels, users);
+    QCOMPARE(volume.muted.value(1), true);
+}
+
+void tst_VolumeState::unwritableStateFolderFallsBack_data()
+{
+    QTest::addColumn<bool>("runtimeWritable");
+    QTest::newRow("into the runtime folder") << true;
+    QTest::newRow("nowhere: said once") << false;
+}
+
+void tst_VolumeState::unwritableStateFolderFallsBack()
+{
+    QFETCH(bool, runtimeWritable);
+    // A file where a folder goes, which stops root too.
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("state")), "user's file"));
+    if (!runtimeWritable) {
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("runtime")), "user's file"));
+    }
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    const QMap<int, quint32> users = volume.levels;
+    VolumeStateFile file(places());
+    const Resumed resumed = file.claim(volume);
+    for (const QString &warning : resumed.warnings) {
+        QVERIFY2(!warning.contains(QStringLiteral("another Korvel")), qPrintable(warning));
+    }
+    QVERIFY(resumed.warnings.first().contains(stateFile()));
+    QVERIFY(resumed.warnings.first().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QCOMPARE(file.heldPlace(), runtimeWritable ? runtimeFile() : QString());
+
+    QStringList told;
+    UserVolumes users1;
+    users1.keepIn(std::move(file), {}, [&told](const QString &text) { told << text; });
+    ProgramState state;
+    if (!runtimeWritable) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^korvel: cannot write the owed volumes: ")));
+    }
+    armOn(users1, state, volume);
+    if (runtimeWritable) {
+        QCOMPARE(readVolumeState(runtimeFile()).owed,
+                 (Devices{device(FakeVolume::nameOf(0), {0x3000}),
+                          device(FakeVolume::nameOf(1), {0x4000})}));
+        QCOMPARE(told, QStringList());
+        users1.restoreIfMuted(state, volume);
+        QVERIFY(!QFileInfo::exists(runtimeFile()));
+    } else {
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(stateFile()));
+        QVERIFY(told.first().contains(runtimeFile()));
+        // Stopped and armed again: not said a second time.
+        users1.restoreIfMuted(state, volume);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^korvel: cannot write the owed volumes: ")));
+        armOn(users1, state, volume);
+        QCOMPARE(told.size(), 1);
+        users1.restoreIfMuted(state, volume);
+    }
+    QCOMPARE(volume.levels, users);
+}
+
+void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
+{
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    const QMap<int, quint32> users = volume.levels;
+    {
+        UserVolumes quitting;
+        VolumeStateFile file(places());
+        file.claim(volume);
+        quitting.keepIn(std::move(file), {});
+        ProgramState state;
+        armOn(quitting, state, volume);
+        const Devices saved = readVolumeState(stateFile()).owed;
+        // The sound server does not answer: nothing can be set, and nothing is settled.
+        volume.count = 0;
+        setEveryDevice(volume, fullVolume);
+        quitting.forgetOnceSet(volume);
+        QCOMPARE(readVolumeState(stateFile()).owed, saved);
+    }
+    // It answers again, to the next Korvel.
+    volume.count = 2;
+    VolumeStateFile next(places());
+    QCOMPARE(next.claim(volume).owed, Devices());
+    QCOMPARE(volume.levels, users);
+    QVERIFY(!QFileInfo::exists(stateFile()));
+
+    // Where the server answers, the Quit button's full volume settles every entry.
+    UserVolumes answered;
+    answered.keepIn(std::move(next), {});
+    ProgramState state;
+    armOn(answered, state, volume);
+    setEveryDevice(volume, fullVolume);
+    answered.forgetOnceSet(volume);
+    QVERIFY(!QFileInfo::exists(stateFile()));
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, fullVolume}, {1, fullVolume}}));
+}
+
+void tst_VolumeState::laterVersionsPlaceIsPassedOver()
+{
+    const QByteArray later = "Korvel owed volumes 2\nstereo 0 30000 50000\n";
+    QVERIFY(QDir().mkpath(QFileInfo(stateFile()).path()));
+    QVERIFY(writeFile(stateFile(), later));
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    VolumeStateFile file(places());
+    file.claim(volume);
+    QCOMPARE(file.heldPlace(), runtimeFile());
+    UserVolumes users;
+    users.keepIn(std::move(file), {});
+    ProgramState state;
+    armOn(users, state, volume);
+    QCOMPARE(fileContent(stateFile()), later);
+    QCOMPARE(readVolumeState(runtimeFile()).owed.size(), 2);
+    users.restoreIfMuted(state, volume);
+    QCOMPARE(fileContent(stateFile()), later);
+    QVERIFY(!QFileInfo::exists(runtimeFile()));
+}
+
+// The state folder took the lock at start, then fails (a folder in the file's place stands for a
+// disk that filled since): the list moves to the runtime folder, and no screen is told.
+void tst_VolumeState::stateFolderFailingLaterFallsBack()
+{
+    FakeVolume volume;
+    volume.levels = {{0, 0x3000}, {1, 0x4000}};
+    VolumeStateFile file(places());
+    QCOMPARE(file.claim(volume).warnings, QStringList());
+    QCOMPARE(file.heldPlace(), stateFile());
+    QVERIFY(QDir().mkpath(stateFile()));
+    QStringList told;
+    UserVolumes users;
+    users.keepIn(std::move(file), {}, [&told](const QString &text) { told << text; });
+    ProgramState state;
+    armOn(users, state, volume);
+    QCOMPARE(readVolumeState(runtimeFile()).owed.size(), 2);
+    QVERIFY(told.isEmpty());
+    users.restoreIfMuted(state, volume);
+    QVERIFY(!QFileInfo::exists(runtimeFile()));
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0x3000}, {1, 0x4000}}));
 }
 
 QTEST_GUILESS_MAIN(tst_VolumeState)

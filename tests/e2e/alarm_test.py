@@ -545,6 +545,36 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     session.end(pid)
 
 
+def hand_during_fade(session, screen, pulse, program, unpreload, song, shots):
+    """A sink the user turns down while the fade rises keeps the user's level to the end; the
+    other rises on."""
+    korvel = start_korvel(session, screen, pulse, program, unpreload)
+    screen.focus(korvel.window)
+    load_song(korvel, song, shots)
+    wake = arm(korvel, snooze=False)
+    wait_for_mute(pulse)
+    player = wait_for_player(korvel, pulse, wake, song)
+    wait_until("the fade ten steps up",
+               lambda: pulse.sink_volumes()["alpha"][0][0] >= FADE_LEVELS[10], interval=0.02)
+    # Two presses of a volume key, a moment apart, as a woken hand gives them.
+    for level in ("8%", "5%"):
+        pulse.pactl("set-sink-volume", "beta", level)
+        time.sleep(0.3)
+    by_hand = pulse.sink_volumes()["beta"]
+    end_level = FULL * 0xFCFC / 0xFFFF
+    wait_until("alpha at the fade's end",
+               lambda: abs(pulse.sink_volumes()["alpha"][0][0] - end_level) <= 1,
+               timeout=WAIT + 127 / RATE * 3, interval=0.05)
+    # Ticks enough to raise beta again, were the fade still on it.
+    time.sleep(1)
+    check(pulse.sink_volumes()["beta"] == by_hand,
+          f"the fade took beta back from the user: {pulse.sink_volumes()['beta']}, "
+          f"not {by_hand}")
+    log(f"beta kept the user's {by_hand} while alpha rose to the fade's end")
+    quit_korvel(korvel, pulse)
+    session.end(player)
+
+
 TONE = "Korvel alarm tone"
 
 
@@ -706,6 +736,7 @@ def run(korvel_build, unpreload, shots):
             session.end(pid)
 
         clock_set_forward(session, screen, pulse, program, unpreload, song, shots)
+        hand_during_fade(session, screen, pulse, program, unpreload, song, shots)
         tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, shots)
         log("PASS")
     except Failure:

@@ -235,6 +235,7 @@ class Pulse:
         for sink in sinks:
             argv += ["-L", f"module-null-sink {sink}"]
         process = session.start("pulseaudio", argv, env=self.env, server=True)
+        self.pid = process.pid
         wait_until("the sound server answers",
                    lambda: process.poll() is not None or self.answers(), interval=0.1)
         check(process.poll() is None,
@@ -256,6 +257,15 @@ class Pulse:
         result = subprocess.run(["bash", script, "start", folder, *sinks], env=server_env,
                                 capture_output=True, text=True, timeout=WAIT)
         check(result.returncode == 0, f"PipeWire does not start: {result.stderr.strip()}")
+        with open(os.path.join(folder, "pid")) as pid:
+            self.pid = int(pid.read())
+
+    def hold(self):
+        """Stops the process that the clients talk to: it keeps its socket and answers no one."""
+        os.kill(self.pid, signal.SIGSTOP)
+
+    def release(self):
+        os.kill(self.pid, signal.SIGCONT)
 
     def answers(self):
         return subprocess.run(["pactl", "info"], env=self.env, stdout=subprocess.DEVNULL,

@@ -2,8 +2,10 @@
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
 server going away, or killed and started again; a sink turned by hand while armed keeps its
 level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
-armed one alone, and a damaged state file is removed with one line on standard error and
-changes nothing.
+armed one alone, two armed Korvels never take each other's silence for the user's level, a state
+folder that cannot be written hands the list to the runtime folder, the Quit button without a
+sound server leaves the file for the next start, a link in the state file's place is replaced,
+and a damaged state file is removed with one line on standard error and changes nothing.
 
 Usage: restore_test.py KORVEL_EXECUTABLE
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
@@ -17,7 +19,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (BUTTON1, BUTTON2, BUTTON3, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
+from harness import (BUTTON1, BUTTON2, BUTTON3, BUTTON4, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
                      check, choose_in_file_dialog, log, main, missing_tools, sound_server,
                      start_window, start_xvfb, wait_until)
 
@@ -40,6 +42,7 @@ class Night:
         self.new_display()
         self.state_home = session.path("state")
         self.state_file = os.path.join(self.state_home, "korvel", "volumes")
+        self.runtime_file = session.path("runtime", "korvel", "volumes")
         self.song = session.path("wake up.mp3")
         with open(self.song, "wb") as song:
             song.write(b"ID3" + bytes(64))
@@ -84,8 +87,9 @@ class Night:
     def output(self):
         return self.session.log_text("korvel")[self.output_from:]
 
-    def arm(self, korvel):
-        """The song, a wake-up time two hours ahead, Start; returns once every sink is silent."""
+    def arm(self, korvel, kept=True):
+        """The song, a wake-up time two hours ahead, Start; returns once every sink is silent
+        and, unless kept is None, the state file is where kept says (True: the state folder)."""
         known = set(korvel.windows())
         korvel.click_control(*BUTTON1)
         choose_in_file_dialog(korvel, known, self.song)
@@ -96,7 +100,11 @@ class Night:
         wait_until("every sink silent after arming", lambda: all(
             value == 0 for values, _muted in self.pulse.sink_volumes().values()
             for value in values), interval=0.05)
-        check(os.path.isfile(self.state_file), "armed, and no state file")
+        if kept is not None:
+            place = self.state_file if kept is True else kept
+            # A Korvel armed over another's silence finds its sinks silent at once.
+            wait_until(f"the state file at {place}", lambda: os.path.isfile(place),
+                       timeout=5, interval=0.05)
 
     def armed(self):
         """The user's settings, and a Korvel armed over them."""
@@ -211,6 +219,147 @@ def second_korvel(night):
     night.expect(users, "two Korvels")
 
 
+def kept_levels(path):
+    """Every channel's level of every entry in a state file."""
+    with open(path) as state:
+        content = state.read()
+    check(content.startswith(STATE_HEADER), f"{path} is no state file: {content!r}")
+    return {line.split(" ")[0]: [int(value) for value in line.split(" ")[2:]]
+            for line in content.splitlines()[1:]}
+
+
+def move_aside(night, korvel):
+    """Without a window manager a second Korvel opens over the first."""
+    night.screen.run("xdotool", "windowmove", str(korvel.window), "500", "0")
+    wait_until("the window moved aside",
+               lambda: night.screen.geometry(korvel.window)[0] == 500, interval=0.05)
+    korvel.left, korvel.top, _width, _height = night.screen.geometry(korvel.window)
+
+
+def two_korvels_armed(night):
+    """B started, then A; B armed, then A; B killed: Stop in A gives every sink back, since no
+    file took the other's silence for the user's level."""
+    users = night.set_user_volumes()
+    first = night.start()
+    move_aside(night, first)
+    second = night.start()
+    for korvel, place in ((first, night.state_file), (second, night.runtime_file)):
+        night.screen.focus(korvel.window)
+        night.arm(korvel, kept=place)
+    for place in (night.state_file, night.runtime_file):
+        levels = kept_levels(place)
+        check(sorted(levels) == sorted(users), f"{place} does not name every sink: {levels}")
+        for sink, channels in levels.items():
+            check(any(channels), f"{place} keeps {sink} at silence")
+    os.kill(first.process.pid, signal.SIGKILL)
+    night.ended(first, "SIGKILL to the Korvel armed first")
+    night.screen.focus(second.window)
+    second.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+    wait_until("the user's settings after Stop in the second Korvel",
+               lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+    night.terminate(second)
+    # The killed Korvel's file goes at the next start, and changes nothing.
+    korvel = night.start()
+    night.expect(users, "two Korvels, the first killed")
+    night.terminate(korvel)
+
+
+def unwritable_state_folder(night):
+    """A file where the state folder goes: the runtime folder keeps the list, and the line on
+    standard error says why; with neither, the window says so once."""
+    folder = os.path.dirname(night.state_file)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(night.state_home, exist_ok=True)
+    with open(folder, "w") as blocker:
+        blocker.write("not a folder")
+    try:
+        users = night.set_user_volumes()
+        korvel = night.start()
+        lines = [line for line in night.output().splitlines() if night.state_file in line]
+        check(len(lines) == 1 and "Not a directory" in lines[0]
+              and "another Korvel" not in night.output(),
+              f"not one line saying why the state folder cannot be written: {night.output()!r}")
+        log(f"an unwritable state folder gave: {lines[0]}")
+        night.arm(korvel, kept=night.runtime_file)
+        os.kill(korvel.process.pid, signal.SIGKILL)
+        night.ended(korvel, "SIGKILL")
+        korvel = night.start()
+        wait_until("the user's settings from the runtime folder's file",
+                   lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+        check(not os.path.exists(night.runtime_file), "the runtime folder's file is left")
+        night.terminate(korvel)
+
+        runtime_folder = os.path.dirname(night.runtime_file)
+        shutil.rmtree(runtime_folder, ignore_errors=True)
+        with open(runtime_folder, "w") as blocker:
+            blocker.write("not a folder")
+        try:
+            korvel = night.start()
+            for arming in (1, 2):
+                known = set(korvel.windows())
+                night.arm(korvel, kept=None)
+                if arming == 1:
+                    box = wait_until("a message that no place keeps the volumes", lambda: next(
+                        (window for window in korvel.windows() if window not in known), None))
+                    night.screen.focus(box)
+                    night.screen.key("Return")
+                    night.screen.wait_gone(korvel.process.pid, box)
+                else:
+                    time.sleep(1.5)
+                    check(set(korvel.windows()) == known,
+                          "the second arming said again that no place keeps the volumes")
+                night.screen.focus(korvel.window)
+                korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+                wait_until("the user's settings after Stop", lambda:
+                           night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+            night.terminate(korvel)
+        finally:
+            os.remove(runtime_folder)
+    finally:
+        os.remove(folder)
+
+
+def quit_button_without_sound_server(night):
+    """The Quit button while the sound server does not answer keeps the file, which the next
+    start gives back once the server answers."""
+    users, korvel = night.armed()
+    with open(night.state_file) as state:
+        kept = state.read()
+    night.pulse.hold()
+    try:
+        korvel.click_control(*BUTTON4)
+        night.ended(korvel, "the Quit button")
+    finally:
+        night.pulse.release()
+    check(os.path.isfile(night.state_file), "the Quit button took the state file")
+    with open(night.state_file) as state:
+        check(state.read() == kept, "the Quit button changed the state file")
+    korvel = night.start()
+    night.expect(users, "the Quit button without a sound server, and a new start")
+    night.terminate(korvel)
+
+
+def state_file_replaced_by_link(night):
+    """A link put in the state file's place while Korvel runs is replaced, never written
+    through: the file it points to keeps its content."""
+    users, korvel = night.armed()
+    korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
+    wait_until("the user's settings after Stop",
+               lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+    target = night.session.path("home", "notes.txt")
+    with open(target, "w") as notes:
+        notes.write("the user's own notes\n")
+    os.symlink(target, night.state_file)
+    korvel.click_control(*BUTTON2)
+    wait_until("the link replaced by the state file", lambda: not os.path.islink(night.state_file)
+               and os.path.isfile(night.state_file), timeout=10, interval=0.05)
+    with open(target) as notes:
+        check(notes.read() == "the user's own notes\n", "Korvel wrote through the link")
+    night.terminate(korvel)
+    night.expect(users, "a link in the state file's place")
+    os.remove(target)
+
+
 def damaged_state_file(night):
     users = night.set_user_volumes()
     night.set_by_hand(users, "alpha", "0")
@@ -243,7 +392,9 @@ def run(korvel_build):
         shutil.copy2(korvel_build, program)
         night = Night(session, program)
         for case in (signals_end_korvel, display_goes_away, killed_then_started,
-                     by_hand_and_away, second_korvel, damaged_state_file):
+                     by_hand_and_away, second_korvel, two_korvels_armed, unwritable_state_folder,
+                     quit_button_without_sound_server, state_file_replaced_by_link,
+                     damaged_state_file):
             log(f"--- {case.__name__}")
             case(night)
         log("PASS")

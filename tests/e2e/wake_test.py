@@ -7,12 +7,14 @@ indicator's tooltip says that the computer will not wake. suspend_test.py tries 
 
 Usage: wake_test.py KORVEL_EXECUTABLE WAKE_HELPER UNPRELOAD_LIBRARY SCREENSHOT_FOLDER"""
 
+import datetime
 import math
 import os
 import shutil
 import signal
 import sys
 import time
+import zoneinfo
 
 # The harness beside this script, without leaving compiled copies in the source tree.
 sys.dont_write_bytecode = True
@@ -122,7 +124,7 @@ def tooltip(korvel, shots, name):
     return image.width
 
 
-def start(session, screen, program, unpreload, clock_file, argv=None):
+def start(session, screen, program, unpreload, clock_file, argv=None, tz="UTC"):
     """Korvel on a wall clock that the test moves through a libfaketime file."""
     with open(clock_file, "w") as file:
         file.write("+0\n")
@@ -133,12 +135,46 @@ def start(session, screen, program, unpreload, clock_file, argv=None):
             session, screen, NoSound(session), program, unpreload, clock=clock,
             make=lambda screen, process, _started: MovedKorvel(screen, process, clock_file))
     # setpriv would take libfaketime's preload away from Korvel: here the clock runs true.
-    env = session.environment(DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC",
+    env = session.environment(DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ=tz,
                               LANG="C.UTF-8", LC_ALL="C.UTF-8",
                               PULSE_SERVER=NoSound(session).server,
                               XDG_RUNTIME_DIR=session.path("runtime"), HOME=session.path("home"))
     return start_window(session, screen, argv + [program], env,
                         lambda process, _started: MovedKorvel(screen, process, clock_file))
+
+
+def next_showing(zone, hour, minute):
+    """When the clock in zone next shows hour:minute."""
+    now = datetime.datetime.now(zoneinfo.ZoneInfo(zone))
+    shown = now.replace(hour=hour, minute=minute, second=0, microsecond=0)
+    if shown <= now:
+        shown += datetime.timedelta(days=1)
+    return int(shown.timestamp())
+
+
+def zone_changes_while_armed(session, screen, program, unpreload, clock_file, song, shots):
+    """The zone's file replaced while armed, as a desktop's zone setting replaces
+    /etc/localtime (here TZ=:FILE names it): the helper's timer follows the next time the clock
+    shows the wake-up minute, as the countdown does."""
+    zone = session.path("localtime")
+    shutil.copy("/usr/share/zoneinfo/UTC", zone)
+    korvel = start(session, screen, program, unpreload, clock_file, argv=[], tz=":" + zone)
+    screen.focus(korvel.window)
+    load_song(korvel, song, shots)
+    wake = math.ceil((time.time() + 2 * 3600) / 60) * 60
+    arm(korvel, wake)
+    check_holds(korvel, wake)
+    hour, minute = time.gmtime(wake)[3:5]
+    for name in ("America/New_York", "Asia/Tokyo"):
+        shutil.copy(f"/usr/share/zoneinfo/{name}", zone + ".new")
+        os.rename(zone + ".new", zone)
+        wake = next_showing(name, hour, minute)
+        wait_until(f"the helper's timer for the zone {name}", lambda: [
+            pid for pid in helpers_of(korvel.process.pid)
+            if command_line(pid)[1:] == [str(wake - LEAD)] and held_timer(pid)], interval=0.05)
+        check_holds(korvel, wake)
+    korvel.click_control(*BUTTON4)
+    check(korvel.process.wait(timeout=WAIT) == 0, "Korvel did not quit cleanly")
 
 
 def run(korvel_build, helper_build, unpreload, shots):
@@ -234,6 +270,7 @@ def run(korvel_build, helper_build, unpreload, shots):
             "without, where it gives the notice (screenshots wake-tooltip-*.png)")
         korvel.click_control(*BUTTON4)
         check(korvel.process.wait(timeout=WAIT) == 0, "Korvel did not quit cleanly")
+        zone_changes_while_armed(session, screen, program, unpreload, clock_file, song, shots)
         log("PASS")
     except Failure:
         keep = os.environ.get("KORVEL_E2E_KEEP") == "1"

@@ -145,7 +145,8 @@ def check_metadata(root):
 # What a user at the terminal needs from korvel(1), as the README tells it.
 MANUAL_TOPICS = ["7:30 PM", "Korvel alarm tone", "~/.local/state/korvel/volumes",
                  "The Quit button leaves every output at full volume", "korvel-wake",
-                 "sudo setcap cap_wake_alarm+ep", "/etc/xdg/korvel/PlayerPath.cfg"]
+                 "sudo setcap cap_wake_alarm+ep", "/etc/xdg/korvel/PlayerPath.cfg",
+                 "$XDG_RUNTIME_DIR/korvel/volumes"]
 
 
 def check_manual(root):
