@@ -61,33 +61,93 @@ QStringList AlarmSession::refusals() const
     return warnings;
 }
 
+void AlarmSession::setWakeTime(const QString &typed)
+{
+    m_typedTime = typed;
+    emit keptChanged();
+}
+
+void AlarmSession::setSong(const QString &path)
+{
+    m_state.SongPath = path;
+    emit keptChanged();
+}
+
+void AlarmSession::setSnoozeMode(bool on)
+{
+    m_snoozeMode = on;
+    emit keptChanged();
+}
+
+void AlarmSession::setRepeatDays(const RepeatDays &days)
+{
+    m_schedule.setDays(days);
+    emit keptChanged();
+}
+
+KeptAlarm AlarmSession::kept() const
+{
+    return KeptAlarm{m_state.SongPath, m_typedTime, m_snoozeMode,
+                     repeatDays(),     m_armed,     nextRing()};
+}
+
+void AlarmSession::restore(const KeptAlarm &alarm)
+{
+    m_state.SongPath = alarm.song;
+    m_typedTime = alarm.wakeTime;
+    m_snoozeMode = alarm.snooze;
+    m_schedule.setDays(alarm.days);
+    m_keptArmed = alarm.armed;
+    m_keptRing = alarm.armed ? alarm.ring : QDateTime();
+}
+
 void AlarmSession::arm()
 {
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
     m_state.CountdownReady = false;
-    // The arming is the first reading: a minute passed over before the first tick counts.
+    // A start ends the last alarm's fade, which would otherwise raise the outputs that this
+    // arming keeps silent until it rings.
+    m_state.FadeActive = false;
+    m_state.FadeArmed = false;
     const QDateTime now = m_services.clock.now();
-    m_previousReading = wallClock(now);
-    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
-    armWakeTimer(now, clockFace);
+    const QDateTime keptRing = std::exchange(m_keptRing, QDateTime());
+    if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
+        m_schedule.arm(now, *wake, keptRing);
+    } else {
+        m_schedule.clear();
+    }
+    followRing(now);
     emit armed(m_armedTime);
+    emit keptChanged();
 }
 
-void AlarmSession::armWakeTimer(const QDateTime &now, const ClockFace &face)
+// The sleep hold and the wake timer, for the ring the alarm waits for now.
+void AlarmSession::followRing(const QDateTime &now)
 {
-    if (const auto wake = wakeMinute(m_armedTime, face)) {
-        if (const auto due = wakeTimerDue(now, wake->minute, wake->dial)) {
-            m_services.wakeAlarm.arm(*due);
-        }
+    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
+    const QDateTime ring = m_schedule.ring();
+    // Within the wake-up minute the alarm fires at the next tick.
+    if (ring.isValid() && ring > now) {
+        m_services.wakeAlarm.arm(wakeTimerDueFor(ring, now));
+    } else {
+        m_services.wakeAlarm.release();
     }
 }
 
 void AlarmSession::clockChanged()
 {
-    if (m_armed) {
-        armWakeTimer(m_services.clock.now(), face());
+    if (!m_armed) {
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    m_schedule.clockChanged(now);
+    const QDateTime ring = m_schedule.ring();
+    // A ring the clock was set past comes at the next tick, late or missed; the computer wakes
+    // for the one after it.
+    if (ring.isValid()) {
+        m_services.wakeAlarm.arm(wakeTimerDueFor(ring > now ? ring : m_schedule.after(now), now));
     }
 }
 
@@ -103,6 +163,7 @@ void AlarmSession::stop(bool rang)
     m_state.CountdownReady = true;
     release();
     emit disarmed(rang);
+    emit keptChanged();
 }
 
 void AlarmSession::release()
@@ -118,12 +179,25 @@ void AlarmSession::tick(const QDateTime &now)
     }
     const QString timeText = m_services.clock.timeText(timeOfDayOf(now));
     const ClockFace clockFace = face();
-    countdownStage(timeText, clockFace);
-    triggerStage(timeText, wallClock(now), clockFace);
+    countdownStage(timeText, clockFace, now);
+    triggerStage(now);
 }
 
-void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face)
+void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face,
+                                  const QDateTime &now)
 {
+    if (m_schedule.repeats()) {
+        // Days ahead, counted to the ring itself; the outputs stay as they are until it rings.
+        const TimeLeft left = timeLeft(now, m_schedule.ring());
+        if (!m_state.CountdownReady) {
+            m_barMaximum = left.total + 1;
+            m_state.CountdownReady = true;
+        }
+        emit countdown({countdownText(left.hours, left.minutes, left.seconds),
+                        timeLeftInWords(left.hours, left.minutes, left.seconds), m_barMaximum,
+                        std::min(left.total + 1, m_barMaximum)});
+        return;
+    }
     const Countdown left = wakeCountdown(timeText, m_armedTime, face);
     if (!m_state.CountdownReady) {
         m_barMaximum = left.total + 1;
@@ -138,34 +212,64 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
                     std::min(left.total + 1, m_barMaximum)});
 }
 
-void AlarmSession::triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face)
+void AlarmSession::triggerStage(const QDateTime &now)
 {
     if (m_triggerHolds > 0) {
         return;
     }
-    // A tick that never came in the wake-up minute (sleep, a clock set forward, the hour
-    // daylight saving skips) fires at the first tick after it.
-    const qint64 previous = std::exchange(m_previousReading, wallNow);
-    const std::optional<WakeMinute> wake = wakeMinute(m_armedTime, face);
-    const bool passedOver = wake && wakeMinutePassed(previous, wallNow, *wake);
-    if (showsWakeMinute(timeText, m_armedTime, face) || passedOver) {
-        fire();
+    switch (m_schedule.tick(now)) {
+    case RingSchedule::Step::Wait:
+        break;
+    case RingSchedule::Step::Ring:
+        fire(now);
+        break;
+    case RingSchedule::Step::Missed:
+        miss(now);
+        break;
     }
 }
 
-void AlarmSession::fire()
+void AlarmSession::fire(const QDateTime &now)
 {
-    m_state.FadeActive = true;
     m_state.SnoozeRunning = true;
     holdTrigger();
     const auto held = qScopeGuard([this] { releaseTrigger(); });
     emit firing();
-    stop(true);
+    if (m_schedule.repeats()) {
+        // Silent only now, just before the player starts, and faded in from here.
+        m_userVolumes.save(m_services.volume);
+        armFade(m_state, m_services.volume);
+        m_state.FadeActive = true;
+        m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+        m_schedule.advance(now);
+        m_state.CountdownReady = false;
+        followRing(now);
+        emit armed(m_armedTime);
+        emit keptChanged();
+    } else {
+        m_state.FadeActive = true;
+        stop(true);
+    }
     if (m_snoozeMode) {
         emit snoozeStarted();
     }
     emit rang();
     launch(true);
+}
+
+void AlarmSession::miss(const QDateTime &now)
+{
+    const QDateTime ringAt = m_schedule.ring();
+    if (m_schedule.repeats()) {
+        m_schedule.advance(now);
+        m_state.CountdownReady = false;
+        followRing(now);
+        emit armed(m_armedTime);
+        emit keptChanged();
+    } else {
+        stop(false);
+    }
+    emit missed(ringAt);
 }
 
 void AlarmSession::fadeTick()

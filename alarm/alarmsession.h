@@ -1,7 +1,9 @@
 #pragma once
 
 #include "fade.h"
+#include "keptalarm.h"
 #include "programstate.h"
+#include "ringschedule.h"
 
 #include "platform/process/wakealarm.h"
 
@@ -57,17 +59,32 @@ public:
     const ProgramState &state() const { return m_state; }
 
     // The wake-up time as the user typed it.
-    void setWakeTime(const QString &typed) { m_typedTime = typed; }
+    void setWakeTime(const QString &typed);
     const QString &wakeTime() const { return m_typedTime; }
     // The wake-up time as arming wrote it, kept after the alarm is off.
     const QString &armedTime() const { return m_armedTime; }
 
-    void setSong(const QString &path) { m_state.SongPath = path; }
+    void setSong(const QString &path);
     const QString &song() const { return m_state.SongPath; }
 
     // In snooze mode the song plays again every five minutes after the alarm rang.
-    void setSnoozeMode(bool on) { m_snoozeMode = on; }
+    void setSnoozeMode(bool on);
     bool snoozeMode() const { return m_snoozeMode; }
+
+    // The days a repeated alarm rings on; none rings once. Taken at the next arming.
+    void setRepeatDays(const RepeatDays &days);
+    const RepeatDays &repeatDays() const { return m_schedule.days(); }
+
+    // When the armed alarm rings next; nothing while it is off.
+    QDateTime nextRing() const { return m_armed ? m_schedule.ring() : QDateTime(); }
+
+    // What Korvel keeps of the alarm between runs.
+    KeptAlarm kept() const;
+    // The alarm as an earlier run kept it. An armed one is armed by the start's own checks,
+    // which the caller runs; its kept ring then counts, so that a late start rings or tells.
+    void restore(const KeptAlarm &alarm);
+    // The kept alarm was armed when the last run ended.
+    bool keptArmed() const { return m_keptArmed; }
 
     bool isArmed() const { return m_armed; }
 
@@ -148,13 +165,19 @@ signals:
     void snoozeStopped();
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
+    // The alarm could not ring for more than an hour after `ringAt`: a one-shot alarm is off,
+    // a repeated one is armed for its next day.
+    void missed(const QDateTime &ringAt);
+    // Something that Korvel keeps changed.
+    void keptChanged();
 
 private:
     ClockFace face() const;
-    void armWakeTimer(const QDateTime &now, const ClockFace &face);
-    void countdownStage(const QString &timeText, const ClockFace &face);
-    void triggerStage(const QString &timeText, qint64 wallNow, const ClockFace &face);
-    void fire();
+    void countdownStage(const QString &timeText, const ClockFace &face, const QDateTime &now);
+    void triggerStage(const QDateTime &now);
+    void followRing(const QDateTime &now);
+    void fire(const QDateTime &now);
+    void miss(const QDateTime &now);
     void stop(bool rang);
     void play(bool asAlarm);
     void launch(bool asAlarm);
@@ -171,8 +194,10 @@ private:
     bool m_armed = false;
     int m_triggerHolds = 0;
     int m_barMaximum = 0;
-    // The wall clock at the last tick the trigger looked at, or at the arming.
-    qint64 m_previousReading = 0;
+    RingSchedule m_schedule;
+    // The ring an earlier run kept, for the next arming.
+    QDateTime m_keptRing;
+    bool m_keptArmed = false;
     // A launch for the alarm or a snooze round: only its failure sounds the tone, since
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;

@@ -55,3 +55,8 @@ QString alarmRangName(const QString &wakeTime)
 {
     return QStringLiteral("Alarm rang at ") + spokenWakeTime(wakeTime);
 }
+
+QString alarmMissedName(const QString &wakeTime)
+{
+    return QStringLiteral("Alarm missed at ") + spokenWakeTime(wakeTime);
+}

@@ -12,4 +12,5 @@ QString timeLeftInWords(int hours, int minutes, int seconds);
 // armed, without seconds.
 QString alarmSetName(const QString &wakeTime);
 QString alarmRangName(const QString &wakeTime);
+QString alarmMissedName(const QString &wakeTime);
 inline const QString alarmOffName = QStringLiteral("Alarm off");

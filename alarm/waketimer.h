@@ -19,5 +19,8 @@ constexpr qint64 wakeTimerLeadSecs = 30;
 // clock shows the wake-up minute: the alarm fires at the next tick.
 std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial dial);
 
+// When the wake timer for a ring at `ringAt` is due, armed at `now`, as wakeTimerDue gives it.
+qint64 wakeTimerDueFor(const QDateTime &ringAt, const QDateTime &now);
+
 // What the armed indicator's tooltip says about waking from sleep, for the wake timer's answer.
 QString wakeNotice(WakeAlarm::Answer answer);

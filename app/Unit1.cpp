@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "alarm/clocktext.h"
+#include "alarm/repeat.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
 #include "platform/clock.h"
@@ -153,6 +154,9 @@ void TKorvel::connectSession()
     // ticking while it waits.
     connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
+    // Queued as the failure's box is: the timers tick on while it waits.
+    connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
+    connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
         StopSong1->setEnabled(true);
@@ -166,6 +170,7 @@ void TKorvel::connectSession()
             showSong(stopped ? SongState::Stopped : SongState::Ended);
         }
     });
+    connect(&m_session, &AlarmSession::rang, this, &TKorvel::showRang);
     connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
     connect(&m_notices, &AlarmNotices::windowWanted, this, &TKorvel::bringToFront);
     connect(&m_notices, &AlarmNotices::snoozeStopWanted, this,
@@ -292,6 +297,32 @@ void TKorvel::createMenus()
     Regular->setCheckable(true);
     Regular->setChecked(true);
 
+    Repeat1 = Mode1->addMenu(QStringLiteral("Re&peat"));
+    Once1 = Repeat1->addAction(QStringLiteral("&Once"));
+    EveryDay1 = Repeat1->addAction(QStringLiteral("&Every Day"));
+    Weekdays1 = Repeat1->addAction(QStringLiteral("&Weekdays"));
+    Repeat1->addSeparator();
+    for (const Qt::DayOfWeek day : daysInOrder(m_locale)) {
+        QAction *item = Repeat1->addAction(m_locale.standaloneDayName(day, QLocale::LongFormat));
+        item->setData(int(day));
+        RepeatDays1 << item;
+        connect(item, &QAction::triggered, this,
+                [this, day] { guarded([this, day] { RepeatDayClick(day); }); });
+    }
+    const QList<std::pair<QAction *, RepeatDays>> choices{
+        {Once1, RepeatDays{}},
+        {EveryDay1, RepeatDays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday,
+                               Qt::Saturday, Qt::Sunday}},
+        {Weekdays1, weekdaysOf(m_locale)}};
+    for (const auto &[item, days] : choices) {
+        connect(item, &QAction::triggered, this,
+                [this, days] { guarded([this, days] { RepeatClick(days); }); });
+    }
+    for (QAction *item : Repeat1->actions()) {
+        item->setCheckable(!item->isSeparator());
+    }
+    showRepeatDays();
+
     Setup1 = menuBar()->addMenu(QStringLiteral("&Setup"));
     SetPlayerPath1 = Setup1->addAction(QStringLiteral("Set &Player Path..."));
 
@@ -390,16 +421,64 @@ void TKorvel::FormCreate()
             playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
         m_state.PlayerPath = *path;
     }
+    // What an earlier run kept, as the user left it.
+    Edit2->setText(m_session.wakeTime());
+    if (!m_session.song().isEmpty()) {
+        edit1->setText(songTitle(m_session.song()));
+    }
+    IsSnooze->setChecked(m_session.snoozeMode());
+    showRepeatDays();
+}
+
+void TKorvel::keepAlarmWith(AlarmKeeper *keeper)
+{
+    m_keeper = keeper;
+}
+
+void TKorvel::armKeptAlarm()
+{
+    if (m_session.keptArmed()) {
+        guarded([this] { Button2Click(); });
+    }
+}
+
+void TKorvel::keepAlarm()
+{
+    if (!m_keeper) {
+        return;
+    }
+    try {
+        m_keeper->keep(m_session.kept());
+        m_keepingFailed = false;
+    } catch (const FileError &error) {
+        // Said once: each key typed into the wake-up box changes what is kept.
+        if (!std::exchange(m_keepingFailed, true)) {
+            m_services.messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+        }
+    }
 }
 
 void TKorvel::Quit1Click()
 {
     m_session.giveVolumesBack();
+    quit();
+}
+
+void TKorvel::quit()
+{
+    m_quitting = true;
     QCoreApplication::quit();
 }
 
 void TKorvel::closeEvent(QCloseEvent *event)
 {
+    // An armed alarm clock that closes with its window costs the morning's alarm: it goes on
+    // minimised, and File > Quit ends it.
+    if (m_session.isArmed() && !m_quitting) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
     guarded([this] { m_session.giveVolumesBack(); });
     QMainWindow::closeEvent(event);
 }
@@ -555,11 +634,11 @@ void TKorvel::showArmed(const QString &wakeTime)
     if (std::exchange(m_rang, std::nullopt)) {
         TimerShow->clear();
     }
-    showWakeNotice(m_session.currentWakeNotice());
     Button2->setText(stopCaption);
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
-    setSpokenName(OnOff, alarmSetName(wakeTime));
+    showIndicatorText(alarmSetName(wakeTime, m_session.repeatDays(), m_locale));
+    Repeat1->setEnabled(false);
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
     edit1->setEnabled(false);
@@ -574,28 +653,34 @@ void TKorvel::showDisarmed(bool rang)
 {
     Button2->setText(startCaption);
     setIndicator(disarmedColour);
-    setSpokenName(OnOff, rang ? alarmRangName(m_session.armedTime()) : alarmOffName);
+    showIndicatorText(rang ? alarmRangName(m_session.armedTime()) : alarmOffName);
+    Repeat1->setEnabled(true);
     Button1->setEnabled(true);
     edit1->setEnabled(true);
     Edit2->setEnabled(true);
+    TimerShow->hide();
     TimeBar->hide();
-    if (!rang) {
-        TimerShow->hide();
-        return;
-    }
-    // For a user who comes to the window later: when it rang, and the song it plays.
+}
+
+// For a user who comes to the window later: when it rang, the song, and what became of it. An
+// alarm that repeats is armed again already, and its countdown keeps its place.
+void TKorvel::showRang()
+{
     edit1->setText(songTitle(m_session.song()));
-    setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
-    TimerShow->setText(QStringLiteral("Rang ") + m_session.armedTime());
-    // Covered by the time it rang, as by the countdown; the menu item still loads a song.
-    Button1->setEnabled(false);
+    if (!m_session.isArmed()) {
+        setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
+        TimerShow->setText(QStringLiteral("Rang ") + m_session.armedTime());
+        TimerShow->show();
+        // Covered by the time it rang, as by the countdown; the menu item still loads a song.
+        Button1->setEnabled(false);
+    }
     showSong(SongState::Starting);
 }
 
 void TKorvel::showSong(SongState state)
 {
     m_rang = state;
-    OnOff->setToolTip(rangText(m_session.armedTime(), state));
+    showIndicatorText(OnOff->accessibleName());
 }
 
 void TKorvel::forgetRing()
@@ -604,9 +689,11 @@ void TKorvel::forgetRing()
         return;
     }
     m_rang.reset();
-    TimerShow->hide();
-    Button1->setEnabled(true);
-    showWakeNotice(m_session.currentWakeNotice());
+    if (!m_session.isArmed()) {
+        TimerShow->hide();
+        Button1->setEnabled(true);
+    }
+    showIndicatorText(OnOff->accessibleName());
 }
 
 void TKorvel::bringToFront()
@@ -621,11 +708,63 @@ void TKorvel::bringToFront()
 
 void TKorvel::showWakeNotice(const QString &notice)
 {
+    m_wakeNotice = notice;
+    showIndicatorText(OnOff->accessibleName());
+}
+
+// The indicator's name, and its tooltip: the name's news, or since the ring its time and the
+// song's state, the next ring's date, and whether the computer wakes for it.
+void TKorvel::showIndicatorText(const QString &name)
+{
+    setSpokenName(OnOff, name);
+    QStringList lines;
     if (m_rang) {
-        return;
+        lines << rangText(m_session.armedTime(), *m_rang);
+    } else if (name != alarmOffName) {
+        lines << name;
     }
-    if (OnOff->toolTip() != notice) {
-        OnOff->setToolTip(notice);
+    if (const QDateTime ring = m_session.nextRing(); ring.isValid()) {
+        lines << nextRingText(ring, m_locale);
+    }
+    lines << m_wakeNotice;
+    const QString tip = lines.join(QLatin1Char('\n'));
+    if (OnOff->toolTip() != tip) {
+        OnOff->setToolTip(tip);
+    }
+}
+
+void TKorvel::showMissed(const QDateTime &ringAt)
+{
+    showIndicatorText(alarmMissedName(m_session.armedTime()));
+    const QString text = missedText(ringAt, m_locale);
+    m_notices.missed(text);
+    guarded([this, &text] { m_services.messages.showMessage(text); });
+}
+
+void TKorvel::RepeatClick(const RepeatDays &days)
+{
+    m_session.setRepeatDays(days);
+    showRepeatDays();
+}
+
+void TKorvel::RepeatDayClick(Qt::DayOfWeek day)
+{
+    RepeatDays days = m_session.repeatDays();
+    if (!days.erase(day)) {
+        days.insert(day);
+    }
+    RepeatClick(days);
+}
+
+// Qt flips a checkable item before it reports the click: every mark is set from the days.
+void TKorvel::showRepeatDays()
+{
+    const RepeatDays &days = m_session.repeatDays();
+    Once1->setChecked(days.empty());
+    EveryDay1->setChecked(days.size() == 7);
+    Weekdays1->setChecked(!days.empty() && days == weekdaysOf(m_locale));
+    for (QAction *item : std::as_const(RepeatDays1)) {
+        item->setChecked(days.contains(Qt::DayOfWeek(item->data().toInt())));
     }
 }
 
@@ -656,7 +795,7 @@ void TKorvel::SetPlayerPath1Click()
 void TKorvel::Button4Click()
 {
     m_session.setFullVolume();
-    QCoreApplication::quit();
+    quit();
 }
 
 void TKorvel::Button5Click()

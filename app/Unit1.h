@@ -6,6 +6,7 @@
 #include "platform/dialogs/messages.h"
 #include "platform/services.h"
 
+#include <QLocale>
 #include <QMainWindow>
 
 #include <optional>
@@ -38,6 +39,14 @@ public:
 
     AlarmSession &session() { return m_session; }
 
+    // Shows the window in front, also when it was minimised, as a notification's click asks.
+    void bringToFront();
+
+    // Keeps the alarm through `keeper` from now on; the first failure to keep it is shown.
+    void keepAlarmWith(AlarmKeeper *keeper);
+    // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
+    void armKeptAlarm();
+
     void FormCreate();
     void Quit1Click();
     void About1Click();
@@ -61,6 +70,9 @@ public:
     void IsSnoozeClick();
     void SnoozeClick();
     void RegularClick();
+    // The Repeat submenu: "Once", "Every Day", "Weekdays", or one day turned on or off.
+    void RepeatClick(const RepeatDays &days);
+    void RepeatDayClick(Qt::DayOfWeek day);
 
     // The About box text: nine blanks and the name, an empty line, then the version, the
     // credits, and the command that lets the wake helper in this program folder wake the computer.
@@ -97,6 +109,12 @@ public:
     QMenu *Mode1 = nullptr;
     QAction *Snooze = nullptr;
     QAction *Regular = nullptr;
+    QMenu *Repeat1 = nullptr;
+    QAction *Once1 = nullptr;
+    QAction *EveryDay1 = nullptr;
+    QAction *Weekdays1 = nullptr;
+    // The seven days, from the region's first day of the week.
+    QList<QAction *> RepeatDays1;
     QMenu *Setup1 = nullptr;
     QAction *SetPlayerPath1 = nullptr;
     QAction *About1 = nullptr;
@@ -128,7 +146,12 @@ private:
     void showWakeNotice(const QString &notice);
     void showSong(SongState state);
     void forgetRing();
-    void bringToFront();
+    void showRang();
+    void showMissed(const QDateTime &ringAt);
+    void quit();
+    void showRepeatDays();
+    void showIndicatorText(const QString &name);
+    void keepAlarm();
 
     Services m_services;
     AlarmSession &m_session;
@@ -141,4 +164,11 @@ private:
     std::optional<SongState> m_rang;
     // The File menu's item flips its caption at each choice, whether the alarm armed or not.
     bool m_startItemStops = false;
+    // The region's first day of the week, working days and day names.
+    QLocale m_locale;
+    QString m_wakeNotice;
+    AlarmKeeper *m_keeper = nullptr;
+    bool m_keepingFailed = false;
+    // Set by Quit: Qt closes every window first, and the close box's minimising must not stop it.
+    bool m_quitting = false;
 };

@@ -3,6 +3,8 @@
 #include "platform/dialogs/look.h"
 #include "pngimages.h"
 
+#include "alarm/autostart.h"
+#include "alarm/keptalarm.h"
 #include "alarm/volumestate.h"
 #include "platform/clockwatch.h"
 #include "platform/dialogs/messageboxes.h"
@@ -16,6 +18,7 @@
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/session/singleinstance.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
@@ -30,11 +33,20 @@
 
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
-    // Before anything else, and before the display is needed: a Korvel that was killed while
-    // it held the user's sound gives it back here.
+    // One Korvel per user and display: a second start raises the first and touches nothing.
+    const QString instanceName = singleInstanceName(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                    qEnvironmentVariable("DISPLAY"), ::getuid());
+    if (SingleInstance::handOver(instanceName, 1000)) {
+        return 0;
+    }
+
+    // Before the display is needed: a Korvel that was killed while it held the user's sound
+    // gives it back here.
     PulseVolume volume;
     VolumeStateFile volumeState(volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"),
                                                   QDir::homePath(),
@@ -48,6 +60,12 @@ int main(int argc, char *argv[])
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
+    SingleInstance instance(instanceName);
+    if (instance.claim(1000) == SingleInstance::Claim::HandedOver) {
+        fontSetUp.join();
+        return 0;
+    }
+    const bool autostarted = application.arguments().contains(autostartArgument);
     EndSignals endSignals;
     // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
     QApplication::setStyle(new MenuBarStyle(QApplication::style()));
@@ -81,10 +99,25 @@ int main(int argc, char *argv[])
         std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
             QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
         });
+    const QString keptFile = programFolder.userFolder() + keptAlarmFileName;
+    AlarmKeeper keeper(
+        keptFile,
+        QDir::cleanPath(programFolder.userFolder() + QStringLiteral("../autostart/korvel.desktop")),
+        QCoreApplication::applicationFilePath());
+    const KeptAlarmLoad kept = loadKeptAlarm(keptFile);
+    if (!kept.setAside.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(kept.setAside));
+    }
+    if (kept.alarm) {
+        session.restore(*kept.alarm);
+        keeper.found(*kept.alarm);
+    }
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
     messages.setParentWindow(&Korvel);
+    Korvel.keepAlarmWith(&keeper);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once; the sleep inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
@@ -94,6 +127,12 @@ int main(int argc, char *argv[])
     });
     ClockWatch clockWatch;
     QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
-    Korvel.show();
+    if (autostarted) {
+        Korvel.showMinimized();
+    } else {
+        Korvel.show();
+    }
+    // From the event loop, so that a box the checks open has its window to stand on.
+    QMetaObject::invokeMethod(&Korvel, &TKorvel::armKeptAlarm, Qt::QueuedConnection);
     return application.exec();
 }

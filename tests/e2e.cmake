@@ -14,6 +14,7 @@ korvel_script(KORVEL_E2E_INSTALL e2e/install_test.py)
 korvel_script(KORVEL_E2E_LOOK e2e/look_test.py)
 korvel_script(KORVEL_E2E_RESTORE e2e/restore_test.py)
 korvel_script(KORVEL_E2E_WAKE e2e/wake_test.py)
+korvel_script(KORVEL_E2E_REPEAT e2e/repeat_test.py)
 korvel_script(KORVEL_E2E_SUSPEND e2e/suspend_test.py)
 
 # Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
@@ -44,10 +45,16 @@ add_test(NAME e2e_wake
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_WAKE}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-wake>
                  $<TARGET_FILE:korvel_e2e_unpreload> ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+# A repeated alarm over a weekend, the kept alarm after SIGTERM and its autostart entry, a
+# second start, and a missed alarm.
+add_test(NAME e2e_repeat
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_REPEAT}
+                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
 # A real suspend to RAM and the wake-up by the helper's timer, in virtual machines.
 add_test(NAME e2e_suspend COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_SUSPEND} $<TARGET_FILE:korvel-wake>)
 set_tests_properties(e2e_alarm e2e_alarm_pipewire e2e_restore e2e_restore_pipewire e2e_install
-                     e2e_look e2e_wake e2e_suspend PROPERTIES
+                     e2e_look e2e_wake e2e_repeat e2e_suspend PROPERTIES
                      ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e)
 set_property(TEST e2e_alarm_pipewire e2e_restore_pipewire APPEND PROPERTY ENVIRONMENT
              KORVEL_E2E_SERVER=pipewire)

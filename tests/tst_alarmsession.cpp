@@ -112,6 +112,9 @@ void tst_AlarmSession::init()
             [this](const QString &text) { m_events << QStringLiteral("failed: ") + text; });
     connect(session, &AlarmSession::wakeNoticeChanged, this,
             [this](const QString &notice) { m_events << QStringLiteral("notice: ") + notice; });
+    connect(session, &AlarmSession::missed, this, [this](const QDateTime &ringAt) {
+        m_events << QStringLiteral("missed ") + ringAt.toString(Qt::ISODate);
+    });
 }
 
 void tst_AlarmSession::cleanup()
@@ -403,6 +406,7 @@ void tst_AlarmSession::triggerAfterClockMoves_data()
     QTest::addColumn<QString>("wakeTime");
     QTest::addColumn<QList<int>>("steps");    // seconds the clock moves before each tick
     QTest::addColumn<QList<int>>("launches"); // launches counted after each tick
+    QTest::addColumn<bool>("missed");         // more than an hour late: told, not rung
 
     const QByteArray utc("UTC");
     const QByteArray berlin("Europe/Berlin");
@@ -410,69 +414,70 @@ void tst_AlarmSession::triggerAfterClockMoves_data()
     const int hour = 3600;
     QTest::newRow("asleep over the wake-up minute")
         << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1};
+        << QList<int>{hour, 1, 60} << QList<int>{1, 1, 1} << false;
     QTest::newRow("first tick after arming comes late")
         << utc << false << QDateTime(day, QTime(7, 29, 59), Qt::UTC) << "07:30" << QList<int>{61}
-        << QList<int>{1};
+        << QList<int>{1} << false;
     QTest::newRow("armed in the minute, first tick after it")
         << utc << false << QDateTime(day, QTime(7, 30, 20), Qt::UTC) << "07:30" << QList<int>{45}
-        << QList<int>{1};
+        << QList<int>{1} << false;
     QTest::newRow("forward, short of the minute")
         << utc << false << QDateTime(day, QTime(7, 10, 15), Qt::UTC) << "07:30"
-        << QList<int>{1000, 1} << QList<int>{0, 0};
+        << QList<int>{1000, 1} << QList<int>{0, 0} << false;
     QTest::newRow("set back over the minute never fires early")
         << utc << false << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1};
+        << QList<int>{-20 * 60, 1, 10 * 60 - 1} << QList<int>{0, 0, 1} << false;
     QTest::newRow("12-hour, set back over the minute")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{-20 * 60} << QList<int>{0};
+        << QList<int>{-20 * 60} << QList<int>{0} << false;
     QTest::newRow("set back, then forward over the minute")
         << utc << false << QDateTime(day, QTime(7, 20, 0), Qt::UTC) << "07:30"
-        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1};
+        << QList<int>{-hour, 2 * hour} << QList<int>{0, 1} << false;
     QTest::newRow("over midnight") << utc << false << QDateTime(day, QTime(23, 50, 0), Qt::UTC)
-                                   << "00:10" << QList<int>{hour} << QList<int>{1};
-    QTest::newRow("24-hour, a gap longer than the dial")
+                                   << "00:10" << QList<int>{hour} << QList<int>{1} << false;
+    QTest::newRow("24-hour, a gap longer than the dial: the next day's minute, 40 minutes late")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{25 * hour, 1} << QList<int>{1, 1};
-    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00")
+        << QList<int>{25 * hour, 1} << QList<int>{1, 1} << false;
+    QTest::newRow("24-hour, asleep for the weekend, Friday 22:00 to Sunday 09:00: missed")
         << utc << false << QDateTime(QDate(2026, 1, 16), QTime(22, 0, 0), Qt::UTC) << "07:00"
-        << QList<int>{35 * hour} << QList<int>{1};
-    QTest::newRow("24-hour, asleep for weeks")
+        << QList<int>{35 * hour} << QList<int>{0} << true;
+    QTest::newRow("24-hour, asleep for weeks: missed")
         << utc << false << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{21 * 24 * hour} << QList<int>{1};
+        << QList<int>{21 * 24 * hour} << QList<int>{0} << true;
     QTest::newRow("12-hour, eleven hours and 55 minutes reach the evening")
         << utc << true << QDateTime(day, QTime(7, 40, 0), Qt::UTC) << "07:30"
-        << QList<int>{11 * hour + 55 * 60} << QList<int>{1};
-    QTest::newRow("12-hour, a gap longer than the dial")
+        << QList<int>{11 * hour + 55 * 60} << QList<int>{1} << false;
+    QTest::newRow("12-hour, a gap longer than the dial: the evening's showing, 40 minutes late")
         << utc << true << QDateTime(day, QTime(7, 10, 0), Qt::UTC) << "07:30"
-        << QList<int>{13 * hour} << QList<int>{1};
-    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM")
+        << QList<int>{13 * hour} << QList<int>{1} << false;
+    QTest::newRow("12-hour, lid closed at 8:05 PM, opened at 8:10 AM: 70 minutes late, missed")
         << utc << true << QDateTime(day, QTime(20, 5, 0), Qt::UTC) << "07:00"
-        << QList<int>{12 * hour + 5 * 60} << QList<int>{1};
+        << QList<int>{12 * hour + 5 * 60} << QList<int>{0} << true;
     QTest::newRow("12-hour, PM: asleep over the morning's time, then the evening's")
         << utc << true << QDateTime(day, QTime(6, 0, 0), Qt::UTC) << "07:30 PM"
-        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1};
+        << QList<int>{hour, hour, 11 * hour, hour} << QList<int>{0, 0, 0, 1} << false;
     QTest::newRow("12-hour, AM: asleep from the evening's time to the morning's")
         << utc << true << QDateTime(day, QTime(19, 0, 0), Qt::UTC) << "07:30 AM"
-        << QList<int>{hour, 12 * hour} << QList<int>{0, 1};
+        << QList<int>{hour, 12 * hour} << QList<int>{0, 1} << false;
     // 29 March 2026, 01:50 CET: 02:00 CET is followed by 03:00 CEST, so 02:30 never shows.
     QTest::newRow("the hour daylight saving skips")
         << berlin << false << QDateTime(QDate(2026, 3, 29), QTime(0, 50, 0), Qt::UTC) << "02:30"
-        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1};
+        << QList<int>{599, 1, 1} << QList<int>{0, 1, 1} << false;
     // 25 October 2026, from 02:45 or 02:29:59 CEST: 03:00 CEST is followed by 02:00 CET, so
-    // 02:00 to 02:59 show twice.
-    QTest::newRow("the hour repeated, armed in its first pass")
+    // 02:00 to 02:59 show twice. Only the first pass rings, as the wake timer is set for it:
+    // armed after it, the alarm waits for the next day.
+    QTest::newRow("the hour repeated, armed in its first pass: the next day")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "02:30"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 0} << false;
     QTest::newRow("the hour repeated, fires once")
         << berlin << false << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "02:30"
-        << QList<int>{1, hour} << QList<int>{1, 1};
+        << QList<int>{1, hour} << QList<int>{1, 1} << false;
     QTest::newRow("12-hour, AM: the hour repeated, fires once")
         << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 29, 59), Qt::UTC) << "2:30 am"
-        << QList<int>{1, hour} << QList<int>{1, 1};
-    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass")
+        << QList<int>{1, hour} << QList<int>{1, 1} << false;
+    QTest::newRow("12-hour, AM: the hour repeated, armed in its first pass: the next day")
         << berlin << true << QDateTime(QDate(2026, 10, 25), QTime(0, 45, 0), Qt::UTC) << "2:30 AM"
-        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 1};
+        << QList<int>{899, 1, 29 * 60 + 59, 1} << QList<int>{0, 0, 0, 0} << false;
 }
 
 // Ticks come once a second, but the clock may move by more in between, or back.
@@ -484,6 +489,7 @@ void tst_AlarmSession::triggerAfterClockMoves()
     QFETCH(QString, wakeTime);
     QFETCH(QList<int>, steps);
     QFETCH(QList<int>, launches);
+    QFETCH(bool, missed);
 
     const TimeZone inZone(zone);
     if (twelveHour) {
@@ -514,6 +520,15 @@ void tst_AlarmSession::triggerAfterClockMoves()
         QVERIFY(m_fakes->volume.restores.isEmpty());
         fadeTicks(2);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
+    } else if (missed) {
+        // Not rung, and told: the user's sound comes back as at a stop.
+        QVERIFY(!m_session->isArmed());
+        QVERIFY(!m_events.contains(QStringLiteral("rang")));
+        QCOMPARE(m_events.filter(QStringLiteral("missed ")).size(), 1);
+        QVERIFY(!state.FadeActive);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        QVERIFY(!m_fakes->wakeAlarm.held);
+        QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}}));
     } else {
         QVERIFY(m_session->isArmed());
         QVERIFY(!m_events.contains(QStringLiteral("rang")));

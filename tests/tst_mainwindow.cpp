@@ -98,7 +98,7 @@ private slots:
     void stopWithEmptyPlayerOpensDialogOnce();
 
     void fadeAfterTrigger();
-    void rearmMidFadeRestartsFromSilence();
+    void startEndsARunningFade();
     void quitButtonRestoresFullVolume();
     void quitMenuLeavesVolume();
     void userVolumesComeBack_data();
@@ -381,7 +381,7 @@ void tst_MainWindow::menus_data()
     QTest::newRow("File") << "&File"
                           << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm",
                                          "St&op the Song", "&Quit"};
-    QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular"};
+    QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular", "Re&peat"};
     QTest::newRow("Setup") << "&Setup" << QStringList{"Set &Player Path..."};
     QTest::newRow("About") << "&About" << QStringList{};
     QTest::newRow("wake-time context menu") << "" << QStringList{"In 1 Hour", "In 2 Hours"};
@@ -1241,7 +1241,7 @@ void tst_MainWindow::fadeAfterTrigger()
     QCOMPARE(m_state->FadeLevel, 0u);
 }
 
-void tst_MainWindow::rearmMidFadeRestartsFromSilence()
+void tst_MainWindow::startEndsARunningFade()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
@@ -1252,12 +1252,22 @@ void tst_MainWindow::rearmMidFadeRestartsFromSilence()
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 49 * 0x02020202u);
 
-    // Stopping an alarm does not end a fade; arming again restarts it from silence.
+    // Starting again ends the fade: the outputs stay silent until the new alarm rings, and
+    // its own fade starts from silence then.
+    m_fakes->clock.set(7, 31, 30);
     w.Button2->click();
-    QVERIFY(m_state->FadeActive);
-    m_fakes->clock.set(7, 31, 0);
+    QVERIFY(!m_state->FadeActive);
+    m_fakes->clock.set(7, 31, 31);
     w.Timer1Timer();
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    for (int tick = 0; tick < 60; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    m_fakes->clock.set(7, 30, 0);
+    m_fakes->clock.advanceSeconds(24 * 3600);
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
     w.Timer2Timer();
     w.Timer2Timer();
     QCOMPARE(m_fakes->volume.levels.value(0), 0x02020202u);
@@ -1292,7 +1302,8 @@ void tst_MainWindow::userVolumesComeBack_data()
 
     QTest::newRow("stopped before firing") << true << false << Ending::StopButton << true;
     QTest::newRow("Quit menu item while armed") << true << false << Ending::QuitMenu << true;
-    QTest::newRow("close box while armed") << true << false << Ending::CloseBox << true;
+    // Closing the window of an armed alarm would cost the morning's alarm: it goes on minimised.
+    QTest::newRow("close box while armed") << true << false << Ending::CloseBox << false;
     QTest::newRow("stopped before the first tick muted")
         << false << false << Ending::StopButton << false;
     QTest::newRow("close box before the first tick muted")
@@ -1345,8 +1356,18 @@ void tst_MainWindow::userVolumesComeBack()
         w.Button2->click();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         break;
-    case Ending::QuitMenu:
     case Ending::CloseBox:
+        if (m_session->isArmed()) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+            QVERIFY(w.isMinimized());
+            QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+            break;
+        }
+        [[fallthrough]];
+    case Ending::QuitMenu:
     case Ending::QuitButton:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1402,7 +1423,7 @@ void tst_MainWindow::sleepHeldWhileArmed_data()
                                           << "fire";
     QTest::newRow("Quit item") << "07:30" << padded << "Quit1";
     QTest::newRow("Quit button") << "07:30" << padded << "Button4";
-    QTest::newRow("close box") << "07:30" << padded << "close";
+    QTest::newRow("close box: minimised, still armed") << "07:30" << padded << "close";
 }
 
 void tst_MainWindow::sleepHeldWhileArmed()
@@ -1431,18 +1452,19 @@ void tst_MainWindow::sleepHeldWhileArmed()
         m_fakes->clock.advanceSeconds(1);
         w.Timer1Timer();
         QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    } else if (ending == QLatin1String("close")) {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.close());
+        QCOMPARE(sleep.held, std::optional<QString>(reason));
+        QCOMPARE(wake.held, std::optional<qint64>(due));
+        return;
     } else {
-        if (ending == QLatin1String("close")) {
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-        }
         QTimer::singleShot(0, &w, [&] {
             if (ending == QLatin1String("Quit1")) {
                 w.Quit1->trigger();
-            } else if (ending == QLatin1String("Button4")) {
-                w.Button4->click();
             } else {
-                w.close();
+                w.Button4->click();
             }
         });
         QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
@@ -1660,7 +1682,7 @@ void tst_MainWindow::stopTheSong()
 void tst_MainWindow::afterTheRing_data()
 {
     QTest::addColumn<QString>("then"); // what follows the ring
-    QTest::addColumn<QString>("tip");  // the indicator's tooltip; empty: the wake notice again
+    QTest::addColumn<QString>("tip");  // the indicator's tooltip begins so; empty: no ring in it
     QTest::addColumn<bool>("rangShown");
 
     QTest::newRow("the song playing") << ""
@@ -1696,7 +1718,12 @@ void tst_MainWindow::afterTheRing()
     } else if (then == QLatin1String("arm")) {
         w.Button2->click();
     }
-    QCOMPARE(w.OnOff->toolTip(), tip.isEmpty() ? m_session->currentWakeNotice() : tip);
+    // Its first lines; whether the computer wakes for the alarm follows.
+    const QString shownTip = w.OnOff->toolTip();
+    QVERIFY2(tip.isEmpty() ? !shownTip.contains(QStringLiteral("Rang at"))
+                           : shownTip.startsWith(tip + QLatin1Char('\n')),
+             qPrintable(shownTip));
+    QVERIFY(shownTip.endsWith(m_session->currentWakeNotice()));
     QCOMPARE(w.TimeBar->isHidden(), then != QLatin1String("arm"));
     QVERIFY(!w.edit1->isHidden());
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));

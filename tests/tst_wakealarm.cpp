@@ -658,11 +658,15 @@ void tst_WakeAlarm::indicatorTellsWhetherItWakes()
     // Armed as ever, whatever the answer.
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
     QVERIFY(fakes.messages.messages.isEmpty());
-    QCOMPARE(w.OnOff->toolTip(), wakeNotice(atArming));
+    // Below the alarm's time and its next ring's date.
+    const auto notice = [&w] { return w.OnOff->toolTip().split(QLatin1Char('\n')).constLast(); };
+    QCOMPARE(w.OnOff->toolTip(),
+             QStringLiteral("Alarm set for 07:30\nNext ring: Thursday, 15 January 2026, 07:30:00\n")
+                 + wakeNotice(atArming));
     fakes.wakeAlarm.answerLater(later);
     fakes.clock.advanceSeconds(1);
     w.Timer1Timer();
-    QCOMPARE(w.OnOff->toolTip(), wakeNotice(later));
+    QCOMPARE(notice(), wakeNotice(later));
     // Still known once the alarm is off: the user can look any time.
     w.Button2->click();
     w.Timer1Timer();

@@ -25,6 +25,8 @@ private slots:
     void due_data();
     void due();
     void sweepAgainstMinuteByMinute();
+    void dueForARing_data();
+    void dueForARing();
     void notices();
 };
 
@@ -141,6 +143,30 @@ void tst_WakeTimer::sweepAgainstMinuteByMinute()
             QCOMPARE(*found, std::max(at - wakeTimerLeadSecs, nowSecs + 1));
         }
     }
+}
+
+void tst_WakeTimer::dueForARing_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("ring");
+    QTest::addColumn<qint64>("due");
+
+    const QDateTime monday = in("Europe/Berlin", 2026, 10, 26, 7, 30);
+    QTest::newRow("over a weekend across the change of time")
+        << in("Europe/Berlin", 2026, 10, 23, 7, 30, 1) << monday
+        << secs(monday) - wakeTimerLeadSecs;
+    const QDateTime friday = in("Europe/Berlin", 2026, 10, 23, 7, 29, 50);
+    QTest::newRow("closer than the lead: a second from now")
+        << friday << in("Europe/Berlin", 2026, 10, 23, 7, 30) << secs(friday) + 1;
+}
+
+void tst_WakeTimer::dueForARing()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, ring);
+    QFETCH(qint64, due);
+
+    QCOMPARE(wakeTimerDueFor(ring, now), due);
 }
 
 void tst_WakeTimer::notices()

@@ -23,7 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
                      Screen, Session, WAIT, alive, check, choose_in_file_dialog, command_line,
-                     faketime_library, log, main, missing_tools, save_player_path, start_ticks,
+                     faketime_library, forget_kept_alarm, log, main, missing_tools,
+                     save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
 
@@ -298,9 +299,7 @@ def check_disarmed(korvel):
     ])
 
 
-def start_korvel(session, screen, pulse, program, unpreload, clock=None,
-                 make=lambda screen, process, started: Korvel(screen, process, started),
-                 time_locale=None, bus=None):
+def korvel_environment(session, screen, pulse, unpreload, clock=None, time_locale=None, bus=None):
     # Korvel takes only the name of the time locale, so it need not be installed on the machine.
     locale = {"LC_ALL": "", "LC_TIME": time_locale} if time_locale else {"LC_ALL": "C.UTF-8"}
     env = session.environment(
@@ -322,6 +321,13 @@ def start_korvel(session, screen, pulse, program, unpreload, clock=None,
                                             "verify_asan_link_order=0"])))
     os.makedirs(session.path("runtime"), mode=0o700, exist_ok=True)
     os.makedirs(session.path("home"), exist_ok=True)
+    return env
+
+
+def start_korvel(session, screen, pulse, program, unpreload, clock=None,
+                 make=lambda screen, process, started: Korvel(screen, process, started),
+                 time_locale=None, bus=None):
+    env = korvel_environment(session, screen, pulse, unpreload, clock, time_locale, bus)
     return start_window(session, screen, [program], env,
                         lambda process, started: make(screen, process, started))
 
@@ -485,12 +491,15 @@ def refused_start(korvel, pulse, users, shots):
 
 def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     """On a 12-hour clock, a clock set forward by 13 hours while armed, past the wake-up minute
-    typed with its AM or PM and longer than the dial, with no tick in that minute: the alarm
-    fires at the first tick after, once. Only the wall clock moves, as when a clock is set or a
+    typed with its AM or PM: more than an hour late, the alarm does not ring; Korvel says so and
+    gives the user's sound back. Armed again and set forward 40 minutes past the minute, it
+    rings at the first tick after, once. Only the wall clock moves, as when a clock is set or a
     machine resumes after a night; the timers' own clock runs on."""
     clock_file = session.path("clock.rc")
     with open(clock_file, "w") as file:
         file.write("+0\n")
+    # Not in the snooze mode that the first Korvel kept.
+    forget_kept_alarm(session)
     korvel = start_korvel(
         session, screen, pulse, program, unpreload,
         clock={"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",
@@ -505,15 +514,20 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     pulse.pactl("set-sink-mute", "beta", "1")
     users = pulse.sink_volumes()
     refused_start(korvel, pulse, users, shots)
-    # Ten minutes ahead: far enough that only the moved clock can reach it in this test.
-    wake = math.ceil((korvel.fake_now() + 600) / 60) * 60
-    # As one types it in a hurry: Korvel writes it as its clock does.
-    typed = time.strftime("%I:%M%p", time.gmtime(wake)).lstrip("0").lower()
-    korvel.click_control(*EDIT2)
-    korvel.screen.key("ctrl+a")
-    korvel.screen.type(typed)
-    korvel.click_control(*BUTTON2)
-    wait_for_mute(pulse, user_muted)
+
+    def arm_ahead():
+        # Ten minutes ahead: far enough that only the moved clock can reach it in this test.
+        wake = math.ceil((korvel.fake_now() + 600) / 60) * 60
+        # As one types it in a hurry: Korvel writes it as its clock does.
+        typed = time.strftime("%I:%M%p", time.gmtime(wake)).lstrip("0").lower()
+        korvel.click_control(*EDIT2)
+        korvel.screen.key("ctrl+a")
+        korvel.screen.type(typed)
+        korvel.click_control(*BUTTON2)
+        wait_for_mute(pulse, user_muted)
+        return wake, typed
+
+    wake, typed = arm_ahead()
     # Stopped before it fires: the user's own settings come back, and arming again mutes again.
     # Off the button's middle: xdotool's --sync waits long for a pointer already in place.
     korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
@@ -525,7 +539,27 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     check(not pulse.players(), "a player started before the clock was moved")
     log(f"armed for {typed}, muted; moving the clock 13 hours forward")
 
+    known = set(korvel.windows())
     korvel.move_clock(13 * 3600)
+    box = wait_until("the box that tells the alarm was missed",
+                     lambda: [window for window in korvel.windows() if window not in known],
+                     interval=0.1)[0]
+    wait_until("the user's volumes and mute flags after the missed alarm",
+               lambda: pulse.sink_volumes() == users, interval=0.05)
+    # Enough ticks for a late ring, had there been one.
+    time.sleep(3)
+    check(not pulse.players(), f"a missed alarm rang: {pulse.players()}")
+    screen.focus(box)
+    screen.key("Return")
+    screen.wait_gone(korvel.process.pid, box)
+    expect_colours(korvel.client_pixels(), "main window after the missed alarm", [
+        ("OnOff (disarmed)", 208, 142, RED),
+    ])
+    log("13 hours late: not rung, told in a box, the user's sound given back")
+
+    screen.focus(korvel.window)
+    wake, typed = arm_ahead()
+    korvel.move_clock(int(wake - korvel.fake_now()) + 40 * 60)
     moved_at = time.time()
     players = wait_until("the player after the clock was moved", pulse.players,
                          timeout=WAIT, interval=0.05)
@@ -617,6 +651,8 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
 
     write_player()
     end_level = FULL * 0xFCFC / 0xFFFF
+    # Not in the snooze mode that the first Korvel kept: no replay may open a box of its own.
+    forget_kept_alarm(session)
     korvel = start_korvel(session, screen, pulse, program, unpreload)
     screen.focus(korvel.window)
     load_song(korvel, copy, shots)

@@ -94,6 +94,8 @@ class Session:
 
     def environment(self, **extra):
         env = dict(os.environ)
+        # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
+        env["XDG_CONFIG_HOME"] = self.path("config")
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
@@ -556,6 +558,14 @@ def failing_setcap_path(session):
                    "Operation not supported' >&2\nexit 1\n")
     os.chmod(os.path.join(stub, "setcap"), 0o755)
     return stub + os.pathsep + os.environ["PATH"]
+
+
+def forget_kept_alarm(session):
+    """For a start that should find no alarm kept by the last one: the alarm that comes back
+    is repeat_test's matter."""
+    kept = session.path("config", "korvel", "alarm.conf")
+    if os.path.exists(kept):
+        os.remove(kept)
 
 
 def faketime_library():

@@ -19,8 +19,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (BUTTON1, BUTTON2, BUTTON3, BUTTON4, EDIT2, SERVERS, MainWindow, Pulse, Screen, Session, WAIT,
-                     check, choose_in_file_dialog, log, main, missing_tools, sound_server,
+from harness import (BUTTON1, BUTTON2, BUTTON3, BUTTON4, EDIT2, SERVERS, MainWindow, Pulse,
+                     Screen, Session, WAIT, check, choose_in_file_dialog, forget_kept_alarm, log,
+                     main, missing_tools, sound_server,
                      start_window, start_xvfb, wait_until)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "pactl"]
@@ -70,12 +71,17 @@ class Night:
             self.pulse.pactl("set-sink-mute", sink, muted)
         return self.pulse.sink_volumes()
 
-    def start(self):
-        env = self.session.environment(
+    def environment(self):
+        return self.session.environment(
             DISPLAY=self.screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8",
             LC_ALL="C.UTF-8", PULSE_SERVER=self.pulse.server,
             XDG_RUNTIME_DIR=self.session.path("runtime"), HOME=self.session.path("home"),
             XDG_STATE_HOME=self.state_home)
+
+    def start(self):
+        env = self.environment()
+        # What comes back here is the user's sound, not the alarm.
+        forget_kept_alarm(self.session)
         os.makedirs(self.session.path("runtime"), mode=0o700, exist_ok=True)
         os.makedirs(self.session.path("home"), exist_ok=True)
         self.output_from = len(self.session.log_text("korvel"))
@@ -94,8 +100,8 @@ class Night:
         korvel.click_control(*BUTTON1)
         choose_in_file_dialog(korvel, known, self.song)
         korvel.click_control(*EDIT2)
-        self.screen.key("ctrl+a")
-        self.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
+        korvel.screen.key("ctrl+a")
+        korvel.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
         korvel.click_control(*BUTTON2)
         wait_until("every sink silent after arming", lambda: all(
             value == 0 for values, _muted in self.pulse.sink_volumes().values()
@@ -200,10 +206,19 @@ def by_hand_and_away(night):
 
 
 def second_korvel(night):
-    """A Korvel started while another is armed leaves the first one's silence and file alone."""
+    """A Korvel started while another is armed leaves the first one's silence and file alone:
+    on the same display it hands over to the first and ends; on another display it runs, and
+    keeps what it owes in memory only."""
     users, first = night.armed()
     with open(night.state_file) as state:
         kept = state.read()
+    output_from = len(night.session.log_text("korvel"))
+    same = night.session.start("korvel", [night.program], env=night.environment())
+    status = same.wait(timeout=WAIT)
+    check(status == 0, f"a second start on the same display ended with status {status}")
+    check(night.session.log_text("korvel")[output_from:] == "",
+          f"a second start on the same display wrote {night.session.log_text('korvel')!r}")
+    night.new_display()
     second = night.start()
     time.sleep(1.5)
     check(all(value == 0 for values, _muted in night.pulse.sink_volumes().values()
@@ -228,23 +243,16 @@ def kept_levels(path):
             for line in content.splitlines()[1:]}
 
 
-def move_aside(night, korvel):
-    """Without a window manager a second Korvel opens over the first."""
-    night.screen.run("xdotool", "windowmove", str(korvel.window), "500", "0")
-    wait_until("the window moved aside",
-               lambda: night.screen.geometry(korvel.window)[0] == 500, interval=0.05)
-    korvel.left, korvel.top, _width, _height = night.screen.geometry(korvel.window)
-
-
 def two_korvels_armed(night):
-    """B started, then A; B armed, then A; B killed: Stop in A gives every sink back, since no
-    file took the other's silence for the user's level."""
+    """B started, then A, each on a display of its own (a second Korvel on the same display hands
+    over to the first); B armed, then A; B killed: Stop in A gives every sink back, since no file
+    took the other's silence for the user's level."""
     users = night.set_user_volumes()
     first = night.start()
-    move_aside(night, first)
+    night.new_display()
     second = night.start()
     for korvel, place in ((first, night.state_file), (second, night.runtime_file)):
-        night.screen.focus(korvel.window)
+        korvel.screen.focus(korvel.window)
         night.arm(korvel, kept=place)
     for place in (night.state_file, night.runtime_file):
         levels = kept_levels(place)
@@ -253,7 +261,7 @@ def two_korvels_armed(night):
             check(any(channels), f"{place} keeps {sink} at silence")
     os.kill(first.process.pid, signal.SIGKILL)
     night.ended(first, "SIGKILL to the Korvel armed first")
-    night.screen.focus(second.window)
+    second.screen.focus(second.window)
     second.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
     wait_until("the user's settings after Stop in the second Korvel",
                lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)

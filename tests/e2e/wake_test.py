@@ -21,7 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON2, BUTTON4, EDIT2, Failure, Screen, Session, WAIT, alive, check,
-                     command_line, faketime_library, log, main, missing_tools, start_window,
+                     command_line, faketime_library, forget_kept_alarm, log, main, missing_tools, start_window,
                      start_xvfb, wait_until)
 from alarm_test import LIME, MovedKorvel, expect_colours, forget_fake_clock, load_song, start_korvel
 
@@ -125,7 +125,9 @@ def tooltip(korvel, shots, name):
 
 
 def start(session, screen, program, unpreload, clock_file, argv=None, tz="UTC"):
-    """Korvel on a wall clock that the test moves through a libfaketime file."""
+    """Korvel on a wall clock that the test moves through a libfaketime file, keeping no alarm
+    from the last start."""
+    forget_kept_alarm(session)
     with open(clock_file, "w") as file:
         file.write("+0\n")
     clock = {"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",

@@ -359,8 +359,10 @@ def run_packaged(session, root):
     other = user.folder(os.path.join(user.folder(session.path("bob")), "settings"))
     korvel = start(other)
     play_test(korvel, song, marker, administrators_player)
-    # Qt's file dialog keeps its own QtProject.conf there; Korvel saved nothing.
-    check(not os.path.exists(os.path.join(other, "korvel")), f"Korvel wrote into {other}")
+    # Qt's file dialog keeps its own QtProject.conf there, and Korvel its alarm with the song;
+    # no player path.
+    check(not os.path.exists(os.path.join(other, "korvel", "PlayerPath.cfg")),
+          f"Korvel wrote a player path into {other}")
     log("a user with no file of their own got the administrator's player beside the program")
     quit_korvel(korvel)
 
@@ -369,7 +371,8 @@ def run_packaged(session, root):
         file.write(etc_player.encode() + b"\r\n")
     korvel = start(other)
     play_test(korvel, song, marker, etc_player)
-    check(not os.path.exists(os.path.join(other, "korvel")), f"Korvel wrote into {other}")
+    check(not os.path.exists(os.path.join(other, "korvel", "PlayerPath.cfg")),
+          f"Korvel wrote a player path into {other}")
     log("a user with no file of their own got the administrator's player from /etc/xdg/korvel")
     quit_korvel(korvel)
 

@@ -1,0 +1,106 @@
+#include "alarm/autostart.h"
+#include "files/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Autostart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void entryStartsTheProgram_data();
+    void entryStartsTheProgram();
+    void putAndRemoved();
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    QString m_entry;
+};
+
+void tst_Autostart::init()
+{
+    m_folder.emplace();
+    QVERIFY(m_folder->isValid());
+    m_entry = m_folder->filePath(QStringLiteral("config/autostart/korvel.desktop"));
+}
+
+void tst_Autostart::entryStartsTheProgram_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("launch");
+
+    QTest::newRow("plain") << "bin" << true;
+    QTest::newRow("a blank") << "my programs" << true;
+    QTest::newRow("quotes, a dollar, a backslash, a backquote") << "it's \"$HOME\\`x`" << true;
+    QTest::newRow("a semicolon and a hash") << "a;b#c" << true;
+    // GLib looks for the program before it reads %% as one percent sign, so only the validator
+    // reads this row.
+    QTest::newRow("a percent sign") << "100%" << false;
+}
+
+void tst_Autostart::entryStartsTheProgram()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, launch);
+
+    const QString program = m_folder->filePath(folder + QStringLiteral("/korvel"));
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$KORVEL_ARGUMENTS\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner));
+    setAutostart(m_entry, program, true);
+
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {m_entry});
+    QVERIFY(validate.waitForFinished());
+    QCOMPARE(validate.readAll(), QByteArray());
+    QCOMPARE(validate.exitCode(), 0);
+
+    if (!launch) {
+        return;
+    }
+    // GLib's reader starts it, as a desktop session does at login.
+    const QString arguments = m_folder->filePath(QStringLiteral("arguments"));
+    QProcess gio;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KORVEL_ARGUMENTS"), arguments);
+    gio.setProcessEnvironment(environment);
+    gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), m_entry});
+    QVERIFY(gio.waitForFinished());
+    QCOMPARE(gio.readAllStandardError(), QByteArray());
+    QTRY_VERIFY(QFileInfo(arguments).size() > 0);
+    QFile got(arguments);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(got.readAll()), program + QStringLiteral("\n--autostart\n"));
+}
+
+void tst_Autostart::putAndRemoved()
+{
+    setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), true);
+    QFile entry(m_entry);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QCOMPARE(entry.readAll(), autostartEntry(QStringLiteral("/usr/bin/korvel")));
+    QVERIFY(autostartEntry(QStringLiteral("/usr/bin/korvel"))
+                .contains("\nExec=/usr/bin/korvel --autostart\n"));
+    setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), false);
+    QVERIFY(!QFileInfo::exists(m_entry));
+    // Removing what is gone is no error: Stop after the ring of a one-shot alarm.
+    setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), false);
+    QVERIFY(QDir().mkpath(m_entry));
+    QVERIFY_THROWS_EXCEPTION(FileError,
+                             setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), false));
+    QVERIFY_THROWS_EXCEPTION(FileError,
+                             setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), true));
+}
+
+QTEST_GUILESS_MAIN(tst_Autostart)
+#include "tst_autostart.moc"

@@ -1,0 +1,375 @@
+#include "fakes/fakes.h"
+
+#include "alarm/fade.h"
+#include "alarm/keptalarm.h"
+#include "alarm/repeat.h"
+#include "app/Unit1.h"
+#include "settings/Unit2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QDateTime berlin(int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute, second),
+                     QTimeZone("Europe/Berlin"));
+}
+
+const QMap<int, quint32> userLevels{{0, 0x40004000}, {1, 0x20002000}};
+
+} // namespace
+
+// The Repeat submenu, a repeated alarm from ring to ring, and the alarm Korvel keeps.
+class tst_RepeatWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void repeatMenuInTheRegionsOrder_data();
+    void repeatMenuInTheRegionsOrder();
+    void weekdaysRingOnFridayAndMonday();
+    void stopEndsTheRepeat();
+    void keptAlarmArmsAgain();
+    void keptAlarmThatCannotRing();
+    void keptRingMissedWhileOff_data();
+    void keptRingMissedWhileOff();
+    void keptAsItChanges();
+
+private:
+    void makeWindow();
+    void arm(const QString &wakeTime, const RepeatDays &days);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_song;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<AlarmSession> m_session;
+    std::unique_ptr<TKorvel> m_window;
+    std::unique_ptr<TForm2> m_dialog;
+};
+
+void tst_RepeatWindow::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_song = m_folder->filePath(QStringLiteral("Morning Song.mp3"));
+    QFile song(m_song);
+    QVERIFY(song.open(QIODevice::WriteOnly) && song.write("ID3") == 3);
+    m_fakes = std::make_unique<FakeServices>();
+    m_fakes->folder.folder = m_folder->path() + QLatin1Char('/');
+    // 2026-12-18 is a Friday.
+    m_fakes->clock.set(berlin(12, 18, 7, 0));
+    m_fakes->volume.levels = userLevels;
+    m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+}
+
+void tst_RepeatWindow::makeWindow()
+{
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
+    m_window->setPlayerPathDialog(m_dialog.get());
+    m_window->Timer1->stop();
+    m_window->Timer2->stop();
+    // FormCreate read no player path file.
+    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+}
+
+void tst_RepeatWindow::cleanup()
+{
+    m_dialog.reset();
+    m_window.reset();
+    m_session.reset();
+    m_fakes.reset();
+    m_folder.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_RepeatWindow::arm(const QString &wakeTime, const RepeatDays &days)
+{
+    makeWindow();
+    m_session->setSong(m_song);
+    m_window->Edit2->setText(wakeTime);
+    m_window->RepeatClick(days);
+    m_window->Button2->click();
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+void tst_RepeatWindow::repeatMenuInTheRegionsOrder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstDay");
+    QTest::addColumn<QList<int>>("weekdays");
+
+    QTest::newRow("United States") << "en_US"
+                                   << "Sunday" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("Germany") << "de_DE"
+                             << "Montag" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("Egypt") << "ar_EG" << QLocale(QStringLiteral("ar_EG")).standaloneDayName(6)
+                           << QList<int>{7, 1, 2, 3, 4};
+    QTest::newRow("Israel") << "he_IL" << QLocale(QStringLiteral("he_IL")).standaloneDayName(7)
+                            << QList<int>{7, 1, 2, 3, 4};
+}
+
+void tst_RepeatWindow::repeatMenuInTheRegionsOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, firstDay);
+    QFETCH(QList<int>, weekdays);
+
+    QLocale::setDefault(QLocale(locale));
+    makeWindow();
+    TKorvel &w = *m_window;
+    QStringList captions;
+    for (QAction *item : w.Repeat1->actions()) {
+        captions << item->text();
+    }
+    QCOMPARE(captions.mid(0, 4), (QStringList{"&Once", "&Every Day", "&Weekdays", ""}));
+    QCOMPARE(captions.size(), 11);
+    QCOMPARE(captions.at(4), firstDay);
+    QVERIFY(w.Once1->isChecked());
+
+    w.Weekdays1->trigger();
+    QCOMPARE(m_session->repeatDays(), *daysOfNumbers(weekdays));
+    QVERIFY(w.Weekdays1->isChecked());
+    QVERIFY(!w.Once1->isChecked());
+    int checkedDays = 0;
+    for (QAction *day : std::as_const(w.RepeatDays1)) {
+        checkedDays += day->isChecked() ? 1 : 0;
+    }
+    QCOMPARE(checkedDays, 5);
+
+    // A working day taken off: no longer "Weekdays", the other four still checked.
+    QAction *first = nullptr;
+    for (QAction *day : std::as_const(w.RepeatDays1)) {
+        if (day->isChecked()) {
+            first = day;
+            break;
+        }
+    }
+    first->trigger();
+    QVERIFY(!first->isChecked());
+    QVERIFY(!w.Weekdays1->isChecked());
+    QCOMPARE(m_session->repeatDays().size(), 4u);
+    for (QAction *day : std::as_const(w.RepeatDays1)) {
+        day->setChecked(false);
+    }
+    w.EveryDay1->trigger();
+    QCOMPARE(m_session->repeatDays().size(), 7u);
+    for (QAction *day : std::as_const(w.RepeatDays1)) {
+        QVERIFY(day->isChecked());
+    }
+    w.Once1->trigger();
+    QVERIFY(m_session->repeatDays().empty());
+    QVERIFY(w.Once1->isChecked());
+    QVERIFY(!w.EveryDay1->isChecked());
+}
+
+void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
+{
+    const RepeatDays weekdays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday};
+    arm(QStringLiteral("7:30"), weekdays);
+    TKorvel &w = *m_window;
+    FakeVolume &volume = m_fakes->volume;
+    QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm set for 07:30 on weekdays"));
+    QVERIFY(w.OnOff->toolTip().contains(QStringLiteral("Next ring: Friday, 18 December 2026")));
+    QVERIFY(!w.Repeat1->isEnabled());
+    // Armed for days: the outputs stay as the user has them until the wake-up minute.
+    m_fakes->clock.set(berlin(12, 18, 7, 29, 59));
+    w.Timer1Timer();
+    QCOMPARE(volume.levels, userLevels);
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("00:00:01"));
+
+    m_fakes->clock.set(berlin(12, 18, 7, 30));
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    // Silent just before the player, armed again at once for Monday.
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    QCOMPARE(m_session->nextRing(), berlin(12, 21, 7, 30));
+    QVERIFY(w.OnOff->toolTip().contains(QStringLiteral("Next ring: Monday, 21 December 2026")));
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(berlin(12, 21, 7, 29, 30).toSecsSinceEpoch()));
+    QVERIFY(m_fakes->sleepInhibitor.held);
+    m_fakes->clock.set(berlin(12, 18, 7, 30, 1));
+    w.Timer1Timer();
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("71:59:59"));
+
+    // This morning's fade goes on to its end, and nothing silences the weekend.
+    for (int tick = 0; tick < 130; ++tick) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0xFCFCFCFC}}));
+    volume.levels[1] = 0x30003000; // the user turns one down on Saturday
+    for (QDateTime now = berlin(12, 18, 8, 0); now < berlin(12, 21, 7, 30);
+         now = now.addSecs(977)) {
+        m_fakes->clock.set(now);
+        w.Timer1Timer();
+        w.Timer2Timer();
+    }
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0x30003000}}));
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QVERIFY(volume.restores.isEmpty());
+
+    m_fakes->clock.set(berlin(12, 21, 7, 30, 0));
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_session->nextRing(), berlin(12, 22, 7, 30));
+    w.Timer2Timer();
+    w.Timer2Timer();
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
+}
+
+void tst_RepeatWindow::stopEndsTheRepeat()
+{
+    arm(QStringLiteral("07:30"), {Qt::Monday, Qt::Wednesday});
+    TKorvel &w = *m_window;
+    QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm set for 07:30, Monday, Wednesday"));
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    // The days stay chosen for the next start.
+    QCOMPARE(m_session->repeatDays(), (RepeatDays{Qt::Monday, Qt::Wednesday}));
+    QVERIFY(w.Repeat1->isEnabled());
+    m_fakes->clock.set(berlin(12, 21, 7, 30));
+    w.Timer1Timer();
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QVERIFY(m_fakes->volume.restores.isEmpty());
+}
+
+void tst_RepeatWindow::keptAlarmArmsAgain()
+{
+    m_session->restore(KeptAlarm{m_song, "07:30", true, {Qt::Friday}, true, {}});
+    makeWindow();
+    TKorvel &w = *m_window;
+    QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
+    QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
+    QVERIFY(w.IsSnooze->isChecked());
+    QVERIFY(w.Snooze->isChecked());
+    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+    w.armKeptAlarm();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm set for 07:30, Friday"));
+    QCOMPARE(m_session->nextRing(), berlin(12, 18, 7, 30));
+    QVERIFY(m_fakes->messages.messages.isEmpty());
+}
+
+void tst_RepeatWindow::keptAlarmThatCannotRing()
+{
+    // The song was deleted since: the start's own box says why, and the alarm stays off.
+    m_session->restore(KeptAlarm{m_folder->filePath("gone.mp3"), "07:30", false, {}, true, {}});
+    makeWindow();
+    m_window->armKeptAlarm();
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(m_fakes->messages.messages.size(), 1);
+    QVERIFY(m_fakes->messages.messages.constFirst().contains(QStringLiteral("gone.mp3")));
+    QCOMPARE(m_window->Edit2->text(), QStringLiteral("07:30"));
+}
+
+void tst_RepeatWindow::keptRingMissedWhileOff_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<bool>("rings");
+
+    QTest::newRow("once, started 59 minutes late: rings")
+        << QList<int>{} << berlin(12, 18, 8, 29) << true;
+    QTest::newRow("once, started 61 minutes late: missed")
+        << QList<int>{} << berlin(12, 18, 8, 31) << false;
+    QTest::newRow("weekdays, started 61 minutes late: missed, armed for Monday")
+        << QList<int>{1, 2, 3, 4, 5} << berlin(12, 18, 8, 31) << false;
+}
+
+void tst_RepeatWindow::keptRingMissedWhileOff()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QDateTime, start);
+    QFETCH(bool, rings);
+
+    m_fakes->clock.set(start);
+    const RepeatDays chosen = *daysOfNumbers(days);
+    m_session->restore(KeptAlarm{m_song, "07:30", false, chosen, true, berlin(12, 18, 7, 30)});
+    makeWindow();
+    TKorvel &w = *m_window;
+    w.armKeptAlarm();
+    w.Timer1Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fakes->launcher.launches.size(), rings ? 1 : 0);
+    if (rings) {
+        return;
+    }
+    QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm missed at 07:30"));
+    QVERIFY(w.OnOff->toolTip().startsWith(QStringLiteral("Alarm missed at 07:30")));
+    QCOMPARE(m_fakes->messages.messages.size(), 1);
+    QVERIFY2(m_fakes->messages.messages.constFirst().startsWith(
+                 QStringLiteral("The alarm was missed on Friday, 18 December 2026 at 07:30")),
+             qPrintable(m_fakes->messages.messages.constFirst()));
+    // On the desktop too, as news that passes.
+    QVERIFY(m_fakes->notifier.current);
+    QCOMPARE(m_fakes->notifier.current->body, m_fakes->messages.messages.constFirst());
+    QCOMPARE(m_fakes->notifier.current->urgency, Notification::Urgency::Normal);
+    if (chosen.empty()) {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+        QCOMPARE(m_fakes->volume.levels, userLevels);
+    } else {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+        QCOMPARE(m_session->nextRing(), berlin(12, 21, 7, 30));
+        QVERIFY(w.OnOff->toolTip().contains(QStringLiteral("Next ring: Monday")));
+    }
+}
+
+void tst_RepeatWindow::keptAsItChanges()
+{
+    const QString file = m_folder->filePath(QStringLiteral("config/korvel/alarm.conf"));
+    const QString entry = m_folder->filePath(QStringLiteral("config/autostart/korvel.desktop"));
+    AlarmKeeper keeper(file, entry, QStringLiteral("/usr/bin/korvel"));
+    makeWindow();
+    TKorvel &w = *m_window;
+    w.keepAlarmWith(&keeper);
+    m_fakes->fileDialogs.answers << m_song;
+    w.Button1Click();
+    w.Edit2->setText(QStringLiteral("7:30"));
+    w.IsSnooze->setChecked(true);
+    QCOMPARE(loadKeptAlarm(file).alarm, (KeptAlarm{m_song, "7:30", true, {}, false, {}}));
+    QVERIFY(!QFileInfo::exists(entry));
+
+    w.Button2->click();
+    const std::optional<KeptAlarm> armed = loadKeptAlarm(file).alarm;
+    QVERIFY(armed && armed->armed);
+    QCOMPARE(armed->wakeTime, QStringLiteral("07:30"));
+    QCOMPARE(armed->ring, berlin(12, 18, 7, 30));
+    QVERIFY(QFileInfo::exists(entry));
+
+    // A one-shot alarm that rang is off, and so is its autostart entry.
+    m_fakes->clock.set(berlin(12, 18, 7, 30));
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QVERIFY(!loadKeptAlarm(file).alarm->armed);
+    QVERIFY(!QFileInfo::exists(entry));
+
+    // A file that cannot be written is said once, not at every key.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    w.Edit2->setText(QStringLiteral("07:31"));
+    w.Edit2->setText(QStringLiteral("07:32"));
+    QCOMPARE(m_fakes->messages.errors.size(), 1);
+}
+
+QTEST_MAIN(tst_RepeatWindow)
+#include "tst_repeatwindow.moc"
