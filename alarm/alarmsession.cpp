@@ -23,7 +23,7 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
 {
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
-            [this](WakeAlarm::Answer answer) { emit wakeNoticeChanged(wakeNotice(answer)); });
+            [this] { emit wakeNoticeChanged(currentWakeNotice()); });
     // Letting go as the event loop ends covers every way of quitting.
     if (QCoreApplication *application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &AlarmSession::release);
@@ -37,7 +37,14 @@ AlarmSession::~AlarmSession()
 
 QString AlarmSession::currentWakeNotice() const
 {
-    return wakeNotice(m_services.wakeAlarm.answer());
+    return wakeNotice(m_services.wakeAbility.clock(), m_services.wakeAbility.helperMayWake(),
+                      m_services.wakeAlarm.answer());
+}
+
+QString AlarmSession::wakeAbout(const QString &programFolder) const
+{
+    return wakeAboutText(programFolder, m_services.wakeAbility.clock(),
+                         m_services.wakeAbility.helperMayWake());
 }
 
 // The clock's own texts of a morning and of an evening tell its dial and designators.
@@ -106,6 +113,7 @@ void AlarmSession::arm()
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
+    m_roundsComing = false;
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
     // arming keeps silent until it rings.
@@ -139,6 +147,9 @@ void AlarmSession::followRing(const QDateTime &now)
 void AlarmSession::clockChanged()
 {
     if (!m_armed) {
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
         return;
     }
     const QDateTime now = m_services.clock.now();
@@ -148,6 +159,10 @@ void AlarmSession::clockChanged()
     // for the one after it.
     if (ring.isValid()) {
         m_services.wakeAlarm.arm(wakeTimerDueFor(ring > now ? ring : m_schedule.after(now), now));
+    }
+    // The next snooze round comes before a repeated alarm's next day.
+    if (m_roundsComing) {
+        wakeForNextRound();
     }
 }
 
@@ -161,9 +176,34 @@ void AlarmSession::stop(bool rang)
     m_userVolumes.restoreIfMuted(m_state, m_services.volume);
     m_armed = false;
     m_state.CountdownReady = true;
-    release();
+    // A lid closed after the first ring must not sleep through the rounds.
+    m_roundsComing = rang && m_snoozeMode;
+    if (m_roundsComing) {
+        wakeForNextRound();
+    } else {
+        release();
+    }
     emit disarmed(rang);
     emit keptChanged();
+}
+
+// The rounds count the sound's ticks, which stand still while the computer sleeps.
+void AlarmSession::wakeForNextRound()
+{
+    const qint64 now = m_services.clock.now().toSecsSinceEpoch();
+    const qint64 round = now + snoozeInterval - m_state.SnoozeTicks;
+    m_services.wakeAlarm.arm(std::max(round - wakeTimerLeadSecs, now + 1));
+}
+
+// A repeated alarm, still armed, keeps the hold and the timer for its next ring.
+void AlarmSession::endRounds()
+{
+    m_roundsComing = false;
+    if (m_armed) {
+        followRing(m_services.clock.now());
+    } else {
+        release();
+    }
 }
 
 void AlarmSession::release()
@@ -244,6 +284,10 @@ void AlarmSession::fire(const QDateTime &now)
         m_schedule.advance(now);
         m_state.CountdownReady = false;
         followRing(now);
+        m_roundsComing = m_snoozeMode;
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
         emit armed(m_armedTime);
         emit keptChanged();
     } else {
@@ -281,6 +325,12 @@ void AlarmSession::fadeTick()
             play(true);
         }
         snoozePlayed(m_state);
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
+    }
+    if (m_roundsComing && !(m_snoozeMode && m_state.SnoozeRunning)) {
+        endRounds();
     }
     m_userVolumes.giveBackOwed(m_services.volume);
 }
@@ -352,6 +402,9 @@ void AlarmSession::stopTone()
 void AlarmSession::stopSnooze()
 {
     m_state.SnoozeRunning = false;
+    if (m_roundsComing) {
+        endRounds();
+    }
     emit snoozeStopped();
 }
 

@@ -18,6 +18,7 @@ class Clock;
 class DeviceVolume;
 class Launcher;
 class SleepInhibitor;
+class WakeAbility;
 struct ClockFace;
 struct ProgramEnd;
 
@@ -29,6 +30,7 @@ struct AlarmServices
     DeviceVolume &volume;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
 };
 
@@ -90,6 +92,8 @@ public:
 
     // What the armed indicator says now about waking a sleeping computer.
     QString currentWakeNotice() const;
+    // What the About box says about it, for the wake helper in this program folder.
+    QString wakeAbout(const QString &programFolder) const;
 
     // Why an alarm armed now could not ring, one warning each, in the order the user is told:
     // the player, the song, the wake-up time. Empty when it can ring.
@@ -111,7 +115,7 @@ public:
     void fadeTick();
 
     // The clock was set or the time zone changed: the wake timer follows the next ring, as the
-    // countdown does at its next tick.
+    // countdown does at its next tick, or the next snooze round.
     void clockChanged();
 
     // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
@@ -184,6 +188,8 @@ private:
     void playerEnded(const ProgramEnd &end);
     void fail(const QString &text);
     void release();
+    void wakeForNextRound();
+    void endRounds();
 
     AlarmServices m_services;
     ProgramState m_state;
@@ -202,4 +208,6 @@ private:
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;
     bool m_failureOpen = false;
+    // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
+    bool m_roundsComing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "repeat.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -51,4 +52,66 @@ QString wakeNotice(WakeAlarm::Answer answer)
     }
     return QStringLiteral("Start the alarm to learn whether this computer wakes from sleep "
                           "for it.");
+}
+
+QString wakeNotice(WakeClock clock, std::optional<bool> helperMayWake, WakeAlarm::Answer answer)
+{
+    switch (clock) {
+    case WakeClock::Absent:
+        return QStringLiteral("This computer will not wake from sleep for the alarm: it has no "
+                              "real-time clock that can wake it.");
+    case WakeClock::MayNotWake:
+        return QStringLiteral("This computer will not wake from sleep for the alarm: its "
+                              "real-time clock is not allowed to wake it.");
+    case WakeClock::CanWake:
+        break;
+    }
+    if (answer == WakeAlarm::Answer::Unknown && helperMayWake == false) {
+        return QStringLiteral("This computer will wake from sleep for the alarm only where the "
+                              "desktop's power manager wakes it: Korvel's helper may not "
+                              "(see About).");
+    }
+    return wakeNotice(answer);
+}
+
+QString wakeAboutText(const QString &programFolder, WakeClock clock,
+                      std::optional<bool> helperMayWake)
+{
+    QString text;
+    switch (clock) {
+    case WakeClock::Absent:
+        text = QStringLiteral("This computer has no real-time clock that can wake it from "
+                              "sleep, so a sleeping computer will not wake up for the alarm.");
+        break;
+    case WakeClock::MayNotWake:
+        text = QStringLiteral("This computer's real-time clock is not allowed to wake it from "
+                              "sleep, so a sleeping computer will not wake up for the alarm.");
+        break;
+    case WakeClock::CanWake:
+        text = QStringLiteral("This computer's real-time clock can wake it from sleep for the "
+                              "alarm.");
+        break;
+    }
+    text += QStringLiteral("\r\r");
+    if (helperMayWake == true) {
+        return text
+               + QStringLiteral("Korvel's helper korvel-wake has its capability to set "
+                                "the wake-up time.");
+    }
+    if (!helperMayWake) {
+        return text
+               + QStringLiteral("Whether Korvel's helper korvel-wake may set the wake-up "
+                                "time cannot be read here.");
+    }
+    QString helper = programFolder + QStringLiteral("korvel-wake");
+    // Typed into a shell as it stands, so a folder with blanks or quotes must not split it.
+    if (helper.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_./~+-]")))) {
+        helper = QLatin1Char('\'') + helper.replace(QLatin1Char('\''), QStringLiteral("'\\''"))
+                 + QLatin1Char('\'');
+    }
+    return text
+           + QStringLiteral("To let Korvel set the wake-up time, give its helper korvel-wake, "
+                            "beside the korvel program, its capability once:\r"
+                            "sudo setcap cap_wake_alarm+ep ")
+           + helper;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "countdown.h"
+#include "platform/process/wakeability.h"
 #include "platform/process/wakealarm.h"
 
 #include <QDateTime>
@@ -24,3 +25,14 @@ qint64 wakeTimerDueFor(const QDateTime &ringAt, const QDateTime &now);
 
 // What the armed indicator's tooltip says about waking from sleep, for the wake timer's answer.
 QString wakeNotice(WakeAlarm::Answer answer);
+
+// What the armed indicator's tooltip says about waking from sleep: the computer's real-time
+// clock first, since without one no timer wakes it, then the wake timer's answer, and before
+// any answer, whether the helper may set a timer at all.
+QString wakeNotice(WakeClock clock, std::optional<bool> helperMayWake, WakeAlarm::Answer answer);
+
+// The About box's words on waking from sleep, for the helper korvel-wake in this program
+// folder: whether the clock can wake the computer, and the command that gives the helper its
+// capability, only where the helper lacks it.
+QString wakeAboutText(const QString &programFolder, WakeClock clock,
+                      std::optional<bool> helperMayWake);

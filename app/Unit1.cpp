@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
@@ -483,28 +482,18 @@ void TKorvel::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-QString TKorvel::aboutText(const QString &programFolder)
+QString TKorvel::aboutText(const QString &wakeText)
 {
-    QString helper = programFolder + QStringLiteral("korvel-wake");
-    // Typed into a shell as it stands, so a folder with blanks or quotes must not split it.
-    if (helper.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_./~+-]")))) {
-        helper = QLatin1Char('\'') + helper.replace(QLatin1Char('\''), QStringLiteral("'\\''"))
-                 + QLatin1Char('\'');
-    }
     return QStringLiteral("         Korvel\r\r"
                           "Version " KORVEL_VERSION "\r"
                           "An alarm clock that wakes you with a song of your own.\r"
-                          "Written by the Korvel developers."
-                          "\r\rTo let a sleeping computer wake up for the alarm, give "
-                          "Korvel's helper korvel-wake, beside the korvel program, its "
-                          "capability once:\r"
-                          "sudo setcap cap_wake_alarm+ep ")
-           + helper;
+                          "Written by the Korvel developers.\r\r")
+           + wakeText;
 }
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText(m_state.ProgramFolder));
+    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_state.ProgramFolder)));
 }
 
 void TKorvel::Timer1Timer()

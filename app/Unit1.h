@@ -75,8 +75,8 @@ public:
     void RepeatDayClick(Qt::DayOfWeek day);
 
     // The About box text: nine blanks and the name, an empty line, then the version, the
-    // credits, and the command that lets the wake helper in this program folder wake the computer.
-    static QString aboutText(const QString &programFolder);
+    // credits, and what it says about waking from sleep.
+    static QString aboutText(const QString &wakeText);
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

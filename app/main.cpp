@@ -12,11 +12,14 @@
 #include "platform/dialogs/qtfiledialogs.h"
 #include "platform/dialogs/qtmodal.h"
 #include "platform/endsignals.h"
+#include "platform/exitrestore.h"
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
+#include "platform/process/systemwakeability.h"
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
+#include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
 #include "platform/sound/pulsetone.h"
@@ -80,17 +83,23 @@ int main(int argc, char *argv[])
     MessageBoxes messages(QStringLiteral("Korvel"));
     QtFileDialogs fileDialogs;
     QtModal modal;
-    ExecutableFolder programFolder;
     // Before the first widget; the inhibitor, the notifier and Stop wait for no answer, so they
     // keep the bus.
-    const QString sessionBus = turnAwayFromSilentSessionBus(1000);
-    ProcessLauncher launcher(sessionBus);
-    DBusSleepInhibitor sleepInhibitor(sessionBus);
-    DBusNotifier notifier(sessionBus);
-    HelperWakeAlarm wakeAlarm(programFolder.path() + QStringLiteral("korvel-wake"));
+    SessionBusWatch sessionBus(1000, 5000);
+    ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}},
+                             sessionBus.address());
+    ExecutableFolder programFolder;
+    DBusSleepInhibitor sleepInhibitor(sessionBus.address());
+    DBusNotifier notifier(sessionBus.address());
+    const QString wakeHelper = programFolder.path() + QStringLiteral("korvel-wake");
+    HelperWakeAlarm helperWakeAlarm(wakeHelper);
+    KdeWakeAlarm kdeWakeAlarm(sessionBus.address());
+    ChoosingWakeAlarm wakeAlarm(kdeWakeAlarm, helperWakeAlarm);
+    SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
     PulseTone alarmTone;
-    const Services services{clock,         messages,       fileDialogs, modal,     launcher, volume,
-                            programFolder, sleepInhibitor, wakeAlarm,   alarmTone, notifier};
+    const Services services{clock,     messages,    fileDialogs,   modal,
+                            launcher,  volume,      programFolder, sleepInhibitor,
+                            wakeAlarm, wakeAbility, alarmTone,     notifier};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
@@ -119,12 +128,10 @@ int main(int argc, char *argv[])
     Korvel.keepAlarmWith(&keeper);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
-    // the process at once; the sleep inhibitor goes with the process's bus connection.
+    // the process at once from its plug-in, and the volumes come back at that end; the sleep
+    // inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const DisplayLossWatch displayLoss([&session, &notifier] {
-        session.giveVolumesBack();
-        notifier.close();
-    });
+    const ExitRestore exitRestore([&session] { session.giveVolumesBack(); });
     ClockWatch clockWatch;
     QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
     if (autostarted) {

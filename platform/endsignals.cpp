@@ -1,8 +1,6 @@
 #include "endsignals.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QThread>
 
 #include <array>
 #include <cerrno>
@@ -25,23 +23,6 @@ void onSignal(int number)
     // A full pipe already holds a signal that is waiting to be read, which is enough.
     [[maybe_unused]] const ssize_t written = ::write(s_writeEnd, &byte, 1);
     errno = saved;
-}
-
-std::function<void()> s_lost;
-QtMessageHandler s_nextHandler = nullptr;
-bool s_reported = false;
-
-void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (s_nextHandler) {
-        s_nextHandler(type, context, message);
-    }
-    const auto *application = QCoreApplication::instance();
-    if (type == QtWarningMsg && s_lost && !s_reported && DisplayLossWatch::isLossWarning(message)
-        && application && QThread::currentThread() == application->thread()) {
-        s_reported = true;
-        s_lost();
-    }
 }
 
 } // namespace
@@ -89,30 +70,4 @@ void EndSignals::readSignals()
             emit received(bytes[i]);
         }
     }
-}
-
-DisplayLossWatch::DisplayLossWatch(std::function<void()> lost)
-{
-    Q_ASSERT(!s_lost);
-    s_lost = std::move(lost);
-    s_reported = false;
-    s_nextHandler = qInstallMessageHandler(onMessage);
-}
-
-DisplayLossWatch::~DisplayLossWatch()
-{
-    qInstallMessageHandler(s_nextHandler);
-    s_nextHandler = nullptr;
-    s_lost = nullptr;
-}
-
-bool DisplayLossWatch::isLossWarning(const QString &message)
-{
-    // The xcb plug-in's "The X11 connection broke (error %d). Did the X11 server die?" from its
-    // event reading and "The X11 connection broke: %s (code %d)" from Xlib's I/O error handler;
-    // the Wayland plug-in's "The Wayland connection broke. Did the Wayland compositor die?" and
-    // "The Wayland connection experienced a fatal error: %s", after which it calls _exit().
-    return message.startsWith(QLatin1String("The X11 connection broke"))
-           || message.startsWith(QLatin1String("The Wayland connection broke"))
-           || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QSocketNotifier;
 
 // SIGTERM, SIGHUP and SIGINT, brought into the event loop: the handler only writes the
@@ -28,20 +26,4 @@ private slots:
 private:
     int m_readEnd = -1;
     QSocketNotifier *m_notifier = nullptr;
-};
-
-// The X server or the Wayland compositor going away: Qt's plug-in then warns and ends the
-// process at once, from the event loop, so nothing after it runs. `lost` is called
-// synchronously on that warning, before the end, on the main thread. Only one may exist at a
-// time.
-class DisplayLossWatch
-{
-public:
-    explicit DisplayLossWatch(std::function<void()> lost);
-    ~DisplayLossWatch();
-    DisplayLossWatch(const DisplayLossWatch &) = delete;
-    DisplayLossWatch &operator=(const DisplayLossWatch &) = delete;
-
-    // Whether a warning is the plug-in's word that its connection broke.
-    static bool isLossWarning(const QString &message);
 };

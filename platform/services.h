@@ -20,6 +20,7 @@ struct Services
     ProgramFolder &programFolder;
     SleepInhibitor &sleepInhibitor;
     WakeAlarm &wakeAlarm;
+    WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     Notifier &notifier;
 };
@@ -28,5 +29,6 @@ struct Services
 inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
-                         services.sleepInhibitor, services.wakeAlarm, services.alarmTone};
+                         services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
+                         services.alarmTone};
 }

@@ -4,6 +4,7 @@
 #include "alarm/alarmsession.h"
 #include "alarm/arming.h"
 #include "alarm/fade.h"
+#include "alarm/snooze.h"
 #include "alarm/spoken.h"
 #include "alarm/waketimer.h"
 
@@ -65,10 +66,13 @@ private slots:
     void stopGivesVolumesBack();
     void fadeAfterRinging();
     void snoozeRounds();
+    void snoozeRoundsKeepTheComputerAwake_data();
+    void snoozeRoundsKeepTheComputerAwake();
     void failures_data();
     void failures();
     void oneFailureAtATime();
     void wakeNoticeFollowsTheAnswer();
+    void wakeNoticeSaysTheFacts();
 
 private:
     QString songFile(const QString &name);
@@ -673,6 +677,89 @@ void tst_AlarmSession::snoozeRounds()
     QVERIFY(!m_events.join(QLatin1Char('\n')).contains(QStringLiteral("failed")));
 }
 
+void tst_AlarmSession::snoozeRoundsKeepTheComputerAwake_data()
+{
+    QTest::addColumn<bool>("snoozeMode");
+    QTest::addColumn<bool>("everyDay");
+    QTest::addColumn<QString>("end"); // how the rounds end: "stop snooze", "mode off", "arm"
+
+    QTest::newRow("no snooze: let go at the ring") << false << false << "";
+    QTest::newRow("kept until Stop Snooze") << true << false << "stop snooze";
+    QTest::newRow("kept until snooze mode is switched off") << true << false << "mode off";
+    QTest::newRow("armed again: the new alarm's") << true << false << "arm";
+    QTest::newRow("every day, no snooze: tomorrow's") << false << true << "";
+    QTest::newRow("every day: the rounds', then tomorrow's") << true << true << "stop snooze";
+}
+
+// A lid closed after the first ring must not sleep through the rounds: the wake timer follows
+// the next round, and the hold on idle sleep stays, until the rounds end.
+void tst_AlarmSession::snoozeRoundsKeepTheComputerAwake()
+{
+    QFETCH(bool, snoozeMode);
+    QFETCH(bool, everyDay);
+    QFETCH(QString, end);
+
+    FakeSleepInhibitor &hold = m_fakes->sleepInhibitor;
+    FakeWakeAlarm &wake = m_fakes->wakeAlarm;
+    m_session->setSnoozeMode(snoozeMode);
+    if (everyDay) {
+        m_session->setRepeatDays({Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday,
+                                  Qt::Saturday, Qt::Sunday});
+    }
+    arm(QStringLiteral("07:30"));
+    m_fakes->launcher.playersKeepRunning = false;
+    m_fakes->clock.set(7, 30, 0);
+    const qint64 ring = m_fakes->clock.now().toSecsSinceEpoch();
+    tick();
+    QCOMPARE(m_session->isArmed(), everyDay);
+    // Tomorrow's ring, as the wake timer takes it for a repeated alarm.
+    const qint64 tomorrow = ring + 24 * 60 * 60 - wakeTimerLeadSecs;
+    if (!snoozeMode) {
+        QCOMPARE(bool(hold.held), everyDay);
+        QCOMPARE(wake.held, everyDay ? std::optional<qint64>(tomorrow) : std::nullopt);
+        return;
+    }
+    QCOMPARE(hold.held, std::optional<QString>(QStringLiteral("Korvel wakes you at 07:30")));
+    QCOMPARE(wake.held, std::optional<qint64>(ring + snoozeInterval - wakeTimerLeadSecs));
+    // Each round that plays sets the timer for the one after it.
+    m_fakes->clock.set(7, 35, 0);
+    const qint64 round = m_fakes->clock.now().toSecsSinceEpoch();
+    fadeTicks(snoozeInterval);
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(wake.held, std::optional<qint64>(round + snoozeInterval - wakeTimerLeadSecs));
+    QVERIFY(hold.held);
+    fadeTicks(10);
+    QCOMPARE(wake.held, std::optional<qint64>(round + snoozeInterval - wakeTimerLeadSecs));
+    // The clock set an hour on: the next round is as many ticks away as before.
+    m_fakes->clock.set(8, 35, 10);
+    m_session->clockChanged();
+    QCOMPARE(wake.held, std::optional<qint64>(m_fakes->clock.now().toSecsSinceEpoch()
+                                              + snoozeInterval - 10 - wakeTimerLeadSecs));
+
+    if (end == QLatin1String("stop snooze")) {
+        m_session->stopSnooze();
+    } else if (end == QLatin1String("mode off")) {
+        m_session->setSnoozeMode(false);
+        fadeTicks(1);
+    } else {
+        m_fakes->clock.set(7, 36, 0);
+        arm(QStringLiteral("08:00"));
+        QCOMPARE(hold.held, std::optional<QString>(QStringLiteral("Korvel wakes you at 08:00")));
+        m_session->disarm();
+    }
+    if (everyDay) {
+        QVERIFY(hold.held);
+        QCOMPARE(wake.held, std::optional<qint64>(tomorrow));
+        m_session->disarm();
+    }
+    QVERIFY(!hold.held);
+    QVERIFY(!wake.held);
+    // Nothing takes them again until the next arming.
+    fadeTicks(snoozeInterval);
+    QVERIFY(!hold.held);
+    QVERIFY(!wake.held);
+}
+
 void tst_AlarmSession::failures_data()
 {
     QTest::addColumn<QString>("playback"); // "trigger", "replay" (snooze) or "TEST"
@@ -783,6 +870,25 @@ void tst_AlarmSession::oneFailureAtATime()
 }
 
 // The wake timer answers some time after arming; the session passes it on when it comes.
+void tst_AlarmSession::wakeNoticeSaysTheFacts()
+{
+    // As on the machines here: no real-time clock, whatever the timer says.
+    m_fakes->wakeAbility.wakeClock = WakeClock::Absent;
+    arm(QStringLiteral("07:30"));
+    QCOMPARE(m_fakes->wakeAlarm.answer(), WakeAlarm::Answer::Yes);
+    QCOMPARE(m_session->currentWakeNotice(),
+             wakeNotice(WakeClock::Absent, true, WakeAlarm::Answer::Yes));
+    QVERIFY(m_session->currentWakeNotice().startsWith(
+        QStringLiteral("This computer will not wake from sleep for the alarm")));
+    m_fakes->wakeAbility.wakeClock = WakeClock::CanWake;
+    m_fakes->wakeAbility.mayWake = true;
+    QVERIFY(!m_session->wakeAbout(QStringLiteral("/usr/lib/korvel/")).contains("setcap"));
+    m_fakes->wakeAbility.mayWake = false;
+    QVERIFY(m_session->wakeAbout(QStringLiteral("/usr/lib/korvel/"))
+                .endsWith(QStringLiteral("sudo setcap cap_wake_alarm+ep "
+                                         "/usr/lib/korvel/korvel-wake")));
+}
+
 void tst_AlarmSession::wakeNoticeFollowsTheAnswer()
 {
     m_fakes->wakeAlarm.answerAtArming = WakeAlarm::Answer::Unknown;

@@ -45,6 +45,8 @@ private slots:
     void reportsHowItEnded_data();
     void reportsHowItEnded();
     void playerOutlivesLauncher();
+    void playerGetsTheSessionsVariables_data();
+    void playerGetsTheSessionsVariables();
 
 private:
     QString installRecorder(const QString &folderName, const QString &fileName);
@@ -760,6 +762,65 @@ void tst_Launcher::playerOutlivesLauncher()
     QCOMPARE(waitpid(pid_t(record->pid), &status, 0), pid_t(record->pid));
     QCOMPARE(status, 0);
     expectNoChildren();
+}
+
+void tst_Launcher::playerGetsTheSessionsVariables_data()
+{
+    QTest::addColumn<QByteArray>("korvels");  // this process's value; empty: unset
+    QTest::addColumn<QByteArray>("sessions"); // the value the player must get; empty: unset
+    QTest::addColumn<bool>("given");          // whether the launcher was given one
+
+    const QByteArray bus = "unix:path=/run/user/1000/bus";
+    QTest::newRow("turned away from a silent bus: the user's address")
+        << QByteArray("none:") << bus << true;
+    QTest::newRow("set only for Korvel: unset for the player")
+        << QByteArray("none:") << QByteArray() << true;
+    QTest::newRow("unset for Korvel: the user's address") << QByteArray() << bus << true;
+    QTest::newRow("nothing given: the player gets Korvel's") << bus << bus << false;
+}
+
+void tst_Launcher::playerGetsTheSessionsVariables()
+{
+    QFETCH(QByteArray, korvels);
+    QFETCH(QByteArray, sessions);
+    QFETCH(bool, given);
+
+    const QByteArray name = "DBUS_SESSION_BUS_ADDRESS";
+    const QByteArray before = qgetenv(name.constData());
+    korvels.isEmpty() ? qunsetenv(name.constData()) : qputenv(name.constData(), korvels);
+    ProcessLauncher::ChildVariables variables;
+    if (given) {
+        variables.emplace_back(name, sessions.isEmpty() ? std::nullopt
+                                                        : std::optional<QByteArray>(sessions));
+    }
+    ProcessLauncher launcher(variables);
+    const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!program.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    QCOMPARE(launcher.launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    qputenv(name.constData(), before);
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY2(record, "the player was not started");
+
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(record->pid));
+    QVERIFY(environ.open(QIODevice::ReadOnly));
+    const QList<QByteArray> variablesSeen = environ.readAll().split('\0');
+    QList<QByteArray> values;
+    for (const QByteArray &variable : variablesSeen) {
+        if (variable.startsWith(name + '=')) {
+            values << variable.mid(name.size() + 1);
+        }
+    }
+    QCOMPARE(values, sessions.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sessions});
+    // The rest of the environment is Korvel's own.
+    QVERIFY(variablesSeen.contains("KORVEL_RECORDER_DIR=" + QFile::encodeName(m_records->path())));
+
+    QFile release(m_records->filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QVERIFY(waitUntilExited(record->pid));
+    QTRY_VERIFY_WITH_TIMEOUT(childrenOfThisProcess().isEmpty(), waitMs);
 }
 
 QTEST_GUILESS_MAIN(tst_Launcher)

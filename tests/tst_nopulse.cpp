@@ -62,8 +62,9 @@ void tst_NoPulse::alarmStillFires()
     PulseVolume volume;
     PulseTone tone;
     const Services services{
-        fakes.clock,  fakes.messages,       fakes.fileDialogs, fakes.modal, fakes.launcher, volume,
-        fakes.folder, fakes.sleepInhibitor, fakes.wakeAlarm,   tone,        fakes.notifier};
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        tone,        fakes.notifier};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);

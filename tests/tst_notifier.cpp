@@ -2,9 +2,9 @@
 
 #include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
+#include "fakes/privatebus.h"
 #include "platform/process/processlauncher.h"
 #include "platform/session/dbusnotifier.h"
-#include "privatebus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -103,7 +103,7 @@ private:
 void tst_Notifier::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    QVERIFY(m_bus.start(m_folder.path()));
+    QCOMPARE(m_bus.start(), QString());
     m_display.start(QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -116,7 +116,7 @@ void tst_Notifier::initTestCase()
 
     m_environment = QProcessEnvironment::systemEnvironment();
     m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
-    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address);
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath("config"));
     m_environment.insert(QStringLiteral("HOME"), m_folder.path());
     // The context menu's chooser: the first line that begins with what the test wrote.
@@ -142,19 +142,19 @@ void tst_Notifier::initTestCase()
                               m_dunst.readAll().constData(), 10000);
 
     m_monitor.start(QStringLiteral("dbus-monitor"),
-                    {QStringLiteral("--address"), m_bus.address,
+                    {QStringLiteral("--address"), m_bus.address(),
                      QStringLiteral("interface='org.freedesktop.Notifications'")});
     QVERIFY2(m_monitor.waitForStarted(), qPrintable(m_monitor.errorString()));
     // It says its name once it listens.
     QVERIFY(m_monitor.waitForReadyRead(10000));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address.toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
 }
 
 void tst_Notifier::cleanupTestCase()
 {
-    PrivateBus::stop(m_monitor);
-    PrivateBus::stop(m_dunst);
-    PrivateBus::stop(m_display);
+    endProcess(m_monitor);
+    endProcess(m_dunst);
+    endProcess(m_display);
 }
 
 void tst_Notifier::init()
@@ -282,7 +282,7 @@ void tst_Notifier::actions()
     notifier.show(ring());
     QTRY_COMPARE_WITH_TIMEOUT(displayed(), 1, 10000);
     // Another program's, with an action of the same name, shown after Korvel's.
-    QDBusConnection other = QDBusConnection::connectToBus(m_bus.address, QStringLiteral("other"));
+    QDBusConnection other = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("other"));
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
@@ -378,12 +378,12 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
         dunstctl({QStringLiteral("count"), QStringLiteral("history")}).trimmed().toInt();
     QTemporaryDir folder;
     PrivateBus bare;
-    QString address = m_bus.address;
+    QString address = m_bus.address();
     if (service == QLatin1String("no bus")) {
         address = QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("nobody"));
     } else if (service == QLatin1String("absent")) {
-        QVERIFY(bare.start(folder.path()));
-        address = bare.address;
+        QCOMPARE(bare.start(), QString());
+        address = bare.address();
     } else if (service == QLatin1String("frozen")) {
         QCOMPARE(::kill(pid_t(m_dunst.processId()), SIGSTOP), 0);
     }
@@ -445,9 +445,9 @@ void tst_Notifier::stopTheSongFromTheDesktop()
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 
     AlarmFakes fakes;
-    ProcessLauncher launcher(QString(), 500);
+    ProcessLauncher launcher({}, QString(), 500);
     AlarmSession session(AlarmServices{fakes.clock, launcher, fakes.volume, fakes.sleepInhibitor,
-                                       fakes.wakeAlarm, fakes.alarmTone});
+                                       fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone});
     DBusNotifier notifier(QString(), deadlineMsecs);
     AlarmNotices notices(session, notifier);
     session.state().PlayerPath = player;

@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/privatebus.h"
 
 #include "app/Unit1.h"
 #include "platform/session/dbussleepinhibitor.h"
@@ -17,7 +18,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -243,8 +247,33 @@ public:
         return poll(&waiting, 1, 0) == 1;
     }
 
+    // Takes every caller waiting to be let in, and counts them; they are cut off at close().
+    int takeCallers()
+    {
+        int taken = 0;
+        while (hasCaller()) {
+            const int caller = accept(m_socket, nullptr, nullptr);
+            if (caller < 0) {
+                break;
+            }
+            m_callers.push_back(caller);
+            ++taken;
+        }
+        return taken;
+    }
+
     // Callers still waiting for their greeting are cut off.
     void close()
+    {
+        for (const int caller : m_callers) {
+            ::close(caller);
+        }
+        m_callers.clear();
+        closeListener();
+    }
+
+private:
+    void closeListener()
     {
         if (m_socket >= 0) {
             ::close(m_socket);
@@ -252,8 +281,8 @@ public:
         }
     }
 
-private:
     int m_socket = -1;
+    std::vector<int> m_callers;
 };
 
 // Korvel's main window with fakes for everything but the sleep inhibitor, at 07:10:15, with a
@@ -276,9 +305,9 @@ struct WindowWith
     {
         fakes.folder.folder = folder.path() + QLatin1Char('/');
         fakes.clock.set(7, 10, 15);
-        return Services{fakes.clock,     fakes.messages,  fakes.fileDialogs, fakes.modal,
-                        fakes.launcher,  fakes.volume,    fakes.folder,      inhibitor,
-                        fakes.wakeAlarm, fakes.alarmTone, fakes.notifier};
+        return Services{fakes.clock,     fakes.messages,    fakes.fileDialogs, fakes.modal,
+                        fakes.launcher,  fakes.volume,      fakes.folder,      inhibitor,
+                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,   fakes.notifier};
     }
 
     FakeServices fakes;
@@ -327,6 +356,8 @@ private slots:
     void sessionBusAddress();
     void busAnswers_data();
     void busAnswers();
+    void silentBusIsAskedAgain_data();
+    void silentBusIsAskedAgain();
     void programEndsWhateverTheBusDoes_data();
     void programEndsWhateverTheBusDoes();
 
@@ -335,7 +366,7 @@ private:
     QString busAddress(const QString &bus, FrozenBus &frozen);
 
     QTemporaryDir m_folder;
-    QProcess m_daemon;
+    std::unique_ptr<PrivateBus> m_bus;
     QString m_address;
     std::unique_ptr<StandIn> m_standIn;
 };
@@ -343,26 +374,10 @@ private:
 void tst_SleepInhibitor::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    // No service folders: nothing is started on demand, so only the stand-in answers.
-    QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<busconfig><type>session</type>"
-                                "<listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
-                                "<policy context=\"default\">"
-                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                                "</policy></busconfig>")
-                     .arg(m_folder.filePath(QStringLiteral("bus")))
-                     .toUtf8());
-    config.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config.fileName(),
-                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
-    }
-    m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-    QVERIFY2(!m_address.isEmpty(), m_daemon.readAllStandardError().constData());
+    m_bus = std::make_unique<PrivateBus>();
+    const QString error = m_bus->start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_address = m_bus->address();
     // The rows reach this bus as Korvel does, as the session bus; libdbus reads its address
     // once, at the first connection.
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
@@ -373,11 +388,7 @@ void tst_SleepInhibitor::initTestCase()
 void tst_SleepInhibitor::cleanupTestCase()
 {
     m_standIn.reset();
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(10000)) {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    m_bus.reset();
 }
 
 void tst_SleepInhibitor::init()
@@ -743,6 +754,92 @@ void tst_SleepInhibitor::busAnswers()
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
     // Asked again, as a second start would.
     QCOMPARE(::busAnswers(address, deadlineMsecs), answers);
+}
+
+void tst_SleepInhibitor::silentBusIsAskedAgain_data()
+{
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<bool>("inRuntimeFolder"); // found there, DBUS_SESSION_BUS_ADDRESS unset
+    QTest::addColumn<bool>("answersLater");
+
+    QTest::newRow("answers at start") << "session" << false << false;
+    QTest::newRow("never greets at start, then answers") << "frozen" << false << true;
+    QTest::newRow("nothing listens at start, then a bus") << "missing" << false << true;
+    QTest::newRow("never greets, and stays silent") << "frozen" << false << false;
+    QTest::newRow("the runtime folder's bus, silent, then answers") << "frozen" << true << true;
+}
+
+void tst_SleepInhibitor::silentBusIsAskedAgain()
+{
+    QFETCH(QString, bus);
+    QFETCH(bool, inRuntimeFolder);
+    QFETCH(bool, answersLater);
+
+    constexpr int retryMsecs = 200;
+    const QByteArray name = "DBUS_SESSION_BUS_ADDRESS";
+    const QByteArray sessions = qgetenv(name.constData());
+    const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv(name.constData(), sessions);
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder);
+    });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("bus"));
+    FrozenBus frozen;
+    if (bus == QLatin1String("frozen")) {
+        QVERIFY(frozen.listen(path));
+    }
+    const QByteArray address = bus == QLatin1String("session")
+                                   ? m_address.toUtf8()
+                                   : QByteArray("unix:path=") + QFile::encodeName(path);
+    std::optional<QByteArray> userVariable;
+    if (inRuntimeFolder) {
+        qunsetenv(name.constData());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    } else {
+        qputenv(name.constData(), address);
+        userVariable = address;
+    }
+
+    SessionBusWatch watch(deadlineMsecs, retryMsecs);
+    QSignalSpy answered(&watch, &SessionBusWatch::answered);
+    QCOMPARE(watch.userVariable(), userVariable);
+    QCOMPARE(watch.address(), QString::fromUtf8(address));
+    if (bus == QLatin1String("session")) {
+        QVERIFY(watch.answers());
+        QCOMPARE(qgetenv(name.constData()), address);
+        QTest::qWait(3 * retryMsecs);
+        QCOMPARE(answered.count(), 0);
+        return;
+    }
+    // Turned away for Qt in this process only: the players get userVariable().
+    QVERIFY(!watch.answers());
+    QCOMPARE(qgetenv(name.constData()), QByteArray("none:"));
+    QTest::qWait(3 * retryMsecs);
+    QCOMPARE(answered.count(), 0);
+    if (!answersLater) {
+        // The probe at start, then one that waits: a silent bus that is handed a connection
+        // every round fills its queue of callers (four here), and the next connect blocks.
+        QCOMPARE(frozen.takeCallers(), 2);
+        QTest::qWait(10 * retryMsecs);
+        QCOMPARE(frozen.takeCallers(), 0);
+        QCOMPARE(answered.count(), 0);
+        QVERIFY(!watch.answers());
+        return;
+    }
+    frozen.close();
+    QFile::remove(path);
+    // The private bus, at the address Korvel found at start.
+    QVERIFY(QFile::link(m_bus->socketPath(), path));
+    QVERIFY(answered.wait(10 * retryMsecs + deadlineMsecs));
+    QVERIFY(watch.answers());
+    QCOMPARE(qEnvironmentVariableIsSet(name.constData()), !inRuntimeFolder);
+    if (!inRuntimeFolder) {
+        QCOMPARE(qgetenv(name.constData()), address);
+    }
+    QTest::qWait(3 * retryMsecs);
+    QCOMPARE(answered.count(), 1);
 }
 
 void tst_SleepInhibitor::programEndsWhateverTheBusDoes_data()

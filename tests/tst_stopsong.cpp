@@ -1,5 +1,5 @@
+#include "fakes/privatebus.h"
 #include "platform/process/processlauncher.h"
-#include "privatebus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -72,9 +72,9 @@ private:
 void tst_StopSong::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    QVERIFY(m_bus.start(m_folder.path()));
+    QCOMPARE(m_bus.start(), QString());
     // The players Korvel starts inherit it, as they would the session's.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address.toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     m_song = m_folder.filePath(QStringLiteral("a song.mp3"));
     QCOMPARE(QProcess::execute(QStringLiteral("sox"),
                                {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
@@ -93,8 +93,8 @@ void tst_StopSong::initTestCase()
 
 void tst_StopSong::cleanupTestCase()
 {
-    PrivateBus::stop(m_otherMpv);
-    PrivateBus::stop(m_otherMpg123);
+    endProcess(m_otherMpv);
+    endProcess(m_otherMpg123);
     QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
 }
 
@@ -112,7 +112,7 @@ QString tst_StopSong::writeScript(const QString &name, const QString &body)
 
 int tst_StopSong::mprisNames()
 {
-    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address, QStringLiteral("watcher"));
+    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("watcher"));
     const QStringList names = bus.interface()->registeredServiceNames().value();
     return int(names.filter(QStringLiteral("org.mpris.MediaPlayer2.")).size());
 }
@@ -144,7 +144,7 @@ void tst_StopSong::stopsWhatItStarted()
 
     const QString script = writeScript(QStringLiteral("player"), body);
     QFile::remove(script + QStringLiteral(".player"));
-    ProcessLauncher launcher(QString(), graceMsecs);
+    ProcessLauncher launcher({}, QString(), graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));
@@ -190,7 +190,7 @@ void tst_StopSong::stopsWhatItStarted()
 void tst_StopSong::nothingToStop()
 {
     const QString script = writeScript(QStringLiteral("brief"), QStringLiteral("exit 0\n"));
-    ProcessLauncher launcher(QString(), graceMsecs);
+    ProcessLauncher launcher({}, QString(), graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));

@@ -696,7 +696,10 @@ void tst_WakeAlarm::aboutTellsHowToLetIt()
 {
     QFETCH(QString, folder);
     QFETCH(QString, command);
-    const QString text = TKorvel::aboutText(folder);
+    FakeServices fakes;
+    fakes.wakeAbility.mayWake = false;
+    AlarmSession session(fakes.alarmServices());
+    const QString text = TKorvel::aboutText(session.wakeAbout(folder));
     QVERIFY2(text.endsWith(QLatin1Char('\r') + command), qPrintable(text));
 }
 

@@ -28,7 +28,15 @@ private slots:
     void dueForARing_data();
     void dueForARing();
     void notices();
+    void noticeFollowsTheFacts_data();
+    void noticeFollowsTheFacts();
+    void aboutFollowsTheFacts_data();
+    void aboutFollowsTheFacts();
 };
+
+Q_DECLARE_METATYPE(WakeClock)
+Q_DECLARE_METATYPE(WakeAlarm::Answer)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 void tst_WakeTimer::due_data()
 {
@@ -180,6 +188,115 @@ void tst_WakeTimer::notices()
     QCOMPARE(notices.at(1), QStringLiteral("This computer will wake from sleep for the alarm."));
     QVERIFY(notices.at(2).startsWith(
         QStringLiteral("This computer will not wake from sleep for the alarm")));
+}
+
+void tst_WakeTimer::noticeFollowsTheFacts_data()
+{
+    QTest::addColumn<WakeClock>("clock");
+    QTest::addColumn<std::optional<bool>>("helperMayWake");
+    QTest::addColumn<WakeAlarm::Answer>("answer");
+    QTest::addColumn<QString>("notice");
+
+    using A = WakeAlarm::Answer;
+    const std::optional<bool> yes = true;
+    const std::optional<bool> no = false;
+    const std::optional<bool> unknown;
+    const QString wakes = QStringLiteral("This computer will wake from sleep for the alarm.");
+    const QString noClock = QStringLiteral("This computer will not wake from sleep for the "
+                                           "alarm: it has no real-time clock that can wake it.");
+    const QString clockMayNot =
+        QStringLiteral("This computer will not wake from sleep for the alarm: its real-time "
+                       "clock is not allowed to wake it.");
+    const QString helperMayNot = QStringLiteral(
+        "This computer will not wake from sleep for the alarm: Korvel may not wake it (see "
+        "About).");
+    const QString onlyThePowerManager =
+        QStringLiteral("This computer will wake from sleep for the alarm only where the "
+                       "desktop's power manager wakes it: Korvel's helper may not (see About).");
+    const QString failed = QStringLiteral("This computer will not wake from sleep for the "
+                                          "alarm: its wake timer could not be set.");
+    const QString ask = QStringLiteral("Start the alarm to learn whether this computer wakes "
+                                       "from sleep for it.");
+
+    QTest::newRow("a timer set, a clock that wakes")
+        << WakeClock::CanWake << yes << A::Yes << wakes;
+    QTest::newRow("set by the power manager, without the capability")
+        << WakeClock::CanWake << no << A::Yes << wakes;
+    QTest::newRow("a timer set, but no clock: as on the machines here")
+        << WakeClock::Absent << yes << A::Yes << noClock;
+    QTest::newRow("a timer set, a clock that may not wake")
+        << WakeClock::MayNotWake << yes << A::Yes << clockMayNot;
+    QTest::newRow("no clock, before arming") << WakeClock::Absent << no << A::Unknown << noClock;
+    QTest::newRow("refused for want of the capability")
+        << WakeClock::CanWake << no << A::NoPermission << helperMayNot;
+    QTest::newRow("the capability missing, before arming")
+        << WakeClock::CanWake << no << A::Unknown << onlyThePowerManager;
+    QTest::newRow("the capability held, before arming")
+        << WakeClock::CanWake << yes << A::Unknown << ask;
+    QTest::newRow("the capability unreadable, before arming")
+        << WakeClock::CanWake << unknown << A::Unknown << ask;
+    QTest::newRow("the timer failed") << WakeClock::CanWake << yes << A::Failed << failed;
+}
+
+void tst_WakeTimer::noticeFollowsTheFacts()
+{
+    QFETCH(WakeClock, clock);
+    QFETCH(std::optional<bool>, helperMayWake);
+    QFETCH(WakeAlarm::Answer, answer);
+    QFETCH(QString, notice);
+    QCOMPARE(wakeNotice(clock, helperMayWake, answer), notice);
+}
+
+void tst_WakeTimer::aboutFollowsTheFacts_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<WakeClock>("clock");
+    QTest::addColumn<std::optional<bool>>("helperMayWake");
+    QTest::addColumn<QString>("text");
+
+    const QString canWake =
+        QStringLiteral("This computer's real-time clock can wake it from sleep for the alarm.");
+    const QString noClock = QStringLiteral(
+        "This computer has no real-time clock that can wake it from sleep, so a sleeping "
+        "computer will not wake up for the alarm.");
+    const QString mayNot = QStringLiteral(
+        "This computer's real-time clock is not allowed to wake it from sleep, so a sleeping "
+        "computer will not wake up for the alarm.");
+    const QString held =
+        QStringLiteral("Korvel's helper korvel-wake has its capability to set the wake-up time.");
+    const QString give = QStringLiteral(
+        "To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel "
+        "program, its capability once:\rsudo setcap cap_wake_alarm+ep ");
+    const QString unreadable = QStringLiteral(
+        "Whether Korvel's helper korvel-wake may set the wake-up time cannot be read here.");
+    const std::optional<bool> yes = true;
+    const std::optional<bool> no = false;
+
+    QTest::newRow("held: no command")
+        << "/usr/lib/korvel/" << WakeClock::CanWake << yes << canWake + "\r\r" + held;
+    QTest::newRow("missing: the command")
+        << "/usr/lib/korvel/" << WakeClock::CanWake << no
+        << canWake + "\r\r" + give + "/usr/lib/korvel/korvel-wake";
+    QTest::newRow("no clock, held")
+        << "/usr/lib/korvel/" << WakeClock::Absent << yes << noClock + "\r\r" + held;
+    QTest::newRow("a clock that may not wake, missing")
+        << "/opt/k/" << WakeClock::MayNotWake << no
+        << mayNot + "\r\r" + give + "/opt/k/korvel-wake";
+    QTest::newRow("unreadable: no command")
+        << "/opt/k/" << WakeClock::CanWake << std::optional<bool>()
+        << canWake + "\r\r" + unreadable;
+    QTest::newRow("a folder with a blank and a quote: quoted for the shell")
+        << "/home/a b/it's/" << WakeClock::CanWake << no
+        << canWake + "\r\r" + give + "'/home/a b/it'\\''s/korvel-wake'";
+}
+
+void tst_WakeTimer::aboutFollowsTheFacts()
+{
+    QFETCH(QString, folder);
+    QFETCH(WakeClock, clock);
+    QFETCH(std::optional<bool>, helperMayWake);
+    QFETCH(QString, text);
+    QCOMPARE(wakeAboutText(folder, clock, helperMayWake), text);
 }
 
 QTEST_GUILESS_MAIN(tst_WakeTimer)

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -105,14 +106,19 @@ public:
     Spawn(const Spawn &) = delete;
     Spawn &operator=(const Spawn &) = delete;
 
-    int run(pid_t &pid, QList<QByteArray> arguments)
+    int run(pid_t &pid, QList<QByteArray> arguments, QList<QByteArray> environment)
     {
         std::vector<char *> argv;
         for (QByteArray &argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        return posix_spawn(&pid, argv.front(), &m_actions, &m_attributes, argv.data(), environ);
+        std::vector<char *> envp;
+        for (QByteArray &variable : environment) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        return posix_spawn(&pid, argv.front(), &m_actions, &m_attributes, argv.data(), envp.data());
     }
 
 private:
@@ -176,10 +182,35 @@ bool groupHasOthers(pid_t leader)
     return found;
 }
 
+// This process's environment, with the child variables as they were given.
+QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childVariables)
+{
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArrayView entry(*variable);
+        const qsizetype equals = entry.indexOf('=');
+        const QByteArrayView name = equals < 0 ? entry : entry.first(equals);
+        const bool replaced =
+            std::any_of(childVariables.begin(), childVariables.end(),
+                        [&name](const auto &child) { return child.first == name; });
+        if (!replaced) {
+            environment << entry.toByteArray();
+        }
+    }
+    for (const auto &[name, value] : childVariables) {
+        if (value) {
+            environment << name + '=' + *value;
+        }
+    }
+    return environment;
+}
+
 } // namespace
 
-ProcessLauncher::ProcessLauncher(const QString &busAddress, int graceMsecs, int busDeadlineMsecs)
-    : m_bus(std::make_unique<PeerBus>(busAddress, QStringLiteral("korvel-launcher"))),
+ProcessLauncher::ProcessLauncher(ChildVariables childVariables, const QString &busAddress,
+                                 int graceMsecs, int busDeadlineMsecs)
+    : m_childVariables(std::move(childVariables)),
+      m_bus(std::make_unique<PeerBus>(busAddress, QStringLiteral("korvel-launcher"))),
       m_grace(new QTimer(&m_context)), m_busDeadline(new QTimer(&m_context)),
       m_busDeadlineMsecs(busDeadlineMsecs)
 {
@@ -224,11 +255,12 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
         return reason(found.error);
     }
     const QByteArray song = QFile::encodeName(argument);
+    const QList<QByteArray> environment = childEnvironment(m_childVariables);
     Spawn spawn;
     pid_t pid = 0;
-    int error = spawn.run(pid, {found.file, song});
+    int error = spawn.run(pid, {found.file, song}, environment);
     if (error == ENOEXEC && isShellScript(found.file)) {
-        error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song});
+        error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song}, environment);
     }
     if (error) {
         return reason(error);

@@ -5,9 +5,14 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <QByteArray>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 class PeerBus;
 class QSocketNotifier;
@@ -27,9 +32,14 @@ class QTimer;
 class ProcessLauncher : public Launcher
 {
 public:
-    // An empty bus address is the session bus.
-    explicit ProcessLauncher(const QString &busAddress = {}, int graceMsecs = 2000,
-                             int busDeadlineMsecs = 1000);
+    // Variables that this process changes for its own use, and that the programs it starts
+    // must see as the user's session set them: each name with its value then, or none where
+    // it was not set.
+    using ChildVariables = std::vector<std::pair<QByteArray, std::optional<QByteArray>>>;
+
+    // An empty bus address is the session bus; Stop asks it for the players' MPRIS names.
+    explicit ProcessLauncher(ChildVariables childVariables = {}, const QString &busAddress = {},
+                             int graceMsecs = 2000, int busDeadlineMsecs = 1000);
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher &) = delete;
     ProcessLauncher &operator=(const ProcessLauncher &) = delete;
@@ -62,6 +72,7 @@ private:
     void killGroups();
     Child *stoppingAncestorOf(pid_t pid);
 
+    const ChildVariables m_childVariables;
     QObject m_context;
     std::unique_ptr<PeerBus> m_bus;
     QTimer *m_grace;

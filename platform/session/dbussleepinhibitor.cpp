@@ -1,7 +1,8 @@
 #include "dbussleepinhibitor.h"
 
-#include "peerbus.h"
+#include "busgreeting.h"
 
+#include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -30,6 +31,12 @@ constexpr uint suspendFlag = 4;
 // An answer is awaited for as long as it takes: one that comes after the deadline still holds
 // the computer awake, or is let go, and is never left held behind Korvel's back.
 constexpr int noTimeout = std::numeric_limits<int>::max();
+
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<int> count;
+    return QStringLiteral("korvel-sleep-inhibitor-%1").arg(count.fetchAndAddRelaxed(1));
+}
 
 // D-Bus address values keep these bytes as they are and escape every other one.
 QString escapedAddressValue(const QString &value)
@@ -65,10 +72,8 @@ QString sessionBusAddress(const QByteArray &environmentAddress, const QString &r
 
 DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMsecs,
                                        QObject *parent)
-    : QObject(parent),
-      m_bus(new PeerBus(busAddress, QStringLiteral("korvel-sleep-inhibitor"), this))
+    : QObject(parent), m_address(busAddress), m_name(uniqueConnectionName())
 {
-    connect(m_bus, &PeerBus::ready, this, &DBusSleepInhibitor::busReady);
     m_portalDeadline.setSingleShot(true);
     m_portalDeadline.setInterval(deadlineMsecs);
     connect(&m_portalDeadline, &QTimer::timeout, this, &DBusSleepInhibitor::portalDeadlinePassed);
@@ -77,6 +82,7 @@ DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMs
 DBusSleepInhibitor::~DBusSleepInhibitor()
 {
     giveUp();
+    disconnectFromBus();
 }
 
 void DBusSleepInhibitor::inhibit(const QString &reason)
@@ -86,9 +92,18 @@ void DBusSleepInhibitor::inhibit(const QString &reason)
     m_portalDeadline.stop();
     m_wanted = true;
     m_reason = reason;
-    m_bus->open();
-    if (m_bus->isReady()) {
+    if (m_bus == Bus::Connected && !QDBusConnection(m_name).isConnected()) {
+        disconnectFromBus();
+    }
+    switch (m_bus) {
+    case Bus::Absent:
+        connectToBus();
+        break;
+    case Bus::Greeting:
+        break;
+    case Bus::Connected:
         ask(Backend::Portal);
+        break;
     }
 }
 
@@ -105,8 +120,40 @@ void DBusSleepInhibitor::giveUp()
     dropHold();
 }
 
-void DBusSleepInhibitor::busReady()
+void DBusSleepInhibitor::connectToBus()
 {
+    disconnectFromBus();
+    const QString address = m_address.isEmpty()
+                                ? sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                                                    qEnvironmentVariable("XDG_RUNTIME_DIR"))
+                                : m_address;
+    const auto hello = greetBus(address, m_name, noTimeout);
+    if (!hello) {
+        disconnectFromBus();
+        return;
+    }
+    m_bus = Bus::Greeting;
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
+    connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::greeted);
+}
+
+void DBusSleepInhibitor::disconnectFromBus()
+{
+    delete m_greeting;
+    m_greeting = nullptr;
+    QDBusConnection::disconnectFromPeer(m_name);
+    m_bus = Bus::Absent;
+}
+
+void DBusSleepInhibitor::greeted(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    m_greeting = nullptr;
+    if (call->isError()) {
+        disconnectFromBus();
+        return;
+    }
+    m_bus = Bus::Connected;
     if (m_wanted && !m_hold) {
         ask(Backend::Portal);
     }
@@ -132,7 +179,7 @@ void DBusSleepInhibitor::ask(Backend backend)
         call << QStringLiteral("Korvel") << m_reason;
     }
     auto *watcher =
-        new QDBusPendingCallWatcher(m_bus->connection().asyncCall(call, noTimeout), this);
+        new QDBusPendingCallWatcher(QDBusConnection(m_name).asyncCall(call, noTimeout), this);
     watcher->setProperty(backendProperty, int(backend));
     watcher->setProperty(generationProperty, m_generation);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &DBusSleepInhibitor::answered);
@@ -207,5 +254,5 @@ void DBusSleepInhibitor::letGo(const Hold &hold)
                                               QStringLiteral("UnInhibit"));
         call << hold.cookie;
     }
-    m_bus->connection().send(call);
+    QDBusConnection(m_name).send(call);
 }

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class PeerBus;
 class QDBusPendingCallWatcher;
 
 // Asks the desktop session over D-Bus: the desktop portal's Inhibit, or where no portal
@@ -31,11 +30,12 @@ public:
     void release() override;
 
 private slots:
-    void busReady();
+    void greeted(QDBusPendingCallWatcher *call);
     void answered(QDBusPendingCallWatcher *call);
     void portalDeadlinePassed();
 
 private:
+    enum class Bus { Absent, Greeting, Connected };
     enum class Backend { Portal, PowerManagement };
 
     struct Hold
@@ -46,14 +46,21 @@ private:
     };
 
     void giveUp();
+    void connectToBus();
+    void disconnectFromBus();
     void ask(Backend backend);
     void fallBack();
     static std::optional<Hold> holdFrom(QDBusPendingCallWatcher &call, Backend backend);
     void dropHold();
     void letGo(const Hold &hold);
 
-    PeerBus *m_bus;
+    const QString m_address;
+    // The connection, by its name in Qt's register of connections.
+    const QString m_name;
     QTimer m_portalDeadline;
+    // The bus's answer to the greeting, while it is awaited.
+    QDBusPendingCallWatcher *m_greeting = nullptr;
+    Bus m_bus = Bus::Absent;
     // Every inhibit and release starts a new generation; an answer to an older one is let go.
     quint64 m_generation = 0;
     // The older service is asked once per generation, when the portal refuses or is too slow.

@@ -1,5 +1,6 @@
 #include "peerbus.h"
 
+#include "busgreeting.h"
 #include "dbussleepinhibitor.h"
 
 #include <QAtomicInteger>
@@ -43,16 +44,14 @@ void PeerBus::open()
     if (address.isEmpty()) {
         return;
     }
-    if (!QDBusConnection::connectToPeer(address, m_name).isConnected()) {
+    // No deadline of its own: a silent bus only keeps this greeting, and what waits for it
+    // has a deadline of its own.
+    const auto hello = greetBus(address, m_name, std::numeric_limits<int>::max());
+    if (!hello) {
         close();
         return;
     }
-    const QDBusMessage hello =
-        QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("Hello"));
-    // No deadline of its own: a silent bus only keeps this greeting, and what waits for it
-    // has a deadline of its own.
-    m_greeting = new QDBusPendingCallWatcher(
-        connection().asyncCall(hello, std::numeric_limits<int>::max()), this);
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
     connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &PeerBus::greeted);
 }
 

@@ -1,5 +1,7 @@
 #include "sessionbus.h"
 
+#include "busgreeting.h"
+
 #include "dbussleepinhibitor.h"
 
 #include <QDBusConnection>
@@ -8,21 +10,43 @@
 #include <QEventLoop>
 #include <QTimer>
 
-bool busAnswers(const QString &address, int deadlineMsecs)
+#include <limits>
+
+namespace {
+
+const char *const busVariable = "DBUS_SESSION_BUS_ADDRESS";
+const QString probeName = QStringLiteral("korvel-bus-probe-again");
+
+QDBusMessage helloMessage()
+{
+    return QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("Hello"));
+}
+
+} // namespace
+
+std::optional<QDBusPendingCall> greetBus(const QString &address, const QString &name,
+                                         int timeoutMsecs)
 {
     if (address.isEmpty()) {
-        return false;
+        return std::nullopt;
     }
+    QDBusConnection bus = QDBusConnection::connectToPeer(address, name);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromPeer(name);
+        return std::nullopt;
+    }
+    return bus.asyncCall(helloMessage(), timeoutMsecs);
+}
+
+bool busAnswers(const QString &address, int deadlineMsecs)
+{
     const QString name = QStringLiteral("korvel-bus-probe");
     bool answered = false;
     {
-        // A peer connection, unlike connectToBus, does not wait for the greeting itself.
-        QDBusConnection bus = QDBusConnection::connectToPeer(address, name);
-        if (bus.isConnected()) {
-            const QDBusMessage hello = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("Hello"));
-            QDBusPendingCallWatcher greeting(bus.asyncCall(hello, deadlineMsecs));
+        if (const auto hello = greetBus(address, name, deadlineMsecs)) {
+            QDBusPendingCallWatcher greeting(*hello);
             QEventLoop loop;
             QTimer deadline;
             deadline.setSingleShot(true);
@@ -40,13 +64,64 @@ bool busAnswers(const QString &address, int deadlineMsecs)
     return answered;
 }
 
-QString turnAwayFromSilentSessionBus(int deadlineMsecs)
+SessionBusWatch::SessionBusWatch(int deadlineMsecs, int retryMsecs, QObject *parent)
+    : QObject(parent)
 {
-    QString address = sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
-                                        qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    if (!address.isEmpty() && !busAnswers(address, deadlineMsecs)) {
-        // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "none:");
+    if (qEnvironmentVariableIsSet(busVariable)) {
+        m_userVariable = qgetenv(busVariable);
     }
-    return address;
+    m_address = sessionBusAddress(m_userVariable.value_or(QByteArray()),
+                                  qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (m_address.isEmpty()) {
+        return;
+    }
+    m_answers = busAnswers(m_address, deadlineMsecs);
+    if (m_answers) {
+        return;
+    }
+    // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
+    qputenv(busVariable, "none:");
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryMsecs);
+    connect(&m_retry, &QTimer::timeout, this, &SessionBusWatch::probe);
+    m_retry.start();
+}
+
+SessionBusWatch::~SessionBusWatch()
+{
+    delete m_greeting;
+    QDBusConnection::disconnectFromPeer(probeName);
+}
+
+void SessionBusWatch::probe()
+{
+    // One connection at a time, awaited as long as it takes: a bus that takes connections and
+    // never answers is never handed another, so its queue of callers does not fill up and a
+    // later connect never blocks.
+    const auto hello = greetBus(m_address, probeName, std::numeric_limits<int>::max());
+    if (!hello) {
+        m_retry.start();
+        return;
+    }
+    m_greeting = new QDBusPendingCallWatcher(*hello, this);
+    connect(m_greeting, &QDBusPendingCallWatcher::finished, this, &SessionBusWatch::probed);
+}
+
+void SessionBusWatch::probed(QDBusPendingCallWatcher *greeting)
+{
+    const bool greeted = !greeting->isError();
+    greeting->deleteLater();
+    m_greeting = nullptr;
+    QDBusConnection::disconnectFromPeer(probeName);
+    if (!greeted) {
+        m_retry.start();
+        return;
+    }
+    m_answers = true;
+    if (m_userVariable) {
+        qputenv(busVariable, *m_userVariable);
+    } else {
+        qunsetenv(busVariable);
+    }
+    emit answered();
 }

@@ -1,6 +1,6 @@
 """Every way a night can end gives the user's sound back: the real program on a private X server
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
-server going away, or killed and started again; a sink turned by hand while armed keeps its
+server going away (Qt's warnings on or off), or killed and started again; a sink turned by hand while armed keeps its
 level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
 armed one alone, two armed Korvels never take each other's silence for the user's level, a state
 folder that cannot be written hands the list to the runtime folder, the Quit button without a
@@ -78,8 +78,8 @@ class Night:
             XDG_RUNTIME_DIR=self.session.path("runtime"), HOME=self.session.path("home"),
             XDG_STATE_HOME=self.state_home)
 
-    def start(self):
-        env = self.environment()
+    def start(self, **extra):
+        env = dict(self.environment(), **extra)
         # What comes back here is the user's sound, not the alarm.
         forget_kept_alarm(self.session)
         os.makedirs(self.session.path("runtime"), mode=0o700, exist_ok=True)
@@ -112,10 +112,10 @@ class Night:
             wait_until(f"the state file at {place}", lambda: os.path.isfile(place),
                        timeout=5, interval=0.05)
 
-    def armed(self):
+    def armed(self, **extra):
         """The user's settings, and a Korvel armed over them."""
         users = self.set_user_volumes()
-        korvel = self.start()
+        korvel = self.start(**extra)
         self.arm(korvel)
         return users, korvel
 
@@ -155,14 +155,17 @@ def signals_end_korvel(night):
 
 
 def display_goes_away(night):
-    users, korvel = night.armed()
-    night.xvfb_process.terminate()
-    night.xvfb_process.wait(timeout=WAIT)
-    night.ended(korvel, "the X server's end")
-    night.expect(users, "the X server's end")
-    check("The X11 connection broke" in night.output(),
-          f"Korvel did not end by the lost display: {night.output()}")
-    night.new_display()
+    # Also for a user who silenced Qt's warnings: nothing may hang on what Qt prints.
+    for rules in (None, "*.warning=false"):
+        users, korvel = night.armed(**({"QT_LOGGING_RULES": rules} if rules else {}))
+        night.xvfb_process.terminate()
+        night.xvfb_process.wait(timeout=WAIT)
+        how = f"the X server's end, {'warnings off' if rules else 'warnings on'}"
+        night.ended(korvel, how)
+        night.expect(users, how)
+        lost = "The X11 connection broke" in night.output()
+        check(lost != bool(rules), f"{how}: Qt's output was {night.output()!r}")
+        night.new_display()
 
 
 def killed_then_started(night):

@@ -3,11 +3,13 @@ server, its real helper korvel-wake, the timer read from the kernel's /proc/PID/
 helper holds a CLOCK_REALTIME_ALARM timer (clock id 8) due at the wake-up minute while the alarm
 is armed, and is gone after Stop, after the alarm fired, after Quit and after Korvel was killed.
 Started with cap_wake_alarm dropped from its bounding set, Korvel arms as ever and its armed
-indicator's tooltip says that the computer will not wake. suspend_test.py tries a real suspend.
+indicator's tooltip says that the computer will not wake; on a computer without a real-time
+clock that may wake it, it says so with the capability too. suspend_test.py tries a real suspend.
 
 Usage: wake_test.py KORVEL_EXECUTABLE WAKE_HELPER UNPRELOAD_LIBRARY SCREENSHOT_FOLDER"""
 
 import datetime
+import glob
 import math
 import os
 import shutil
@@ -107,6 +109,19 @@ def check_holds(korvel, wake):
 def check_gone(pid, after):
     wait_until(f"the wake helper {pid} ends {after}", lambda: not alive(pid), interval=0.02)
     log(f"the wake helper ended {after}")
+
+
+def clock_may_wake():
+    """Whether this computer has a real-time clock whose alarm may wake it, as Korvel reads it."""
+    for folder in glob.glob("/sys/class/rtc/rtc*"):
+        try:
+            with open(os.path.join(folder, "device", "power", "wakeup")) as wakeup:
+                enabled = wakeup.read().strip() == "enabled"
+        except OSError:
+            enabled = False
+        if os.path.exists(os.path.join(folder, "wakealarm")) and enabled:
+            return True
+    return False
 
 
 def tooltip(korvel, shots, name):
@@ -265,11 +280,19 @@ def run(korvel_build, helper_build, unpreload, shots):
         # The tick after the helper's answer sets the notice.
         time.sleep(1.5)
         refused = tooltip(korvel, shots, "no-capability")
-        check(refused > capable + 40,
-              f"the tooltip is {refused} px wide without the capability, {capable} px with it: "
-              "the notice is not shown")
+        if clock_may_wake():
+            check(refused > capable + 40,
+                  f"the tooltip is {refused} px wide without the capability, {capable} px with "
+                  "it: the notice is not shown")
+        else:
+            # No timer wakes a computer without a real-time clock, as on the machines here: both
+            # tooltips say so, and neither says that it will wake.
+            check(refused == capable,
+                  f"without a real-time clock the tooltip is {capable} px wide with the "
+                  f"capability and {refused} px without: one of them claims a wake")
         log(f"the indicator's tooltip: {capable} px wide with the capability, {refused} px "
-            "without, where it gives the notice (screenshots wake-tooltip-*.png)")
+            f"without, {'with' if clock_may_wake() else 'without'} a real-time clock that may "
+            "wake this computer (screenshots wake-tooltip-*.png)")
         korvel.click_control(*BUTTON4)
         check(korvel.process.wait(timeout=WAIT) == 0, "Korvel did not quit cleanly")
         zone_changes_while_armed(session, screen, program, unpreload, clock_file, song, shots)

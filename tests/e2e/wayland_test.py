@@ -2,7 +2,8 @@
 with no X server at all. A Wayland compositor takes no input from other programs, so Korvel is
 driven as an assistive technology drives it, through the actions of its accessible tree; the
 screen is read from weston's screenshots. The wall clock is moved an hour through libfaketime,
-so the alarm rings within seconds.
+so the alarm rings within seconds. Then, armed over a private sound server, Korvel loses its
+compositor, with Qt's warnings silenced, and gives the sound back.
 
 Usage: wayland_test.py KORVEL_EXECUTABLE SCREENSHOT_FOLDER"""
 
@@ -17,10 +18,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from accessible import (AccessibilityBus, MovedClock, Reader, copy_program, make_player,
                         make_song)
-from harness import (WAIT, Image, Session, check, faketime_library, log, main,
+from harness import (WAIT, Image, Pulse, Session, check, faketime_library, log, main,
                      missing_tools, wait_until)
 
-TOOLS = ["weston", "weston-screenshooter", "convert", "dbus-daemon", "dbus-send"]
+TOOLS = ["weston", "weston-screenshooter", "convert", "dbus-daemon", "dbus-send", "pulseaudio",
+         "pactl"]
 WINDOW_COLOUR = (162, 211, 225)
 LIME = (0, 255, 0)
 RED = (255, 0, 0)
@@ -49,6 +51,7 @@ class Weston:
                    interval=0.05)
         check(process.poll() is None, f"weston ended at start: {session.log_text('weston')}")
         self.shots = 0
+        self.process = process
 
     def screenshot(self):
         folder = self.session.path(f"shot-{self.shots}")
@@ -132,6 +135,56 @@ def choose_file(reader, path):
     wait_until("the file dialog closes", lambda: dialog() is None, interval=0.1)
 
 
+def arm(reader, frame, indicator, song):
+    """The song, a wake-up time ten minutes ahead, Start; returns the wake-up time."""
+    press(reader, reader.wait_find(frame, "push button", "Load MP3..."))
+    choose_file(reader, song)
+    reader.wait_find(frame, "text", "The Wake up Song",
+                     lambda node: reader.text(node) == "Morning Song")
+    wake_box = reader.wait_find(frame, "text", "Wake up Time:")
+    panel = reader.wait_find(frame, "label", predicate=lambda node:
+                             len(node.name) == 5 and node.name[2] == ":")
+    hours, minutes = int(panel.name[:2]), int(panel.name[3:])
+    wake = f"{(hours + (minutes + 10) // 60) % 24:02d}:{(minutes + 10) % 60:02d}"
+    set_text(reader, wake_box, wake)
+    press(reader, reader.wait_find(frame, "push button", "Start Alarm"))
+    reader.wait_name(indicator, f"Alarm set for {wake}", "the indicator after arming")
+    return wake
+
+
+def compositor_ends_while_armed(session, bus, weston, program, song, env):
+    """weston ends while Korvel holds the user's sound, and Korvel's user silenced Qt's
+    warnings: Qt's plug-in ends the process at once, and the sound comes back all the same."""
+    pulse = Pulse(session, ["sink_name=alpha", "sink_name=beta channels=1 channel_map=mono"])
+    pulse.pactl("set-sink-volume", "alpha", "35%")
+    pulse.pactl("set-sink-volume", "beta", "55%")
+    pulse.pactl("set-sink-mute", "beta", "1")
+    users = pulse.sink_volumes()
+    state_home = session.path("state")
+    env = dict(env, PULSE_SERVER=pulse.server, XDG_STATE_HOME=state_home,
+               QT_LOGGING_RULES="*.warning=false")
+    korvel = session.start("korvel-armed", [program], env=env)
+    reader = Reader(bus, korvel.pid)
+    reader.wait_application()
+    frame = reader.frame("Korvel")
+    indicator = reader.wait_find(frame, "status bar", "Alarm off")
+    arm(reader, frame, indicator, song)
+    wait_until("every sink silent after arming", lambda: all(
+        value == 0 for values, _muted in pulse.sink_volumes().values() for value in values))
+    state_file = os.path.join(state_home, "korvel", "volumes")
+    check(os.path.isfile(state_file), "armed, and no state file")
+    weston.process.terminate()
+    weston.process.wait(timeout=WAIT)
+    status = korvel.wait(timeout=WAIT)
+    log(f"Korvel ended with status {status} at the compositor's end")
+    check(pulse.sink_volumes() == users,
+          f"after the compositor's end the sinks are {pulse.sink_volumes()}, not {users}")
+    check(not os.path.exists(state_file), "the state file is left after the compositor's end")
+    check("Wayland" not in session.log_text("korvel-armed"),
+          f"Qt's warnings were not off: {session.log_text('korvel-armed')}")
+    log("the compositor's end, warnings off: every sink as the user left it, no state file")
+
+
 def run(program_build, shots):
     missing = missing_tools(TOOLS) + ([] if faketime_library() else ["libfaketime"])
     if missing:
@@ -170,18 +223,7 @@ def run(program_build, shots):
         ])
         log(f"the main window's client area at {left},{top}, where weston put it")
 
-        press(reader, reader.wait_find(frame, "push button", "Load MP3..."))
-        choose_file(reader, song)
-        reader.wait_find(frame, "text", "The Wake up Song",
-                         lambda node: reader.text(node) == "Morning Song")
-        wake_box = reader.wait_find(frame, "text", "Wake up Time:")
-        panel = reader.wait_find(frame, "label", predicate=lambda node:
-                                 len(node.name) == 5 and node.name[2] == ":")
-        hours, minutes = int(panel.name[:2]), int(panel.name[3:])
-        wake = f"{(hours + (minutes + 10) // 60) % 24:02d}:{(minutes + 10) % 60:02d}"
-        set_text(reader, wake_box, wake)
-        press(reader, reader.wait_find(frame, "push button", "Start Alarm"))
-        reader.wait_name(indicator, f"Alarm set for {wake}", "the indicator after arming")
+        wake = arm(reader, frame, indicator, song)
         reader.wait_find(frame, "label", predicate=lambda node: node.name.endswith(" left")
                          and "showing" in reader.states(node), what="the countdown in words")
         check_window(weston, shots, "armed", [
@@ -201,6 +243,8 @@ def run(program_build, shots):
         press(reader, reader.wait_find(frame, "push button", "Quit"))
         status = korvel.wait(timeout=WAIT)
         check(status == 0, f"Korvel exited with status {status}")
+
+        compositor_ends_while_armed(session, bus, weston, program, song, env)
         log("PASS")
     except Exception:
         log(f"--- Korvel's output:\n{session.log_text('korvel')}")

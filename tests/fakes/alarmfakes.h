@@ -5,6 +5,7 @@
 #include "alarm/alarmsession.h"
 #include "platform/clock.h"
 #include "platform/process/launcher.h"
+#include "platform/process/wakeability.h"
 #include "platform/process/wakealarm.h"
 #include "platform/session/notifier.h"
 #include "platform/session/sleepinhibitor.h"
@@ -139,6 +140,17 @@ public:
     Answer answerAtArming = Answer::Yes;
 };
 
+// Says what the test sets: by default a computer that can wake, and a helper that may.
+class FakeWakeAbility : public WakeAbility
+{
+public:
+    WakeClock clock() const override { return wakeClock; }
+    std::optional<bool> helperMayWake() const override { return mayWake; }
+
+    WakeClock wakeClock = WakeClock::CanWake;
+    std::optional<bool> mayWake = true;
+};
+
 // Records every call; `playing` says whether the tone would be heard now.
 class FakeAlarmTone : public AlarmTone
 {
@@ -195,10 +207,12 @@ struct AlarmFakes
     FakeVolume volume;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
 
     AlarmServices services()
     {
-        return AlarmServices{clock, launcher, volume, sleepInhibitor, wakeAlarm, alarmTone};
+        return AlarmServices{clock,     launcher,    volume,   sleepInhibitor,
+                             wakeAlarm, wakeAbility, alarmTone};
     }
 };

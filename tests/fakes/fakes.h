@@ -100,6 +100,7 @@ struct FakeServices
     FakeFolder folder;
     FakeSleepInhibitor sleepInhibitor;
     FakeWakeAlarm wakeAlarm;
+    FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
     FakeNotifier notifier;
 
@@ -107,7 +108,7 @@ struct FakeServices
 
     Services services()
     {
-        return Services{clock,  messages,       fileDialogs, modal,     launcher, volume,
-                        folder, sleepInhibitor, wakeAlarm,   alarmTone, notifier};
+        return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
+                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, notifier};
     }
 };
