@@ -63,7 +63,7 @@ QStringList AlarmSession::refusals() const
         warnings << songWarning(m_state.SongPath, *reason);
     }
     if (!armedWakeTime(m_typedTime, face())) {
-        warnings << clockWarning(m_typedTime);
+        warnings << clockWarning(m_typedTime, face());
     }
     return warnings;
 }
@@ -371,6 +371,9 @@ void AlarmSession::playerEnded(const ProgramEnd &end)
     if (endedAtOnce(end)) {
         fail(endedError(end));
     }
+    if (!m_services.launcher.lastIsRunning()) {
+        emit songEnded(end.stopped);
+    }
 }
 
 void AlarmSession::fail(const QString &text)
@@ -388,6 +391,12 @@ void AlarmSession::failureClosed()
 {
     m_failureOpen = false;
     m_services.alarmTone.stop();
+    emit failureEnded();
+}
+
+void AlarmSession::stopTone()
+{
+    m_services.alarmTone.stop();
 }
 
 void AlarmSession::stopSnooze()
@@ -396,6 +405,17 @@ void AlarmSession::stopSnooze()
     if (m_roundsComing) {
         endRounds();
     }
+    emit snoozeStopped();
+}
+
+void AlarmSession::stopSong()
+{
+    m_services.launcher.stop();
+}
+
+bool AlarmSession::songPlaying() const
+{
+    return m_services.launcher.lastIsRunning();
 }
 
 void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,

@@ -5,6 +5,7 @@
 class FileDialogs;
 class Messages;
 class Modal;
+class Notifier;
 class ProgramFolder;
 
 // Everything the windows need from the system, handed in at construction.
@@ -21,6 +22,7 @@ struct Services
     WakeAlarm &wakeAlarm;
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
+    Notifier &notifier;
 };
 
 // The part of them that the alarm session needs.

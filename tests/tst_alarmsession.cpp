@@ -185,11 +185,17 @@ void tst_AlarmSession::refusals_data()
     QTest::newRow("12-hour clock never shows 19:30")
         << ""
         << "readable"
-        << "19:30" << true << QStringList{clockWarning("19:30")} << "";
+        << "19:30" << true
+        << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+                       "Type the time as the clock shows it, for example 7:30 AM."}
+        << "";
     QTest::newRow("all three, in order")
         << missing << "missing"
         << "7.30" << false
-        << QStringList{playerWarning(player, missing), songMissing, clockWarning("7.30")} << "";
+        << QStringList{playerWarning(player, missing), songMissing,
+                       "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 7.30\r"
+                       "Type the time as the clock shows it, for example 07:30."}
+        << "";
 }
 
 // Arming is the caller's to refuse: the session says why, in order, and touches nothing.

@@ -180,7 +180,7 @@ Services withVolume(FakeServices &fakes, DeviceVolume &volume)
     return Services{fakes.clock,       fakes.messages,       fakes.fileDialogs,
                     fakes.modal,       fakes.launcher,       volume,
                     fakes.folder,      fakes.sleepInhibitor, fakes.wakeAlarm,
-                    fakes.wakeAbility, fakes.alarmTone};
+                    fakes.wakeAbility, fakes.alarmTone,      fakes.notifier};
 }
 
 // Korvel's main window on the test's server, its ticks driven by the test alone.

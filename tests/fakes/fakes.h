@@ -102,12 +102,13 @@ struct FakeServices
     FakeWakeAlarm wakeAlarm;
     FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
+    FakeNotifier notifier;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,  messages,       fileDialogs, modal,       launcher, volume,
-                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone};
+        return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
+                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, notifier};
     }
 };
