@@ -22,7 +22,7 @@
 AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     : QObject(parent), m_services(services), m_follower(services.streams)
 {
-    connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::songStateChanged);
+    connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::streamStateChanged);
     connect(&m_follower, &SongFollower::unheard, this, &AlarmSession::notHeard);
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
@@ -66,7 +66,7 @@ QStringList AlarmSession::refusals() const
         warnings << songWarning(m_state.SongPath, *reason);
     }
     if (!armedWakeTime(m_typedTime, face())) {
-        warnings << clockWarning(m_typedTime);
+        warnings << clockWarning(m_typedTime, face());
     }
     return warnings;
 }
@@ -384,7 +384,7 @@ void AlarmSession::launch(bool asAlarm)
     emit playerStarted();
 }
 
-void AlarmSession::songStateChanged(SongState state)
+void AlarmSession::streamStateChanged(StreamState state)
 {
     if (!m_showsSong) {
         return;
@@ -404,6 +404,9 @@ void AlarmSession::playerEnded(const ProgramEnd &end)
     if (endedAtOnce(end)) {
         fail(endedError(end));
     }
+    if (!m_services.launcher.lastIsRunning()) {
+        emit songEnded(end.stopped);
+    }
 }
 
 void AlarmSession::fail(const QString &text)
@@ -421,6 +424,12 @@ void AlarmSession::failureClosed()
 {
     m_failureOpen = false;
     m_services.alarmTone.stop();
+    emit failureEnded();
+}
+
+void AlarmSession::stopTone()
+{
+    m_services.alarmTone.stop();
 }
 
 void AlarmSession::stopSnooze()
@@ -430,6 +439,19 @@ void AlarmSession::stopSnooze()
     if (m_roundsComing) {
         endRounds();
     }
+    emit snoozeStopped();
+}
+
+void AlarmSession::stopSong()
+{
+    // The user ended this song: the fade must not start it again.
+    m_startedDuringFade = false;
+    m_services.launcher.stop();
+}
+
+bool AlarmSession::songPlaying() const
+{
+    return m_services.launcher.lastIsRunning();
 }
 
 void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,

@@ -124,9 +124,18 @@ public:
     // TEST: the song now, not as an alarm; it starts the snooze rounds' count.
     void playSong();
     void stopSnooze();
+    // Ends the song Korvel started, on the user's command; snooze rounds still to come play.
+    void stopSong();
+    // Whether a player Korvel started last still plays.
+    bool songPlaying() const;
 
     // The error box that failed() asked for was closed: the tone stops.
     void failureClosed();
+    // The tone stops, while the error box stays.
+    void stopTone();
+    // Whether the last failure sounds the tone: one at the alarm or a snooze round, where
+    // nobody may be awake to read the box.
+    bool failureSounds() const { return m_lastLaunchSounds; }
 
     // Where the volumes owed to the user are kept, and what an earlier run still owed.
     // `cannotKeep` says, once, that no place can keep them.
@@ -155,6 +164,12 @@ signals:
     void playerStarted();
     // The song cannot be heard; text is the error box's. One at a time until failureClosed().
     void failed(const QString &text);
+    // The error box was closed.
+    void failureEnded();
+    // The players Korvel started have ended; stopped: on the user's command.
+    void songEnded(bool stopped);
+    // No more snooze rounds.
+    void snoozeStopped();
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
     // After the ring, what the armed indicator says of the song: "Playing: ..." or its end.
@@ -178,7 +193,7 @@ private:
     void playerEnded(const ProgramEnd &end);
     void fail(const QString &text);
     void release();
-    void songStateChanged(SongState state);
+    void streamStateChanged(StreamState state);
     void notHeard(Unheard why);
     void wakeForNextRound();
     void endRounds();

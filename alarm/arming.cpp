@@ -1,5 +1,7 @@
 #include "arming.h"
 
+#include "wakeup.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -48,9 +50,14 @@ QString songWarning(const QString &songPath, const QString &reason)
            + QStringLiteral(": ") + reason;
 }
 
-QString clockWarning(const QString &wakeTime)
+QString clockWarning(const QString &wakeTime, const ClockFace &face)
 {
-    return warning + QStringLiteral("THE CLOCK NEVER SHOWS ") + wakeTime;
+    const QString example = face.dial == Dial::TwelveHour
+                                ? (QStringLiteral("7:30 ") + face.amText).trimmed()
+                                : QStringLiteral("07:30");
+    return warning + QStringLiteral("THE CLOCK NEVER SHOWS ") + wakeTime
+           + QStringLiteral("\rType the time as the clock shows it, for example ") + example
+           + QLatin1Char('.');
 }
 
 QString launchError(const QString &playerPath, const QString &reason)
@@ -76,5 +83,5 @@ QString endedError(const ProgramEnd &end)
 
 bool endedAtOnce(const ProgramEnd &end)
 {
-    return end.runningMs < endedAtOnceMs && (end.signal != 0 || end.status != 0);
+    return !end.stopped && end.runningMs < endedAtOnceMs && (end.signal != 0 || end.status != 0);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct ClockFace;
+
 #include <optional>
 
 // Why the song file cannot be read, in the system's words; nothing when it can.
@@ -12,7 +14,8 @@ std::optional<QString> cannotRead(const QString &fileName);
 // The warnings that refuse to arm an alarm that could not ring.
 QString playerWarning(const QString &playerPath, const QString &reason);
 QString songWarning(const QString &songPath, const QString &reason);
-QString clockWarning(const QString &wakeTime);
+// A wake-up time the clock never shows, with an example of what to type in the clock's own form.
+QString clockWarning(const QString &wakeTime, const ClockFace &face);
 
 // The standard error box's text for a player that did not start.
 QString launchError(const QString &playerPath, const QString &reason);

@@ -166,10 +166,13 @@ void UserVolumes::forget()
 void UserVolumes::forgetOnceSet(DeviceVolume &volume)
 {
     const QList<DeviceSettings> current = volume.settings();
+    // A level on its way to a server that does not answer may never arrive.
+    const QStringList unanswered = volume.unanswered();
     QList<DeviceSettings> unset;
     for (const DeviceSettings &entry : std::as_const(m_saved)) {
         const auto device = findDevice(current, entry.name);
-        if (device == current.cend() || atKorvelSilence(*device)) {
+        if (device == current.cend() || atKorvelSilence(*device)
+            || unanswered.contains(entry.name)) {
             unset << entry;
         }
     }

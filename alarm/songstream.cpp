@@ -26,29 +26,29 @@ std::optional<quint32> playerStream(const QList<PlaybackStream> &streams,
     return std::nullopt;
 }
 
-SongState songState(const std::optional<PlaybackStream> &stream, bool heard)
+StreamState songState(const std::optional<PlaybackStream> &stream, bool heard)
 {
     if (!stream || stream->corked) {
-        return heard ? SongState::Ended : SongState::Waiting;
+        return heard ? StreamState::Ended : StreamState::Waiting;
     }
     if (stream->muted || stream->silent) {
-        return SongState::Quiet;
+        return StreamState::Quiet;
     }
-    return SongState::Playing;
+    return StreamState::Playing;
 }
 
-bool replaysRound(bool streamsVisible, SongState state, bool playerRunning)
+bool replaysRound(bool streamsVisible, StreamState state, bool playerRunning)
 {
     if (!streamsVisible) {
         return !playerRunning;
     }
-    return state == SongState::Ended || state == SongState::Waiting;
+    return state == StreamState::Ended || state == StreamState::Waiting;
 }
 
-bool replaysForFade(bool streamsVisible, SongState state, bool startedDuringFade, int playedTicks)
+bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade, int playedTicks)
 {
     return streamsVisible && startedDuringFade && playedTicks < fadeTicks
-           && state == SongState::Ended;
+           && state == StreamState::Ended;
 }
 
 QString unheardText(Unheard why, const QString &playerPath, const QString &songPath,
@@ -63,15 +63,15 @@ QString unheardText(Unheard why, const QString &playerPath, const QString &songP
     return text;
 }
 
-std::optional<QString> songLine(SongState state, const QString &songTitle)
+std::optional<QString> songLine(StreamState state, const QString &songTitle)
 {
     switch (state) {
-    case SongState::Playing:
-    case SongState::Quiet:
+    case StreamState::Playing:
+    case StreamState::Quiet:
         return QStringLiteral("Playing: ") + songTitle;
-    case SongState::Ended:
+    case StreamState::Ended:
         return QStringLiteral("The song has ended");
-    case SongState::Waiting:
+    case StreamState::Waiting:
         break;
     }
     return std::nullopt;
@@ -85,7 +85,7 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
     m_ending.setInterval(ending);
     connect(&m_ending, &QTimer::timeout, this, [this] {
         m_quiet.stop();
-        setState(SongState::Ended);
+        setState(StreamState::Ended);
     });
     // A coarse timer may fire early by a twentieth: a second of the twenty.
     m_allowed.setTimerType(Qt::PreciseTimer);
@@ -94,7 +94,7 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
     m_allowed.setInterval(allowed);
     connect(&m_allowed, &QTimer::timeout, this, [this] {
         // A server that cannot be seen says nothing either way.
-        if (m_following && !m_heard && m_state != SongState::Quiet && m_streams.visible()) {
+        if (m_following && !m_heard && m_state != StreamState::Quiet && m_streams.visible()) {
             m_quiet.stop();
             emit unheard(Unheard::NoSound);
         }
@@ -102,7 +102,7 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(quiet);
     connect(&m_quiet, &QTimer::timeout, this, [this] {
-        if (m_following && m_state == SongState::Quiet) {
+        if (m_following && m_state == StreamState::Quiet) {
             m_allowed.stop();
             emit unheard(Unheard::Muted);
         }
@@ -122,7 +122,7 @@ void SongFollower::follow(qint64 pid)
     m_quiet.stop();
     m_ending.stop();
     m_allowed.start();
-    setState(SongState::Waiting);
+    setState(StreamState::Waiting);
     streamsChanged();
 }
 
@@ -160,16 +160,16 @@ void SongFollower::streamsChanged()
     if (current && isPlaying(*current)) {
         m_heard = true;
     }
-    const SongState state = songState(current, m_heard);
-    if (state == SongState::Ended
-        && (m_state == SongState::Playing || m_state == SongState::Quiet)) {
+    const StreamState state = songState(current, m_heard);
+    if (state == StreamState::Ended
+        && (m_state == StreamState::Playing || m_state == StreamState::Quiet)) {
         if (!m_ending.isActive()) {
             m_ending.start();
         }
         return;
     }
     m_ending.stop();
-    if (state != SongState::Quiet) {
+    if (state != StreamState::Quiet) {
         m_quiet.stop();
     } else if (!m_quiet.isActive()) {
         m_quiet.start();
@@ -177,7 +177,7 @@ void SongFollower::streamsChanged()
     setState(state);
 }
 
-void SongFollower::setState(SongState state)
+void SongFollower::setState(StreamState state)
 {
     if (state != m_state) {
         m_state = state;

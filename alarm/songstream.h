@@ -37,7 +37,7 @@ struct LaunchedPlayer
 std::optional<quint32> playerStream(const QList<PlaybackStream> &streams,
                                     const LaunchedPlayer &player, bool handOverOpen);
 
-enum class SongState {
+enum class StreamState {
     Waiting, // no stream of the player's yet, or none heard yet
     Playing,
     Quiet, // the player's stream is muted or at 0
@@ -46,11 +46,11 @@ enum class SongState {
 
 // `stream` is the player's stream as it stands, nothing when it is gone; `heard` whether it
 // played at any time since the launch.
-SongState songState(const std::optional<PlaybackStream> &stream, bool heard);
+StreamState songState(const std::optional<PlaybackStream> &stream, bool heard);
 
 // Whether a snooze round starts the player again. Where no stream can be seen, only a player
 // that is no longer running gets a new copy.
-bool replaysRound(bool streamsVisible, SongState state, bool playerRunning);
+bool replaysRound(bool streamsVisible, StreamState state, bool playerRunning);
 
 // The fade's levels, one a fade tick.
 inline constexpr int fadeTicks = 127;
@@ -59,7 +59,7 @@ inline constexpr int fadeTicks = 127;
 // before the fade reached its last level, and it is shorter than the fade, so the user has not
 // yet heard it whole at that level. A song longer than the fade was heard at the last level
 // for longer than the fade itself, and waits for the snooze rounds.
-bool replaysForFade(bool streamsVisible, SongState state, bool startedDuringFade, int playedTicks);
+bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade, int playedTicks);
 
 enum class Unheard { NoSound, Muted };
 
@@ -69,7 +69,7 @@ QString unheardText(Unheard why, const QString &playerPath, const QString &songP
 
 // The armed indicator's tooltip line once the alarm has rung: "Playing: SONG TITLE" or "The
 // song has ended"; nothing while no stream of the player's has been heard.
-std::optional<QString> songLine(SongState state, const QString &songTitle);
+std::optional<QString> songLine(StreamState state, const QString &songTitle);
 
 // Follows the player's stream from a launch on, by the server's events: says when the song is
 // heard, when it ends, and when nothing is heard in time.
@@ -87,22 +87,22 @@ public:
     void stop();
 
     bool visible() const { return m_streams.visible(); }
-    SongState state() const { return m_state; }
+    StreamState state() const { return m_state; }
 
 signals:
-    void stateChanged(SongState state);
+    void stateChanged(StreamState state);
     void unheard(Unheard why);
 
 private:
     void streamsChanged();
-    void setState(SongState state);
+    void setState(StreamState state);
 
     SoundStreams &m_streams;
     LaunchedPlayer m_player;
     bool m_following = false;
     std::optional<quint32> m_stream;
     bool m_heard = false;
-    SongState m_state = SongState::Waiting;
+    StreamState m_state = StreamState::Waiting;
     QTimer m_allowed;
     QTimer m_quiet;
     QTimer m_ending;

@@ -112,8 +112,10 @@ private:
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter)
+      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter),
+      m_notices(session, services.notifier)
 {
+    OpenDialog1.setInitialDir(musicFolder);
     setObjectName(QStringLiteral("Korvel"));
     setWindowTitle(QStringLiteral("Korvel"));
     setWindowIcon(pngIcon(QStringLiteral("korvel-window")));
@@ -151,11 +153,28 @@ void TKorvel::connectSession()
     // ticking while it waits.
     connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
-    connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSong);
+    connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
     showWakeNotice(m_session.currentWakeNotice());
+    connect(&m_session, &AlarmSession::playerStarted, this, [this] {
+        StopSong1->setEnabled(true);
+        if (m_rang) {
+            showSong(SongState::Playing);
+        }
+    });
+    connect(&m_session, &AlarmSession::songEnded, this, [this](bool stopped) {
+        StopSong1->setEnabled(false);
+        if (m_rang) {
+            showSong(stopped ? SongState::Stopped : SongState::Ended);
+        }
+    });
+    connect(&m_session, &AlarmSession::rang, this, &TKorvel::showRang);
+    connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
+    connect(&m_notices, &AlarmNotices::windowWanted, this, &TKorvel::bringToFront);
+    connect(&m_notices, &AlarmNotices::snoozeStopWanted, this,
+            [this] { guarded([this] { StopSnoozeClick(); }); });
 }
 
 void TKorvel::createControls()
@@ -266,6 +285,9 @@ void TKorvel::createMenus()
     ChooseMP31 = File1->addAction(QStringLiteral("&Load MP3..."));
     Start1 = File1->addAction(startMenuCaption);
     Test1 = File1->addAction(QStringLiteral("&Test Alarm"));
+    StopSong1 = File1->addAction(QStringLiteral("St&op the Song"));
+    // Only a song that Korvel started can be stopped.
+    StopSong1->setEnabled(false);
     Quit1 = File1->addAction(QStringLiteral("&Quit"));
 
     Mode1 = menuBar()->addMenu(QStringLiteral("&Mode"));
@@ -322,6 +344,7 @@ void TKorvel::createMenus()
     connectHandler(ChooseMP31, &QAction::triggered, &TKorvel::ChooseMP31Click);
     connectHandler(Start1, &QAction::triggered, &TKorvel::Start1Click);
     connectHandler(Test1, &QAction::triggered, &TKorvel::Test1Click);
+    connectHandler(StopSong1, &QAction::triggered, &TKorvel::StopSong1Click);
     connectHandler(Quit1, &QAction::triggered, &TKorvel::Quit1Click);
     connectHandler(SetPlayerPath1, &QAction::triggered, &TKorvel::SetPlayerPath1Click);
     connectHandler(About1, &QAction::triggered, &TKorvel::About1Click);
@@ -531,6 +554,10 @@ void TKorvel::In2Hours1Click()
 
 void TKorvel::Button1Click()
 {
+    // Not a file: the dialog opens in the music folder again.
+    if (OpenDialog1.fileName() == noSongFileName) {
+        OpenDialog1.setFileName(QString());
+    }
     OpenDialog1.execute();
     if (OpenDialog1.fileName().isEmpty()) {
         OpenDialog1.setFileName(noSongFileName);
@@ -594,6 +621,10 @@ bool TKorvel::canRing()
 void TKorvel::showArmed(const QString &wakeTime)
 {
     m_songLine.clear();
+    // The countdown takes the ring time's place at its first tick.
+    if (std::exchange(m_rang, std::nullopt)) {
+        TimerShow->clear();
+    }
     Button2->setText(stopCaption);
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
@@ -622,19 +653,67 @@ void TKorvel::showDisarmed(bool rang)
     TimeBar->hide();
 }
 
+// For a user who comes to the window later: when it rang, the song, and what became of it. An
+// alarm that repeats is armed again already, and its countdown keeps its place.
+void TKorvel::showRang()
+{
+    edit1->setText(songTitle(m_session.song()));
+    if (!m_session.isArmed()) {
+        setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
+        TimerShow->setText(QStringLiteral("Rang ") + m_session.armedTime());
+        TimerShow->show();
+        // Covered by the time it rang, as by the countdown; the menu item still loads a song.
+        Button1->setEnabled(false);
+    }
+    showSong(SongState::Starting);
+}
+
+void TKorvel::showSong(SongState state)
+{
+    m_rang = state;
+    showIndicatorText(OnOff->accessibleName());
+}
+
+void TKorvel::forgetRing()
+{
+    if (!m_rang) {
+        return;
+    }
+    m_rang.reset();
+    if (!m_session.isArmed()) {
+        TimerShow->hide();
+        Button1->setEnabled(true);
+    }
+    showIndicatorText(OnOff->accessibleName());
+}
+
+void TKorvel::bringToFront()
+{
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void TKorvel::showWakeNotice(const QString &notice)
 {
     m_wakeNotice = notice;
     showIndicatorText(OnOff->accessibleName());
 }
 
-// The indicator's name, and its tooltip: the name's news, the song after the ring, the next
-// ring's date, and whether the computer wakes for it.
+// The indicator's name, and its tooltip: the name's news, or since the ring its time and the
+// song's state, the next ring's date, and whether the computer wakes for it.
 void TKorvel::showIndicatorText(const QString &name)
 {
     setSpokenName(OnOff, name);
     QStringList lines;
-    if (name != alarmOffName) {
+    if (m_rang) {
+        // What the sound server tells of the song is surer than the player's process.
+        lines << (m_songLine.isEmpty() ? rangText(m_session.armedTime(), *m_rang)
+                                       : rangText(m_session.armedTime(), SongState::Starting));
+    } else if (name != alarmOffName) {
         lines << name;
     }
     if (!m_songLine.isEmpty()) {
@@ -653,7 +732,9 @@ void TKorvel::showIndicatorText(const QString &name)
 void TKorvel::showMissed(const QDateTime &ringAt)
 {
     showIndicatorText(alarmMissedName(m_session.armedTime()));
-    guarded([this, &ringAt] { m_services.messages.showMessage(missedText(ringAt, m_locale)); });
+    const QString text = missedText(ringAt, m_locale);
+    m_notices.missed(text);
+    guarded([this, &text] { m_services.messages.showMessage(text); });
 }
 
 void TKorvel::RepeatClick(const RepeatDays &days)
@@ -683,7 +764,7 @@ void TKorvel::showRepeatDays()
     }
 }
 
-void TKorvel::showSong(const QString &line)
+void TKorvel::showSongLine(const QString &line)
 {
     m_songLine = line;
     showIndicatorText(OnOff->accessibleName());
@@ -727,6 +808,11 @@ void TKorvel::Button5Click()
 void TKorvel::Test1Click()
 {
     Button5Click();
+}
+
+void TKorvel::StopSong1Click()
+{
+    m_session.stopSong();
 }
 
 void TKorvel::StopSnoozeClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
 #include "platform/dialogs/filedialogs.h"
 #include "platform/dialogs/messages.h"
@@ -7,6 +8,8 @@
 
 #include <QLocale>
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -36,6 +39,9 @@ public:
 
     AlarmSession &session() { return m_session; }
 
+    // Shows the window in front, also when it was minimised, as a notification's click asks.
+    void bringToFront();
+
     // Keeps the alarm through `keeper` from now on; the first failure to keep it is shown.
     void keepAlarmWith(AlarmKeeper *keeper);
     // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
@@ -59,6 +65,7 @@ public:
     void Button4Click();
     void Button5Click();
     void Test1Click();
+    void StopSong1Click();
     void StopSnoozeClick();
     void IsSnoozeClick();
     void SnoozeClick();
@@ -97,6 +104,7 @@ public:
     QAction *ChooseMP31 = nullptr;
     QAction *Start1 = nullptr;
     QAction *Test1 = nullptr;
+    QAction *StopSong1 = nullptr;
     QAction *Quit1 = nullptr;
     QMenu *Mode1 = nullptr;
     QAction *Snooze = nullptr;
@@ -136,7 +144,10 @@ private:
     void showFailure(const QString &text);
     void setIndicator(const QColor &colour);
     void showWakeNotice(const QString &notice);
-    void showSong(const QString &line);
+    void showSongLine(const QString &line);
+    void showSong(SongState state);
+    void forgetRing();
+    void showRang();
     void showMissed(const QDateTime &ringAt);
     void quit();
     void showRepeatDays();
@@ -148,6 +159,10 @@ private:
     ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
+    AlarmNotices m_notices;
+    // What the window says since the alarm rang, until it is armed again or a failure's box
+    // is closed.
+    std::optional<SongState> m_rang;
     // The File menu's item flips its caption at each choice, whether the alarm armed or not.
     bool m_startItemStops = false;
     // After the ring, the song's line for the indicator's tooltip, until the next arming.

@@ -17,6 +17,7 @@
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
 #include "platform/process/systemwakeability.h"
+#include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
@@ -84,14 +85,17 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     SystemClock clock;
-    MessageBoxes messages(applicationTitle(QCoreApplication::applicationFilePath()));
+    MessageBoxes messages(QStringLiteral("Korvel"));
     QtFileDialogs fileDialogs;
     QtModal modal;
-    // Before the first widget; the inhibitor waits for no answer, so it keeps the bus.
+    // Before the first widget; the inhibitor, the notifier and Stop wait for no answer, so they
+    // keep the bus.
     SessionBusWatch sessionBus(1000, 5000);
-    ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}});
+    ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}},
+                             sessionBus.address());
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor(sessionBus.address());
+    DBusNotifier notifier(sessionBus.address());
     const QString wakeHelper = programFolder.path() + QStringLiteral("korvel-wake");
     HelperWakeAlarm helperWakeAlarm(wakeHelper);
     KdeWakeAlarm kdeWakeAlarm(sessionBus.address());
@@ -101,7 +105,8 @@ int main(int argc, char *argv[])
     PulseStreams streams(pulse);
     const Services services{clock,     messages,    fileDialogs,   modal,
                             launcher,  volume,      programFolder, sleepInhibitor,
-                            wakeAlarm, wakeAbility, alarmTone,     streams};
+                            wakeAlarm, wakeAbility, alarmTone,     streams,
+                            notifier};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
@@ -126,12 +131,9 @@ int main(int argc, char *argv[])
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
     Korvel.setPlayerPathDialog(&Form2);
+    messages.setParentWindow(&Korvel);
     Korvel.keepAlarmWith(&keeper);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, [&Korvel] {
-        Korvel.showNormal();
-        Korvel.raise();
-        Korvel.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the volumes come back at that end; the sleep
     // inhibitor goes with the process's bus connection.

@@ -91,7 +91,7 @@ int benchCpu(int seconds)
             follower->follow(launcher.lastProcessId());
         }
         wait(3000);
-        if (follower && follower->state() != SongState::Playing) {
+        if (follower && follower->state() != StreamState::Playing) {
             std::fprintf(stderr, "bench_streams: the song's stream is not followed\n");
             return 1;
         }

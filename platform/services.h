@@ -6,6 +6,7 @@ class FileDialogs;
 class Messages;
 class SoundStreams;
 class Modal;
+class Notifier;
 class ProgramFolder;
 
 // Everything the windows need from the system, handed in at construction.
@@ -23,6 +24,7 @@ struct Services
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
+    Notifier &notifier;
 };
 
 // The part of them that the alarm session needs.

@@ -437,7 +437,9 @@ void tst_Accessibility::coveredControlsLeaveTheTabOrder()
     }
 
     (snooze ? w.StopSnooze : w.Button2)->click();
-    QVERIFY(w.TimerShow->isHidden() && w.StopSnooze->isHidden());
+    QVERIFY(w.StopSnooze->isHidden());
+    // After a ring the countdown's place shows when it rang.
+    QCOMPARE(w.TimerShow->isHidden(), !snooze);
     QCOMPARE(next(), coveredWidget);
     QVERIFY(!accessible(coveredWidget)->state().disabled);
 }

@@ -75,6 +75,7 @@ private slots:
     void songOnTheServer_data();
     void songOnTheServer();
     void mutedSongSoundsTheTone();
+    void stoppedSongIsNotReplayedByTheFade();
     void wakeNoticeSaysTheFacts();
 
 private:
@@ -209,11 +210,17 @@ void tst_AlarmSession::refusals_data()
     QTest::newRow("12-hour clock never shows 19:30")
         << ""
         << "readable"
-        << "19:30" << true << QStringList{clockWarning("19:30")} << "";
+        << "19:30" << true
+        << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+                       "Type the time as the clock shows it, for example 7:30 AM."}
+        << "";
     QTest::newRow("all three, in order")
         << missing << "missing"
         << "7.30" << false
-        << QStringList{playerWarning(player, missing), songMissing, clockWarning("7.30")} << "";
+        << QStringList{playerWarning(player, missing), songMissing,
+                       "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 7.30\r"
+                       "Type the time as the clock shows it, for example 07:30."}
+        << "";
 }
 
 // Arming is the caller's to refuse: the session says why, in order, and touches nothing.
@@ -967,6 +974,24 @@ void tst_AlarmSession::songOnTheServer()
     QCOMPARE(m_fakes->launcher.launches.size(), launches);
     QVERIFY(m_events.contains(QStringLiteral("song: Playing: Morning Song")));
     QCOMPARE(m_events.contains(QStringLiteral("song: The song has ended")), songTicks < ticks);
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+// Stop the Song ends the song for good: the fade does not start a short song again.
+void tst_AlarmSession::stoppedSongIsNotReplayedByTheFade()
+{
+    m_fakes->streams.shown = true;
+    m_fakes->launcher.playersKeepRunning = true;
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    showStream(true);
+    fadeTicks(10);
+    m_session->stopSong();
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    endStream();
+    fadeTicks(100);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->alarmTone.starts, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "alarm/arming.h"
 #include "alarm/songtitle.h"
+#include "alarm/wakeup.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,8 +111,18 @@ void tst_Arming::warnings_data()
     QTest::newRow("song") << songWarning("/music/a b.mp3", "No such file or directory")
                           << "       WARNING!!!\r\rTHE MP3 FILE CANNOT BE READ\r"
                              "/music/a b.mp3: No such file or directory";
-    QTest::newRow("clock keeps the entry as typed")
-        << clockWarning(" 7.30") << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS  7.30";
+    QTest::newRow("clock keeps the entry as typed, with a 24-hour example")
+        << clockWarning(" 7.30", ClockFace{})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS  7.30\r"
+           "Type the time as the clock shows it, for example 07:30.";
+    QTest::newRow("a 12-hour example with the clock's own AM")
+        << clockWarning("19:30", ClockFace{Dial::TwelveHour, "am", "pm"})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+           "Type the time as the clock shows it, for example 7:30 am.";
+    QTest::newRow("a 12-hour clock without designators")
+        << clockWarning("19:30", ClockFace{Dial::TwelveHour, "", ""})
+        << "       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30\r"
+           "Type the time as the clock shows it, for example 7:30.";
     QTest::newRow("launch error")
         << launchError("Enter your MP3 Player path", "No such file or directory")
         << "Cannot start Enter your MP3 Player path: No such file or directory.";
@@ -136,18 +147,24 @@ void tst_Arming::endedAtOnce_data()
     QTest::addColumn<qint64>("runningMs");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("stopped");
     QTest::addColumn<bool>("atOnce");
 
-    QTest::newRow("status 1 at once") << qint64(30) << 1 << 0 << true;
+    QTest::newRow("status 1 at once") << qint64(30) << 1 << 0 << false << true;
     QTest::newRow("status 127 just inside the window")
-        << qint64(endedAtOnceMs - 1) << 127 << 0 << true;
-    QTest::newRow("status 1 at the window's end") << qint64(endedAtOnceMs) << 1 << 0 << false;
-    QTest::newRow("status 1 after a song") << qint64(180000) << 1 << 0 << false;
-    QTest::newRow("a crash at once") << qint64(30) << 0 << SIGSEGV << true;
-    QTest::newRow("killed at once") << qint64(2000) << 0 << SIGKILL << true;
-    QTest::newRow("killed after a while") << qint64(60000) << 0 << SIGTERM << false;
+        << qint64(endedAtOnceMs - 1) << 127 << 0 << false << true;
+    QTest::newRow("status 1 at the window's end")
+        << qint64(endedAtOnceMs) << 1 << 0 << false << false;
+    QTest::newRow("status 1 after a song") << qint64(180000) << 1 << 0 << false << false;
+    QTest::newRow("a crash at once") << qint64(30) << 0 << SIGSEGV << false << true;
+    QTest::newRow("killed at once") << qint64(2000) << 0 << SIGKILL << false << true;
+    QTest::newRow("killed after a while") << qint64(60000) << 0 << SIGTERM << false << false;
     // A player that hands the song to another (xdg-open) and ends at once has done its part.
-    QTest::newRow("status 0 at once") << qint64(30) << 0 << 0 << false;
+    QTest::newRow("status 0 at once") << qint64(30) << 0 << 0 << false << false;
+    // Ended on the user's command: the song was heard, and stopped as asked.
+    QTest::newRow("stopped at once") << qint64(800) << 0 << SIGTERM << true << false;
+    QTest::newRow("stopped, its group killed") << qint64(3000) << 0 << SIGKILL << true << false;
+    QTest::newRow("stopped, status 1") << qint64(30) << 1 << 0 << true << false;
 }
 
 void tst_Arming::endedAtOnce()
@@ -155,8 +172,10 @@ void tst_Arming::endedAtOnce()
     QFETCH(qint64, runningMs);
     QFETCH(int, status);
     QFETCH(int, signal);
+    QFETCH(bool, stopped);
     QFETCH(bool, atOnce);
-    QCOMPARE(::endedAtOnce({QStringLiteral("/usr/bin/player"), runningMs, status, signal}), atOnce);
+    QCOMPARE(::endedAtOnce({QStringLiteral("/usr/bin/player"), runningMs, status, signal, stopped}),
+             atOnce);
 }
 
 QTEST_GUILESS_MAIN(tst_Arming)

@@ -2,17 +2,17 @@
 #include "platform/dialogs/qtfiledialogs.h"
 #include "settings/Unit2.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,16 +179,30 @@ void tst_FileDialogs::opensAtTheFileOrInTheFolder_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("opensIn");
+    QTest::addColumn<QString>("userDirs"); // the user's user-dirs.dirs; home is {dir}/home
 
     QTest::newRow("the folder while there is no file name") << ""
                                                             << "{dir}/Albums"
-                                                            << "{dir}/Albums";
+                                                            << "{dir}/Albums"
+                                                            << "";
     QTest::newRow("the file name's folder first") << "{dir}/mpv"
                                                   << "{dir}/Albums"
-                                                  << "{dir}";
+                                                  << "{dir}"
+                                                  << "";
     QTest::newRow("a missing folder is left out") << ""
                                                   << "{dir}/gone"
-                                                  << "{start}";
+                                                  << "{start}"
+                                                  << "";
+    QTest::newRow("the music folder the desktop names") << "" << musicFolder << "{dir}/Albums"
+                                                        << "XDG_MUSIC_DIR=\"{dir}/Albums\"\n";
+    QTest::newRow("the music folder under home") << "" << musicFolder << "{dir}/home/Songs"
+                                                 << "XDG_MUSIC_DIR=\"$HOME/Songs\"\n";
+    QTest::newRow("home where the named music folder is missing")
+        << "" << musicFolder << "{dir}/home"
+        << "XDG_MUSIC_DIR=\"{dir}/gone\"\n";
+    QTest::newRow("the last song's folder before the music folder")
+        << "{dir}/mpv" << musicFolder << "{dir}"
+        << "XDG_MUSIC_DIR=\"{dir}/Albums\"\n";
 }
 
 void tst_FileDialogs::opensAtTheFileOrInTheFolder()
@@ -196,11 +210,26 @@ void tst_FileDialogs::opensAtTheFileOrInTheFolder()
     QFETCH(QString, fileName);
     QFETCH(QString, folder);
     QFETCH(QString, opensIn);
+    QFETCH(QString, userDirs);
     const QString start = QFileDialog().directory().canonicalPath();
-    for (QString *text : {&fileName, &folder, &opensIn}) {
+    for (QString *text : {&fileName, &folder, &opensIn, &userDirs}) {
         text->replace(QStringLiteral("{dir}"), m_dir->path());
         text->replace(QStringLiteral("{start}"), start);
     }
+    QDir(m_dir->path()).mkpath(QStringLiteral("home/Songs"));
+    QDir(m_dir->path()).mkpath(QStringLiteral("config"));
+    QFile dirs(m_dir->filePath(QStringLiteral("config/user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write(userDirs.toUtf8());
+    dirs.close();
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    const auto restore = qScopeGuard([home, config] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);

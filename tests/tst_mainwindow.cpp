@@ -5,6 +5,7 @@
 #include "alarm/fade.h"
 #include "alarm/songtitle.h"
 #include "alarm/waketimer.h"
+#include "alarm/wakeup.h"
 #include "app/Unit1.h"
 #include "app/menubarstyle.h"
 #include "settings/Unit2.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -112,8 +114,14 @@ private slots:
     void songBoxClickAndTabOpenDialog();
     void songMenuWorksWhileArmed();
 
+    void stopTheSong();
+    void afterTheRing_data();
+    void afterTheRing();
+    void notificationActions();
+
 private:
     void makeWindow();
+    void ring(bool snooze, bool playerFails = false);
     void chooseSong(const QString &fileName);
     QString songFile(const QString &name);
     void arm(const QString &wakeTime);
@@ -184,6 +192,20 @@ void tst_MainWindow::arm(const QString &wakeTime)
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
+}
+
+// Armed for 07:30, then the clock reaches it; the player plays on.
+void tst_MainWindow::ring(bool snooze, bool playerFails)
+{
+    m_fakes->launcher.playersKeepRunning = true;
+    m_window->IsSnooze->setChecked(snooze);
+    arm(QStringLiteral("7:30"));
+    if (playerFails) {
+        m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Gone"));
+    }
+    m_fakes->clock.set(7, 30, 0);
+    m_window->Timer1Timer();
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
 }
 
 void tst_MainWindow::startUpState()
@@ -357,7 +379,8 @@ void tst_MainWindow::menus_data()
     QTest::addColumn<QStringList>("items");
 
     QTest::newRow("File") << "&File"
-                          << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm", "&Quit"};
+                          << QStringList{"&Load MP3...", "&Start Alarm", "&Test Alarm",
+                                         "St&op the Song", "&Quit"};
     QTest::newRow("Mode") << "&Mode" << QStringList{"S&nooze", "&Regular", "Re&peat"};
     QTest::newRow("Setup") << "&Setup" << QStringList{"Set &Player Path..."};
     QTest::newRow("About") << "&About" << QStringList{};
@@ -549,7 +572,11 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     const QString missing = QStringLiteral("No such file or directory");
     const QString playerFails = playerWarning(player, missing);
     const QString songMissing = songWarning(QStringLiteral("%song"), missing);
-    const auto never = [](const QString &entry) { return clockWarning(entry); };
+    const auto never = [](const QString &entry, bool twelveHour) {
+        return QStringLiteral("       WARNING!!!\r\rTHE CLOCK NEVER SHOWS ") + entry
+               + QStringLiteral("\rType the time as the clock shows it, for example ")
+               + (twelveHour ? QStringLiteral("7:30 AM.") : QStringLiteral("07:30."));
+    };
     QTest::newRow("all can ring") << player << ""
                                   << "readable"
                                   << "07:30" << false << QStringList{} << "07:30";
@@ -576,7 +603,7 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock never shows 19:30")
         << player << ""
         << "readable"
-        << "19:30" << true << QStringList{"       WARNING!!!\r\rTHE CLOCK NEVER SHOWS 19:30"} << "";
+        << "19:30" << true << QStringList{never("19:30", true)} << "";
     QTest::newRow("24-hour clock shows 19:30") << player << ""
                                                << "readable"
                                                << "19:30" << false << QStringList{} << "19:30";
@@ -590,23 +617,23 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
     QTest::newRow("12-hour clock, other text after the time")
         << player << ""
         << "readable"
-        << "7:30 later" << true << QStringList{never("7:30 later")} << "";
+        << "7:30 later" << true << QStringList{never("7:30 later", true)} << "";
     QTest::newRow("24-hour clock has no PM")
         << player << ""
         << "readable"
-        << "7:30 PM" << false << QStringList{never("7:30 PM")} << "";
+        << "7:30 PM" << false << QStringList{never("7:30 PM", false)} << "";
     QTest::newRow("dot for colon") << player << ""
                                    << "readable"
-                                   << "7.30" << false << QStringList{never("7.30")} << "";
+                                   << "7.30" << false << QStringList{never("7.30", false)} << "";
     QTest::newRow("no colon") << player << ""
                               << "readable"
-                              << "0730" << false << QStringList{never("0730")} << "";
+                              << "0730" << false << QStringList{never("0730", false)} << "";
     QTest::newRow("three digits") << player << ""
                                   << "readable"
-                                  << "730" << false << QStringList{never("730")} << "";
+                                  << "730" << false << QStringList{never("730", false)} << "";
     QTest::newRow("hour 24") << player << ""
                              << "readable"
-                             << "24:00" << false << QStringList{never("24:00")} << "";
+                             << "24:00" << false << QStringList{never("24:00", false)} << "";
     QTest::newRow("a blank after the time is dropped")
         << player << ""
         << "readable"
@@ -617,7 +644,7 @@ void tst_MainWindow::refusedWhenItCannotRing_data()
         << "07:30:00" << false << QStringList{} << "07:30:00";
     QTest::newRow("all three, in order")
         << player << missing << "missing"
-        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30")} << "";
+        << "7.30" << false << QStringList{playerFails, songMissing, never("7.30", false)} << "";
     QTest::newRow("the dialog comes first")
         << "" << missing << "readable"
         << "07:30" << false << QStringList{"player path dialog", playerFails} << "";
@@ -1110,7 +1137,9 @@ void tst_MainWindow::designatorRingsInItsHalf()
         chooseSong(songFile(QStringLiteral("a.mp3")));
         w.Edit2->setText(typed);
         w.Button2->click();
-        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed)});
+        const ClockFace face =
+            clockFaceOf(m_fakes->clock.timeText(0.25), m_fakes->clock.timeText(0.75));
+        QCOMPARE(m_fakes->messages.messages, QStringList{clockWarning(typed, face)});
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         QCOMPARE(w.Edit2->text(), typed);
         return;
@@ -1571,8 +1600,11 @@ void tst_MainWindow::songChoice()
     QCOMPARE(m_state->SongPath, noSongFileName);
     QCOMPARE(w.edit1->text(), QStringLiteral("No song was choosen "));
 
+    // The music folder the first time, and after a cancel too: the no-song name is no file.
+    QCOMPARE(m_fakes->fileDialogs.calls.at(0).folder, musicFolder);
     chooseSong(QStringLiteral("/home/me/Music/Morning Song.mp3"));
-    QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, noSongFileName);
+    QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, QString());
+    QCOMPARE(m_fakes->fileDialogs.calls.at(1).folder, musicFolder);
     QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 
@@ -1625,6 +1657,121 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
+}
+
+// The File menu's item ends only a song Korvel started, and one ended so is no failure.
+void tst_MainWindow::stopTheSong()
+{
+    TKorvel &w = *m_window;
+    QVERIFY(!w.StopSong1->isEnabled());
+    m_fakes->launcher.playersKeepRunning = true;
+    chooseSong(songFile(QStringLiteral("a.mp3")));
+    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    w.Button5->click();
+    QVERIFY(w.StopSong1->isEnabled());
+    w.StopSong1->trigger();
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    // Ended on its signal within a second: a failure, were it not stopped.
+    m_fakes->launcher.end(0, SIGTERM, 900, true);
+    QVERIFY(!w.StopSong1->isEnabled());
+    QTest::qWait(0);
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+void tst_MainWindow::afterTheRing_data()
+{
+    QTest::addColumn<QString>("then"); // what follows the ring
+    QTest::addColumn<QString>("tip");  // the indicator's tooltip begins so; empty: no ring in it
+    QTest::addColumn<bool>("rangShown");
+
+    QTest::newRow("the song playing") << ""
+                                      << "Rang at 07:30\nThe song is playing." << true;
+    QTest::newRow("the song ended") << "end"
+                                    << "Rang at 07:30\nThe song has ended." << true;
+    QTest::newRow("the song stopped") << "stop"
+                                      << "Rang at 07:30\nThe song was stopped." << true;
+    QTest::newRow("armed again") << "arm"
+                                 << "" << false;
+    QTest::newRow("a failure's box closed") << "fail"
+                                            << "" << false;
+}
+
+// A user who comes to the window later sees when it rang, the song, and what became of it.
+void tst_MainWindow::afterTheRing()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, tip);
+    QFETCH(bool, rangShown);
+
+    TKorvel &w = *m_window;
+    ring(false, then == QLatin1String("fail"));
+    if (then == QLatin1String("fail")) {
+        // The box opens from the event loop, and the fake's closes at once.
+        QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
+        m_fakes->messages.errors.clear();
+    } else if (then == QLatin1String("end")) {
+        m_fakes->launcher.end(0, 0, 180000);
+    } else if (then == QLatin1String("stop")) {
+        w.StopSong1->trigger();
+        m_fakes->launcher.end(0, SIGTERM, 900, true);
+    } else if (then == QLatin1String("arm")) {
+        w.Button2->click();
+    }
+    // Its first lines; whether the computer wakes for the alarm follows.
+    const QString shownTip = w.OnOff->toolTip();
+    QVERIFY2(tip.isEmpty() ? !shownTip.contains(QStringLiteral("Rang at"))
+                           : shownTip.startsWith(tip + QLatin1Char('\n')),
+             qPrintable(shownTip));
+    QVERIFY(shownTip.endsWith(m_session->currentWakeNotice()));
+    QCOMPARE(w.TimeBar->isHidden(), then != QLatin1String("arm"));
+    QVERIFY(!w.edit1->isHidden());
+    QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
+    QCOMPARE(w.TimerShow->isHidden(), then == QLatin1String("fail"));
+    if (rangShown) {
+        QCOMPARE(w.TimerShow->text(), QStringLiteral("Rang 07:30"));
+        const QFontMetrics metrics(w.TimerShow->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("Rang 07:30 PM"))
+                <= w.TimerShow->contentsRect().width());
+        QVERIFY(!w.Button1->isEnabled());
+    } else if (then == QLatin1String("arm")) {
+        QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+        QVERIFY(w.TimerShow->text() != QStringLiteral("Rang 07:30"));
+    } else {
+        QVERIFY(w.Button1->isEnabled());
+    }
+    QVERIFY(m_fakes->messages.errors.isEmpty());
+    QCOMPARE(bool(m_fakes->notifier.current), then.isEmpty());
+    QVERIFY(m_fakes->notifier.shown.size() >= 1);
+    // Korvel's end takes the notification away.
+    m_window.reset();
+    QVERIFY(!m_fakes->notifier.current);
+}
+
+// What the user chooses in the notification, the window does.
+void tst_MainWindow::notificationActions()
+{
+    TKorvel &w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ring(true);
+    QVERIFY(m_fakes->notifier.current);
+    QVERIFY(w.StopSnooze->isVisible());
+    w.showMinimized();
+    QTRY_VERIFY(w.isMinimized());
+    m_fakes->notifier.choose(QStringLiteral("default"));
+    QTRY_VERIFY(!w.isMinimized());
+    QVERIFY(w.isVisible());
+    m_fakes->notifier.choose(QStringLiteral("stop-snooze"));
+    // As the window's own button does.
+    QVERIFY(w.StopSnooze->isHidden());
+    QVERIFY(!w.IsSnooze->isChecked());
+    QVERIFY(w.Regular->isChecked());
+    QCOMPARE(m_fakes->notifier.actionKeys(), (QStringList{"default", "stop-song"}));
+    m_fakes->notifier.choose(QStringLiteral("stop-song"));
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    m_fakes->launcher.end(0, SIGTERM, 900, true);
+    QVERIFY(!m_fakes->notifier.current);
 }
 
 QTEST_MAIN(tst_MainWindow)

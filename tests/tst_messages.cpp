@@ -1,49 +1,21 @@
 #include "platform/dialogs/messageboxes.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 class tst_Messages : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void applicationTitleOfProgramFile_data();
-    void applicationTitleOfProgramFile();
     void carriageReturnsStartLines_data();
     void carriageReturnsStartLines();
+    void opensOverTheWindow_data();
+    void opensOverTheWindow();
 };
-
-void tst_Messages::applicationTitleOfProgramFile_data()
-{
-    QTest::addColumn<QString>("programFile");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("lower-case name stays as it is") << "/usr/bin/korvel"
-                                                    << "korvel";
-    QTest::newRow("letters after the first go lower") << "/opt/KORVEL.EXE"
-                                                      << "Korvel";
-    QTest::newRow("first letter keeps its case") << "/usr/bin/kORVEL"
-                                                 << "korvel";
-    QTest::newRow("mixed case") << "/home/anna/bin/MyAlarm"
-                                << "Myalarm";
-    QTest::newRow("cut at the first dot") << "/opt/Alarm.Clock.bin"
-                                          << "Alarm";
-    QTest::newRow("dot in the folder does not count") << "/opt/korvel-1.0/korvel"
-                                                      << "korvel";
-    QTest::newRow("no folder") << "Korvel"
-                               << "Korvel";
-    QTest::newRow("non-ASCII letters") << "/opt/ÄLARMÜHR"
-                                       << "Älarmühr";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void tst_Messages::applicationTitleOfProgramFile()
-{
-    QFETCH(QString, programFile);
-    QFETCH(QString, title);
-    QCOMPARE(applicationTitle(programFile), title);
-}
 
 void tst_Messages::carriageReturnsStartLines_data()
 {
@@ -75,5 +47,59 @@ void tst_Messages::carriageReturnsStartLines()
     QCOMPARE(messageText(text), shown);
 }
 
-QTEST_GUILESS_MAIN(tst_Messages)
+void tst_Messages::opensOverTheWindow_data()
+{
+    QTest::addColumn<QString>("window"); // "shown", "minimised", "hidden" or "none"
+    QTest::addColumn<bool>("over");
+
+    QTest::newRow("over its window") << "shown" << true;
+    QTest::newRow("its window minimised: in the middle of the screen") << "minimised" << false;
+    QTest::newRow("its window hidden") << "hidden" << false;
+    QTest::newRow("before the window is there") << "none" << false;
+}
+
+void tst_Messages::opensOverTheWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, over);
+
+    QWidget main;
+    // Far from the screen's middle, so that a box centred there is not also over it.
+    main.setGeometry(20, 20, 230, 268);
+    if (window == QLatin1String("shown")) {
+        main.show();
+    } else if (window == QLatin1String("minimised")) {
+        main.showMinimized();
+    }
+    QVERIFY(window != QLatin1String("shown") || QTest::qWaitForWindowExposed(&main));
+    MessageBoxes boxes(QStringLiteral("Korvel"));
+    if (window != QLatin1String("none")) {
+        boxes.setParentWindow(&main);
+    }
+    QString title;
+    QRect box;
+    QWidget *boxParent = &main;
+    QTimer::singleShot(0, [&] {
+        QWidget *open = QApplication::activeModalWidget();
+        QVERIFY(open);
+        title = open->windowTitle();
+        box = open->frameGeometry();
+        boxParent = open->parentWidget();
+        open->close();
+    });
+    boxes.showError(QStringLiteral("Cannot start /usr/bin/player: No such file or directory."));
+    QCOMPARE(title, QStringLiteral("Korvel"));
+    QCOMPARE(boxParent, over ? &main : nullptr);
+    // Heights only: a box wider than the window is kept inside the screen.
+    const int screenMiddle = QApplication::primaryScreen()->availableGeometry().center().y();
+    const int windowMiddle = main.frameGeometry().center().y();
+    QVERIFY(qAbs(screenMiddle - windowMiddle) > 100);
+    const int middle = over ? windowMiddle : screenMiddle;
+    QVERIFY2(qAbs(box.center().y() - middle) < 20,
+             qPrintable(QStringLiteral("the box's middle is at height %1, not near %2")
+                            .arg(box.center().y())
+                            .arg(middle)));
+}
+
+QTEST_MAIN(tst_Messages)
 #include "tst_messages.moc"

@@ -320,6 +320,10 @@ void tst_RepeatWindow::keptRingMissedWhileOff()
     QVERIFY2(m_fakes->messages.messages.constFirst().startsWith(
                  QStringLiteral("The alarm was missed on Friday, 18 December 2026 at 07:30")),
              qPrintable(m_fakes->messages.messages.constFirst()));
+    // On the desktop too, as news that passes.
+    QVERIFY(m_fakes->notifier.current);
+    QCOMPARE(m_fakes->notifier.current->body, m_fakes->messages.messages.constFirst());
+    QCOMPARE(m_fakes->notifier.current->urgency, Notification::Urgency::Normal);
     if (chosen.empty()) {
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         QCOMPARE(m_fakes->volume.levels, userLevels);

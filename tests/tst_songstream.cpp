@@ -7,7 +7,7 @@
 
 Q_DECLARE_METATYPE(std::optional<quint32>)
 Q_DECLARE_METATYPE(std::optional<PlaybackStream>)
-Q_DECLARE_METATYPE(SongState)
+Q_DECLARE_METATYPE(StreamState)
 
 namespace {
 
@@ -96,34 +96,34 @@ void tst_SongStream::statesOfTheSong_data()
 {
     QTest::addColumn<std::optional<PlaybackStream>>("current");
     QTest::addColumn<bool>("heard");
-    QTest::addColumn<SongState>("expected");
+    QTest::addColumn<StreamState>("expected");
 
     const std::optional<PlaybackStream> gone;
-    QTest::newRow("no stream yet") << gone << false << SongState::Waiting;
-    QTest::newRow("the stream went after it played") << gone << true << SongState::Ended;
-    QTest::newRow("playing") << std::optional(stream(1, {})) << true << SongState::Playing;
+    QTest::newRow("no stream yet") << gone << false << StreamState::Waiting;
+    QTest::newRow("the stream went after it played") << gone << true << StreamState::Ended;
+    QTest::newRow("playing") << std::optional(stream(1, {})) << true << StreamState::Playing;
     QTest::newRow("paused at the end, the player still open")
-        << std::optional(stream(1, {}, true)) << true << SongState::Ended;
+        << std::optional(stream(1, {}, true)) << true << StreamState::Ended;
     QTest::newRow("opened paused, not yet started")
-        << std::optional(stream(1, {}, true)) << false << SongState::Waiting;
+        << std::optional(stream(1, {}, true)) << false << StreamState::Waiting;
     QTest::newRow("muted") << std::optional(stream(1, {}, false, true)) << false
-                           << SongState::Quiet;
+                           << StreamState::Quiet;
     QTest::newRow("at volume 0") << std::optional(stream(1, {}, false, false, true)) << true
-                                 << SongState::Quiet;
+                                 << StreamState::Quiet;
 }
 
 void tst_SongStream::statesOfTheSong()
 {
     QFETCH(std::optional<PlaybackStream>, current);
     QFETCH(bool, heard);
-    QFETCH(SongState, expected);
+    QFETCH(StreamState, expected);
     QCOMPARE(songState(current, heard), expected);
 }
 
 void tst_SongStream::replays_data()
 {
     QTest::addColumn<bool>("visible");
-    QTest::addColumn<SongState>("state");
+    QTest::addColumn<StreamState>("state");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("startedDuringFade");
     QTest::addColumn<int>("playedTicks");
@@ -131,33 +131,33 @@ void tst_SongStream::replays_data()
     QTest::addColumn<bool>("forFade");
 
     QTest::newRow("a window player left open after the song")
-        << true << SongState::Ended << true << false << 200 << true << false;
+        << true << StreamState::Ended << true << false << 200 << true << false;
     QTest::newRow("a long song still playing: no second copy")
-        << true << SongState::Playing << true << false << 200 << false << false;
+        << true << StreamState::Playing << true << false << 200 << false << false;
     QTest::newRow("still playing, muted: no second copy")
-        << true << SongState::Quiet << true << false << 200 << false << false;
+        << true << StreamState::Quiet << true << false << 200 << false << false;
     QTest::newRow("a player that never played")
-        << true << SongState::Waiting << true << false << 200 << true << false;
+        << true << StreamState::Waiting << true << false << 200 << true << false;
     QTest::newRow("a short song ended during the fade")
-        << true << SongState::Ended << false << true << 20 << true << true;
+        << true << StreamState::Ended << false << true << 20 << true << true;
     QTest::newRow("a short song started in the fade, ended after it")
-        << true << SongState::Ended << false << true << 126 << true << true;
+        << true << StreamState::Ended << false << true << 126 << true << true;
     QTest::newRow("a song longer than the fade waits for the snooze")
-        << true << SongState::Ended << false << true << 127 << true << false;
+        << true << StreamState::Ended << false << true << 127 << true << false;
     QTest::newRow("playing during the fade")
-        << true << SongState::Playing << true << true << 20 << false << false;
+        << true << StreamState::Playing << true << true << 20 << false << false;
     QTest::newRow("ended, having started at the last level")
-        << true << SongState::Ended << false << false << 20 << true << false;
+        << true << StreamState::Ended << false << false << 20 << true << false;
     QTest::newRow("no server: the player still runs")
-        << false << SongState::Waiting << true << true << 20 << false << false;
+        << false << StreamState::Waiting << true << true << 20 << false << false;
     QTest::newRow("no server: the player has ended")
-        << false << SongState::Waiting << false << true << 20 << true << false;
+        << false << StreamState::Waiting << false << true << 20 << true << false;
 }
 
 void tst_SongStream::replays()
 {
     QFETCH(bool, visible);
-    QFETCH(SongState, state);
+    QFETCH(StreamState, state);
     QFETCH(bool, running);
     QFETCH(bool, startedDuringFade);
     QFETCH(int, playedTicks);
@@ -192,11 +192,11 @@ void tst_SongStream::texts()
     QCOMPARE(unheardText(Unheard(why), QStringLiteral("/usr/bin/mpv"),
                          QStringLiteral("/home/me/wake up.mp3"), lastWords),
              expected);
-    QCOMPARE(songLine(SongState::Playing, QStringLiteral("wake up")),
+    QCOMPARE(songLine(StreamState::Playing, QStringLiteral("wake up")),
              std::optional<QString>(QStringLiteral("Playing: wake up")));
-    QCOMPARE(songLine(SongState::Ended, QStringLiteral("wake up")),
+    QCOMPARE(songLine(StreamState::Ended, QStringLiteral("wake up")),
              std::optional<QString>(QStringLiteral("The song has ended")));
-    QCOMPARE(songLine(SongState::Waiting, QStringLiteral("wake up")), std::nullopt);
+    QCOMPARE(songLine(StreamState::Waiting, QStringLiteral("wake up")), std::nullopt);
 }
 
 // A launch through its stream's life: waits, plays, is muted a while, ends; a stream that was
@@ -210,32 +210,32 @@ void tst_SongStream::followsALaunch()
     QSignalSpy states(&follower, &SongFollower::stateChanged);
     QSignalSpy unheard(&follower, &SongFollower::unheard);
     follower.follow(player);
-    QCOMPARE(follower.state(), SongState::Waiting);
+    QCOMPARE(follower.state(), StreamState::Waiting);
 
     streams.set({stream(1, {5000, 1}), stream(2, {player, 1}, true)});
-    QCOMPARE(follower.state(), SongState::Waiting);
+    QCOMPARE(follower.state(), StreamState::Waiting);
     streams.set({stream(1, {5000, 1}), stream(2, {player, 1})});
-    QCOMPARE(follower.state(), SongState::Playing);
+    QCOMPARE(follower.state(), StreamState::Playing);
     // Muted by the user for less than the quiet time, then heard again.
     streams.set({stream(1, {5000, 1}), stream(2, {player, 1}, false, true)});
-    QCOMPARE(follower.state(), SongState::Quiet);
+    QCOMPARE(follower.state(), StreamState::Quiet);
     QTest::qWait(100);
     streams.set({stream(1, {5000, 1}), stream(2, {player, 1})});
     QTest::qWait(400);
     QCOMPARE(unheard.count(), 0);
     // Gone for a moment, as a player that opens its stream anew: still the song.
     streams.set({stream(1, {5000, 1})});
-    QCOMPARE(follower.state(), SongState::Playing);
+    QCOMPARE(follower.state(), StreamState::Playing);
     streams.set({stream(1, {5000, 1}), stream(3, {player, 1})});
     QTest::qWait(200);
-    QCOMPARE(follower.state(), SongState::Playing);
+    QCOMPARE(follower.state(), StreamState::Playing);
     streams.set({stream(1, {5000, 1})});
-    QTRY_COMPARE(follower.state(), SongState::Ended);
+    QTRY_COMPARE(follower.state(), StreamState::Ended);
     QCOMPARE(states.count(), 4);
 
     // The next round follows afresh.
     follower.follow(player + 1);
-    QCOMPARE(follower.state(), SongState::Waiting);
+    QCOMPARE(follower.state(), StreamState::Waiting);
 }
 
 void tst_SongStream::nothingHeardInTime_data()

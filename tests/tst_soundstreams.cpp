@@ -15,7 +15,7 @@
 #include <csignal>
 #include <memory>
 
-Q_DECLARE_METATYPE(SongState)
+Q_DECLARE_METATYPE(StreamState)
 
 namespace {
 
@@ -200,12 +200,12 @@ void tst_SoundStreams::followsThePlayer()
 
     QSignalSpy unheard(m_follower.get(), &SongFollower::unheard);
     QVERIFY(launch(script(QStringLiteral("player"), player), song(QStringLiteral("short.mp3"), 2)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Playing, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 5000);
     QVERIFY(!replaysRound(true, m_follower->state(), m_launcher->lastIsRunning()));
     QCOMPARE(songLine(m_follower->state(), QStringLiteral("short")),
              std::optional<QString>(QStringLiteral("Playing: short")));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Ended, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Ended, 8000);
     QCOMPARE(songLine(m_follower->state(), QStringLiteral("short")),
              std::optional<QString>(QStringLiteral("The song has ended")));
     if (staysOpen) {
@@ -219,7 +219,7 @@ void tst_SoundStreams::followsThePlayer()
 
     // The replay is followed as a launch of its own.
     QVERIFY(launch(script(QStringLiteral("player"), player), song(QStringLiteral("short.mp3"), 2)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Playing, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 5000);
 }
 
 void tst_SoundStreams::longSongGetsNoSecondCopy()
@@ -227,9 +227,9 @@ void tst_SoundStreams::longSongGetsNoSecondCopy()
     QVERIFY(
         launch(script(QStringLiteral("player"), QStringLiteral("exec mpg123 -q -o pulse \"$1\"")),
                song(QStringLiteral("long.mp3"), 30)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Playing, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 5000);
     QTest::qWait(2000);
-    QCOMPARE(m_follower->state(), SongState::Playing);
+    QCOMPARE(m_follower->state(), StreamState::Playing);
     QVERIFY(!replaysRound(true, m_follower->state(), m_launcher->lastIsRunning()));
     QVERIFY(!replaysForFade(true, m_follower->state(), true, 10));
 }
@@ -253,12 +253,12 @@ void tst_SoundStreams::quietStream()
     QVERIFY(
         launch(script(QStringLiteral("player"), QStringLiteral("exec mpg123 -q -o pulse \"$1\"")),
                song(QStringLiteral("long.mp3"), 30)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Playing, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 5000);
     const std::optional<PlaybackStream> stream = playersStream();
     QVERIFY(stream);
     command.insert(1, QString::number(stream->index));
     QVERIFY(run(QStringLiteral("pactl"), command));
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Quiet, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Quiet, 3000);
     QElapsedTimer quiet;
     quiet.start();
     QVERIFY(unheard.wait(quietInTests + 3000));
@@ -283,7 +283,7 @@ void tst_SoundStreams::silentPlayerBesideTheTone()
     qInfo("nothing heard, said %lld ms after the launch", launched.elapsed());
     QVERIFY(launched.elapsed() >= allowedInTests - 100);
     QCOMPARE(unheard.first().first().value<Unheard>(), Unheard::NoSound);
-    QCOMPARE(m_follower->state(), SongState::Waiting);
+    QCOMPARE(m_follower->state(), StreamState::Waiting);
     tone.stop();
 }
 
@@ -333,7 +333,7 @@ void tst_SoundStreams::handedOver()
     qunsetenv("XDG_DATA_DIRS");
     qunsetenv("DISPLAY");
     QVERIFY(launched);
-    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), SongState::Playing, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 8000);
 }
 
 QTEST_GUILESS_MAIN(tst_SoundStreams)

@@ -6,6 +6,10 @@
 // dialog that cannot tell them apart lists every file for such an entry.
 inline const QString executableFiles = QStringLiteral("<executable>");
 
+// The folder the desktop names for the user's music (as `xdg-user-dir MUSIC`), or the home
+// folder where it names none or it is missing.
+inline const QString musicFolder = QStringLiteral("<music>");
+
 // Asks the user for a file to open. Filters are written "Description|patterns|..." with
 // patterns separated by ";"; the first entry is selected. The dialog opens at fileName, or in
 // folder when there is no file name. Returns the chosen name, or an empty text when the user

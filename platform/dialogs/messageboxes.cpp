@@ -2,16 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-
-QString applicationTitle(const QString &programFile)
-{
-    QString name = programFile.mid(programFile.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        name.truncate(dot);
-    }
-    return name.left(1) + name.mid(1).toLower();
-}
+#include <QWidget>
 
 QString messageText(const QString &text)
 {
@@ -23,9 +14,9 @@ QString messageText(const QString &text)
 
 namespace {
 
-void showBox(const QString &title, const QString &text, QMessageBox::Icon icon)
+void showBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, title, messageText(text), QMessageBox::NoButton);
+    QMessageBox box(icon, title, messageText(text), QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -36,12 +27,19 @@ void showBox(const QString &title, const QString &text, QMessageBox::Icon icon)
 
 MessageBoxes::MessageBoxes(QString title) : m_title(std::move(title)) {}
 
+// A box that belongs to a minimised window would wait, unseen, with it.
+QWidget *MessageBoxes::parent() const
+{
+    return m_parent && m_parent->isVisible() && !m_parent->isMinimized() ? m_parent.data()
+                                                                         : nullptr;
+}
+
 void MessageBoxes::showMessage(const QString &text)
 {
-    showBox(m_title, text, QMessageBox::NoIcon);
+    showBox(parent(), m_title, text, QMessageBox::NoIcon);
 }
 
 void MessageBoxes::showError(const QString &text)
 {
-    showBox(m_title, text, QMessageBox::Critical);
+    showBox(parent(), m_title, text, QMessageBox::Critical);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 
 namespace {
 
@@ -128,6 +129,10 @@ void setUpFileDialog(QFileDialog &dialog, const QString &filter, const QString &
             dialog.setDirectory(info.dir());
         }
         dialog.selectFile(fileName);
+    } else if (folder == musicFolder) {
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        dialog.setDirectory(!music.isEmpty() && QFileInfo(music).isDir() ? music
+                                                                         : QDir::homePath());
     } else if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         dialog.setDirectory(folder);
     }

@@ -14,6 +14,7 @@ struct ProgramEnd
     qint64 runningMs = 0; // from its start to its end
     int status = 0;       // its exit status, when it exited
     int signal = 0;       // the signal that ended it; 0 when it exited
+    bool stopped = false; // Korvel stopped it, on the user's command
 };
 
 // Starts a program with one argument and returns at once, never waiting for it.
@@ -36,6 +37,9 @@ public:
 
     // The last lines the program started last wrote to its standard error, oldest first.
     virtual QStringList lastWords() const = 0;
+    // Ends every program started here that still runs, with whatever it started itself, and
+    // nothing else; returns at once. Each end is reported as stopped.
+    virtual void stop() = 0;
 
     // Told from the event loop, later, how each program started here ended.
     void setEndHandler(std::function<void(const ProgramEnd &)> handler)

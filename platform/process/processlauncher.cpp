@@ -1,7 +1,11 @@
 #include "processlauncher.h"
 
+#include "platform/session/peerbus.h"
 #include "programfile.h"
 
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -11,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
@@ -131,6 +136,62 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
+const QString busService = QStringLiteral("org.freedesktop.DBus");
+const QString busPath = QStringLiteral("/org/freedesktop/DBus");
+const QString mprisPrefix = QStringLiteral("org.mpris.MediaPlayer2.");
+
+// The fields of /proc/PID/stat after the program's name, which may itself hold blanks and
+// parentheses: the state, the parent, the process group.
+struct ProcessStat
+{
+    char state = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+};
+
+std::optional<ProcessStat> processStat(const QByteArray &pid)
+{
+    QFile file(QByteArrayLiteral("/proc/") + pid + QByteArrayLiteral("/stat"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    const qsizetype nameEnd = text.lastIndexOf(')');
+    if (nameEnd < 0) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> fields = text.mid(nameEnd + 2).split(' ');
+    if (fields.size() < 3 || fields[0].isEmpty()) {
+        return std::nullopt;
+    }
+    return ProcessStat{fields[0][0], pid_t(fields[1].toInt()), pid_t(fields[2].toInt())};
+}
+
+// Whether a process other than the leader, and not yet ended, is still in its group.
+bool groupHasOthers(pid_t leader)
+{
+    DIR *proc = ::opendir("/proc");
+    if (!proc) {
+        return false;
+    }
+    bool found = false;
+    while (const dirent *entry = ::readdir(proc)) {
+        const QByteArray name(entry->d_name);
+        bool number = false;
+        const pid_t pid = pid_t(name.toInt(&number));
+        if (!number || pid == leader) {
+            continue;
+        }
+        const auto stat = processStat(name);
+        if (stat && stat->group == leader && stat->state != 'Z') {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return found;
+}
+
 // This process's environment, with the child variables as they were given.
 QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childVariables)
 {
@@ -156,9 +217,25 @@ QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childV
 
 } // namespace
 
-ProcessLauncher::ProcessLauncher(ChildVariables childVariables)
-    : m_childVariables(std::move(childVariables))
-{}
+ProcessLauncher::ProcessLauncher(ChildVariables childVariables, const QString &busAddress,
+                                 int graceMsecs, int busDeadlineMsecs)
+    : m_childVariables(std::move(childVariables)),
+      m_bus(std::make_unique<PeerBus>(busAddress, QStringLiteral("korvel-launcher"))),
+      m_grace(new QTimer(&m_context)), m_busDeadline(new QTimer(&m_context)),
+      m_busDeadlineMsecs(busDeadlineMsecs)
+{
+    m_grace->setSingleShot(true);
+    m_grace->setInterval(graceMsecs);
+    QObject::connect(m_grace, &QTimer::timeout, &m_context, [this] { killGroups(); });
+    m_busDeadline->setSingleShot(true);
+    m_busDeadline->setInterval(busDeadlineMsecs);
+    QObject::connect(m_busDeadline, &QTimer::timeout, &m_context, [this] { terminateGroups(); });
+    QObject::connect(m_bus.get(), &PeerBus::ready, &m_context, [this] {
+        if (m_busDeadline->isActive()) {
+            askPlayersToStop();
+        }
+    });
+}
 
 // A child that ended and was not reaped yet is reaped now; one still running is left to init.
 ProcessLauncher::~ProcessLauncher()
@@ -318,6 +395,162 @@ bool ProcessLauncher::lastIsRunning() const
     return false;
 }
 
+void ProcessLauncher::stop()
+{
+    bool any = false;
+    for (auto &[key, child] : m_children) {
+        if (!child.stopping) {
+            child.stopping = true;
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    ++m_stopRound;
+    m_mprisPending = 0;
+    m_bus->open();
+    if (!m_bus->isOpen()) {
+        terminateGroups();
+        return;
+    }
+    m_busDeadline->start();
+    if (m_bus->isReady()) {
+        askPlayersToStop();
+    }
+}
+
+// Every name on the bus, then the process behind each MPRIS name: a player asked to stop
+// ends its song as the user would, and the window of one that has a window stays.
+void ProcessLauncher::askPlayersToStop()
+{
+    const quint64 round = m_stopRound;
+    const QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService,
+                                                             QStringLiteral("ListNames"));
+    auto *names = new QDBusPendingCallWatcher(
+        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
+    ++m_mprisPending;
+    QObject::connect(names, &QDBusPendingCallWatcher::finished, &m_context, [this, round, names] {
+        names->deleteLater();
+        if (round != m_stopRound) {
+            return;
+        }
+        const QDBusPendingReply<QStringList> reply = *names;
+        for (const QString &name : reply.isValid() ? reply.value() : QStringList()) {
+            if (!name.startsWith(mprisPrefix)) {
+                continue;
+            }
+            QDBusMessage owner = QDBusMessage::createMethodCall(
+                busService, busPath, busService, QStringLiteral("GetConnectionUnixProcessID"));
+            owner << name;
+            auto *process = new QDBusPendingCallWatcher(
+                m_bus->connection().asyncCall(owner, m_busDeadlineMsecs), &m_context);
+            ++m_mprisPending;
+            QObject::connect(process, &QDBusPendingCallWatcher::finished, &m_context,
+                             [this, round, process, name] {
+                                 process->deleteLater();
+                                 if (round != m_stopRound) {
+                                     return;
+                                 }
+                                 const QDBusPendingReply<uint> pid = *process;
+                                 if (pid.isValid()) {
+                                     askPlayerToStop(name, pid.value());
+                                 }
+                                 mprisAnswered();
+                             });
+        }
+        mprisAnswered();
+    });
+}
+
+void ProcessLauncher::askPlayerToStop(const QString &name, uint pid)
+{
+    Child *child = stoppingAncestorOf(pid_t(pid));
+    if (!child) {
+        return;
+    }
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        name, QStringLiteral("/org/mpris/MediaPlayer2"),
+        QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Stop"));
+    auto *stopped = new QDBusPendingCallWatcher(
+        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
+    ++m_mprisPending;
+    const quint64 round = m_stopRound;
+    const pid_t leader = child->pid;
+    QObject::connect(stopped, &QDBusPendingCallWatcher::finished, &m_context,
+                     [this, round, stopped, leader] {
+                         stopped->deleteLater();
+                         if (round != m_stopRound) {
+                             return;
+                         }
+                         if (!stopped->isError()) {
+                             for (auto &[key, each] : m_children) {
+                                 if (each.pid == leader) {
+                                     each.askedOverBus = true;
+                                 }
+                             }
+                         }
+                         mprisAnswered();
+                     });
+}
+
+void ProcessLauncher::mprisAnswered()
+{
+    if (--m_mprisPending == 0) {
+        terminateGroups();
+    }
+}
+
+// The player Korvel started or a process it started, as far as the parents go.
+ProcessLauncher::Child *ProcessLauncher::stoppingAncestorOf(pid_t pid)
+{
+    for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+        for (auto &[key, child] : m_children) {
+            if (child.pid == pid) {
+                return child.stopping ? &child : nullptr;
+            }
+        }
+        const auto stat = processStat(QByteArray::number(pid));
+        if (!stat) {
+            return nullptr;
+        }
+        pid = stat->parent;
+    }
+    return nullptr;
+}
+
+void ProcessLauncher::terminateGroups()
+{
+    m_busDeadline->stop();
+    ++m_stopRound;
+    bool any = false;
+    for (auto &[key, child] : m_children) {
+        if (child.stopping && !child.askedOverBus && !child.terminated) {
+            child.terminated = true;
+            ::kill(-child.pid, SIGTERM);
+            any = true;
+        }
+    }
+    if (any) {
+        m_grace->start();
+    }
+}
+
+void ProcessLauncher::killGroups()
+{
+    std::vector<int> keys;
+    for (auto &[key, child] : m_children) {
+        if (child.terminated && !child.killed) {
+            child.killed = true;
+            ::kill(-child.pid, SIGKILL);
+            keys.push_back(key);
+        }
+    }
+    for (const int key : keys) {
+        reap(key);
+    }
+}
+
 void ProcessLauncher::watch(pid_t pid, const QString &program, int wordsFd)
 {
     m_last = pid;
@@ -368,10 +601,25 @@ void ProcessLauncher::reap(int key)
         return;
     }
     Child &child = found->second;
+    // While its group has the grace time to end, an ended leader stays unreaped and keeps its
+    // id, and with it the group's, for the SIGKILL that follows.
+    const bool keep = child.terminated && !child.killed;
+    const auto wait = [&child](siginfo_t &info, int options) {
+        return child.pidfd >= 0 ? ::waitid(idtype_t(P_PIDFD), id_t(child.pidfd), &info, options)
+                                : ::waitid(P_PID, id_t(child.pid), &info, options);
+    };
     siginfo_t info{};
-    const int waited =
-        child.pidfd >= 0 ? ::waitid(idtype_t(P_PIDFD), id_t(child.pidfd), &info, WEXITED | WNOHANG)
-                         : ::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOHANG);
+    int waited = wait(info, WEXITED | WNOHANG | (keep ? WNOWAIT : 0));
+    if (keep && waited == 0 && info.si_pid != 0) {
+        if (groupHasOthers(child.pid)) {
+            if (child.notifier) {
+                child.notifier->setEnabled(false);
+            }
+            return;
+        }
+        info = {};
+        waited = wait(info, WEXITED | WNOHANG);
+    }
     if (waited != 0 && errno != ECHILD) {
         return;
     }
@@ -384,6 +632,7 @@ void ProcessLauncher::reap(int key)
     ProgramEnd end;
     end.program = child.program;
     end.runningMs = child.running.elapsed();
+    end.stopped = child.stopping;
     if (waited == 0) {
         if (info.si_code == CLD_EXITED) {
             end.status = info.si_status;

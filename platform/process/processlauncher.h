@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+class PeerBus;
 class QSocketNotifier;
+class QTimer;
 
 // Runs the program directly, without a shell, in a session of its own, with its standard input
 // and output on /dev/null: a player that kept Korvel's terminal would die with it. Its standard
@@ -23,6 +25,12 @@ class QSocketNotifier;
 // kernel cannot run goes to /bin/sh, as execvp does. Each player's end is watched through a
 // pidfd in the event loop and reaped there; one still running when Korvel ends is taken over by
 // init and plays on, its pipe handed to a cat of its own that reads it to the end.
+//
+// Stop asks a player that plays under an MPRIS name on the session bus, and is one of these
+// programs or was started by one, to stop. Every other one gets SIGTERM to its process group,
+// which is the whole of what it started, since it leads a session of its own, and SIGKILL
+// once the grace time has passed. A program's group is signalled only while the program
+// itself is not reaped yet, so its id, which names the group, cannot have passed to another.
 class ProcessLauncher : public Launcher
 {
 public:
@@ -31,7 +39,9 @@ public:
     // it was not set.
     using ChildVariables = std::vector<std::pair<QByteArray, std::optional<QByteArray>>>;
 
-    explicit ProcessLauncher(ChildVariables childVariables = {});
+    // An empty bus address is the session bus; Stop asks it for the players' MPRIS names.
+    explicit ProcessLauncher(ChildVariables childVariables = {}, const QString &busAddress = {},
+                             int graceMsecs = 2000, int busDeadlineMsecs = 1000);
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher &) = delete;
     ProcessLauncher &operator=(const ProcessLauncher &) = delete;
@@ -41,6 +51,7 @@ public:
     bool lastIsRunning() const override;
     qint64 lastProcessId() const override { return m_last; }
     QStringList lastWords() const override;
+    void stop() override;
 
     static constexpr int keptLines = 5;
     static constexpr int keptLineLength = 300;
@@ -63,15 +74,32 @@ private:
         QString program;
         QElapsedTimer running;
         std::unique_ptr<QSocketNotifier> notifier;
+        bool stopping = false;     // told to stop; its end is no failure
+        bool terminated = false;   // its group was sent SIGTERM
+        bool killed = false;       // and SIGKILL, once the grace time passed
+        bool askedOverBus = false; // a player of it stopped through MPRIS
     };
 
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
     void drainOnItsOwn(Words &words);
+    void askPlayersToStop();
+    void askPlayerToStop(const QString &name, uint pid);
+    void mprisAnswered();
+    void terminateGroups();
+    void killGroups();
+    Child *stoppingAncestorOf(pid_t pid);
 
     const ChildVariables m_childVariables;
     QObject m_context;
+    std::unique_ptr<PeerBus> m_bus;
+    QTimer *m_grace;
+    QTimer *m_busDeadline;
+    const int m_busDeadlineMsecs;
+    // MPRIS calls of the current stop not answered yet.
+    int m_mprisPending = 0;
+    quint64 m_stopRound = 0;
     std::map<int, Child> m_children; // by pidfd
     std::map<pid_t, Words> m_words;
     pid_t m_last = 0;

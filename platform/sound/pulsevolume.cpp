@@ -138,6 +138,17 @@ QList<DeviceSettings> PulseVolume::settings()
     return all;
 }
 
+QStringList PulseVolume::unanswered()
+{
+    QStringList names;
+    for (const Sink &sink : m_sinks) {
+        if (!sink.sent.empty()) {
+            names << sink.name;
+        }
+    }
+    return names;
+}
+
 // By name, as a sink's index changes when it is loaded again; a sink whose channels have
 // changed in number cannot take the old volumes and is left alone. An entry stays owed until
 // the server has answered for it, so that a server lost meanwhile still gets it later.

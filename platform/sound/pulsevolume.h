@@ -25,6 +25,7 @@ public:
     void setVolume(int device, quint32 level) override;
     QList<DeviceSettings> settings() override;
     QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override;
+    QStringList unanswered() override;
 
     // Whether libpulse could be loaded with every function Korvel calls; loads it if need be.
     static bool libpulseUsable();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One device's settings as they stand: every channel's volume in the device's own units and
@@ -38,4 +39,7 @@ public:
     // channels, and those not yet known to be applied. A device that already has its entry's
     // settings owes nothing.
     virtual QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) = 0;
+
+    // The devices whose last level set is not yet known to be applied, by name.
+    virtual QStringList unanswered() { return {}; }
 };

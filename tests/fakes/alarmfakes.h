@@ -8,6 +8,7 @@
 #include "platform/process/launcher.h"
 #include "platform/process/wakeability.h"
 #include "platform/process/wakealarm.h"
+#include "platform/session/notifier.h"
 #include "platform/session/sleepinhibitor.h"
 #include "platform/sound/alarmtone.h"
 #include "platform/timetext.h"
@@ -78,13 +79,14 @@ public:
         return launches.isEmpty() ? 0 : firstPid + launches.size() - 1;
     }
     QStringList lastWords() const override { return words; }
+    void stop() override { ++stops; }
 
     // As the event loop would tell of the end of the program started last.
-    void end(int status, int signal = 0, qint64 runningMs = 100)
+    void end(int status, int signal = 0, qint64 runningMs = 100, bool stopped = false)
     {
         running = false;
         reportEnd({launches.isEmpty() ? QString() : launches.constLast().constFirst(), runningMs,
-                   status, signal});
+                   status, signal, stopped});
     }
 
     // The end a test table names: "status" 1 or "signal" SIGSEGV at once, "clean" at once,
@@ -110,6 +112,7 @@ public:
     // Each launch has the next process id from this one on.
     qint64 firstPid = 4000;
     QStringList words;
+    int stops = 0;
 };
 
 // Holds at most one reason, as the real one does, and records every reason asked for.
@@ -175,6 +178,34 @@ public:
     int starts = 0;
     int stops = 0;
     bool playing = false;
+};
+
+// Shows at most one notification, as the real one does, and records every one shown; a test
+// chooses an action as the desktop would tell it.
+class FakeNotifier : public Notifier
+{
+public:
+    void show(const Notification &notification) override
+    {
+        shown << notification;
+        current = notification;
+    }
+    void close() override { current.reset(); }
+    void choose(const QString &key) { reportAction(key); }
+
+    // The keys of the actions the one on the screen offers.
+    QStringList actionKeys() const
+    {
+        QStringList keys;
+        for (const Notification::Action &action :
+             current ? current->actions : QList<Notification::Action>()) {
+            keys << action.key;
+        }
+        return keys;
+    }
+
+    QList<Notification> shown;
+    std::optional<Notification> current;
 };
 
 // One of each fake the alarm session needs.

@@ -103,12 +103,14 @@ struct FakeServices
     FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
+    FakeNotifier notifier;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
         return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
-                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, streams};
+                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, streams,
+                        notifier};
     }
 };

@@ -5,19 +5,25 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Ends a server a test started: SIGTERM, then SIGKILL if it lingers.
+inline void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 // A dbus-daemon of the test's own, with no service folders: nothing is started on demand, so
 // only the stand-ins a test puts there answer. Ended with the object.
 class PrivateBus
 {
 public:
-    ~PrivateBus()
-    {
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(10000)) {
-            m_daemon.kill();
-            m_daemon.waitForFinished();
-        }
-    }
+    ~PrivateBus() { endProcess(m_daemon); }
 
     // Starts it; returns why it did not start, or an empty text.
     QString start()

@@ -1,0 +1,153 @@
+#include "alarmnotices.h"
+
+#include "alarmsession.h"
+#include "songtitle.h"
+
+namespace {
+
+const QString stopSong = QStringLiteral("stop-song");
+const QString stopSnooze = QStringLiteral("stop-snooze");
+const QString stopTone = QStringLiteral("stop-tone");
+
+Notification::Action showKorvel()
+{
+    return {QString::fromLatin1(Notifier::defaultAction), QStringLiteral("Show Korvel")};
+}
+
+} // namespace
+
+QString rangText(const QString &wakeTime, SongState state)
+{
+    QString rang = QStringLiteral("Rang at ") + wakeTime;
+    switch (state) {
+    case SongState::Starting:
+        break;
+    case SongState::Playing:
+        return rang + QStringLiteral("\nThe song is playing.");
+    case SongState::Ended:
+        return rang + QStringLiteral("\nThe song has ended.");
+    case SongState::Stopped:
+        return rang + QStringLiteral("\nThe song was stopped.");
+    }
+    return rang;
+}
+
+AlarmNotices::AlarmNotices(AlarmSession &session, Notifier &notifier, QObject *parent)
+    : QObject(parent), m_session(session), m_notifier(notifier)
+{
+    connect(&m_session, &AlarmSession::armed, this, &AlarmNotices::close);
+    connect(&m_session, &AlarmSession::rang, this, &AlarmNotices::rang);
+    connect(&m_session, &AlarmSession::failed, this, &AlarmNotices::failed);
+    connect(&m_session, &AlarmSession::songEnded, this, [this] { songEnded(); });
+    connect(&m_session, &AlarmSession::snoozeStopped, this, &AlarmNotices::snoozeStopped);
+    connect(&m_session, &AlarmSession::failureEnded, this, &AlarmNotices::failureEnded);
+    m_notifier.setActionHandler([this](const QString &key) { chosen(key); });
+}
+
+AlarmNotices::~AlarmNotices()
+{
+    m_notifier.setActionHandler({});
+    close();
+}
+
+void AlarmNotices::rang()
+{
+    m_snooze = m_session.snoozeMode();
+    showRing();
+}
+
+void AlarmNotices::showRing()
+{
+    Notification ring;
+    ring.summary = QStringLiteral("Alarm ") + m_session.armedTime();
+    ring.body = songTitle(m_session.song());
+    ring.urgency = Notification::Urgency::Critical;
+    ring.resident = true;
+    // The song is the sound.
+    ring.silent = true;
+    ring.actions = {showKorvel(), {stopSong, QStringLiteral("Stop the Song")}};
+    if (m_snooze) {
+        ring.actions.append({stopSnooze, QStringLiteral("Stop The Snooze Mode")});
+    }
+    m_notifier.show(ring);
+    m_shown = Shown::Ring;
+}
+
+// Only a failure that sounds the tone: one of a test playback is seen in the window.
+void AlarmNotices::failed(const QString &text)
+{
+    if (!m_session.failureSounds()) {
+        return;
+    }
+    Notification failure;
+    failure.summary = QStringLiteral("Alarm ") + m_session.armedTime();
+    failure.body = text;
+    failure.urgency = Notification::Urgency::Critical;
+    failure.resident = true;
+    failure.silent = true;
+    failure.actions = {showKorvel(), {stopTone, QStringLiteral("Stop the Tone")}};
+    m_notifier.show(failure);
+    m_shown = Shown::Failure;
+}
+
+void AlarmNotices::missed(const QString &text)
+{
+    Notification missed;
+    missed.summary = QStringLiteral("Alarm missed");
+    missed.body = text;
+    missed.actions = {showKorvel()};
+    m_notifier.show(missed);
+    m_shown = Shown::Missed;
+}
+
+bool AlarmNotices::roundComing() const
+{
+    return m_session.snoozeMode() && m_session.state().SnoozeRunning;
+}
+
+void AlarmNotices::songEnded()
+{
+    if (m_shown == Shown::Ring && !roundComing()) {
+        close();
+    }
+}
+
+void AlarmNotices::snoozeStopped()
+{
+    if (m_shown != Shown::Ring) {
+        return;
+    }
+    if (m_session.songPlaying()) {
+        m_snooze = false;
+        showRing();
+    } else {
+        close();
+    }
+}
+
+void AlarmNotices::failureEnded()
+{
+    if (m_shown == Shown::Failure) {
+        close();
+    }
+}
+
+void AlarmNotices::chosen(const QString &key)
+{
+    if (key == QLatin1String(Notifier::defaultAction)) {
+        emit windowWanted();
+    } else if (key == stopSong) {
+        m_session.stopSong();
+    } else if (key == stopSnooze) {
+        emit snoozeStopWanted();
+    } else if (key == stopTone) {
+        m_session.stopTone();
+        close();
+    }
+}
+
+void AlarmNotices::close()
+{
+    m_notifier.close();
+    m_shown = Shown::Nothing;
+}

@@ -1,0 +1,207 @@
+#include "fakes/privatebus.h"
+#include "platform/process/processlauncher.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int graceMsecs = 500;
+constexpr int waitMsecs = 20000;
+
+const QString mpv = QStringLiteral("mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so "
+                                   "--ao=null --vo=null --no-terminal --idle=no");
+// mpg123 decodes to nowhere as fast as it can: looped, it plays until it is stopped.
+const QString mpg123 = QStringLiteral("mpg123 -q -o test --loop -1");
+
+// The id its player script wrote, once it has.
+qint64 writtenId(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+} // namespace
+
+// Stop meets real players: mpv, which offers MPRIS through its plug-in on a private session
+// bus, and mpg123, which does not; each from a player script, so that both the script and the
+// program it started must end. Beside them run the same players that Korvel did not start.
+class tst_StopSong : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void stopsWhatItStarted_data();
+    void stopsWhatItStarted();
+    void nothingToStop();
+
+private:
+    QString writeScript(const QString &name, const QString &body);
+    int mprisNames();
+
+    QTemporaryDir m_folder;
+    PrivateBus m_bus;
+    QString m_song;
+    QProcess m_otherMpv;
+    QProcess m_otherMpg123;
+};
+
+void tst_StopSong::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QCOMPARE(m_bus.start(), QString());
+    // The players Korvel starts inherit it, as they would the session's.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
+    m_song = m_folder.filePath(QStringLiteral("a song.mp3"));
+    QCOMPARE(QProcess::execute(QStringLiteral("sox"),
+                               {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                                QStringLiteral("-c"), QStringLiteral("1"), m_song,
+                                QStringLiteral("synth"), QStringLiteral("60"),
+                                QStringLiteral("sine"), QStringLiteral("440")}),
+             0);
+    // Korvel did not start these; the mpv one has an MPRIS name of its own on the same bus.
+    m_otherMpv.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"), mpv + QStringLiteral(" \"$0\""), m_song});
+    m_otherMpg123.start(QStringLiteral("setsid"), {QStringLiteral("sh"), QStringLiteral("-c"),
+                                                   mpg123 + QStringLiteral(" \"$0\""), m_song});
+    QVERIFY(m_otherMpv.waitForStarted() && m_otherMpg123.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(mprisNames(), 1, waitMsecs);
+}
+
+void tst_StopSong::cleanupTestCase()
+{
+    endProcess(m_otherMpv);
+    endProcess(m_otherMpg123);
+    QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
+}
+
+QString tst_StopSong::writeScript(const QString &name, const QString &body)
+{
+    QFile script(m_folder.filePath(name));
+    if (!script.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    script.write(QStringLiteral("#!/bin/sh\n").toUtf8() + body.toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return script.fileName();
+}
+
+int tst_StopSong::mprisNames()
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("watcher"));
+    const QStringList names = bus.interface()->registeredServiceNames().value();
+    return int(names.filter(QStringLiteral("org.mpris.MediaPlayer2.")).size());
+}
+
+void tst_StopSong::stopsWhatItStarted_data()
+{
+    QTest::addColumn<QString>("body");     // of the player script; it writes its player's id
+    QTest::addColumn<bool>("mpris");       // the player has an MPRIS name
+    QTest::addColumn<int>("scriptSignal"); // what the script ended on; 0: it exited with 0
+    QTest::addColumn<bool>("afterGrace");
+
+    QTest::newRow("mpv through MPRIS, its script ends as it does")
+        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << 0 << false;
+    QTest::newRow("mpg123 without MPRIS: its group ends")
+        << mpg123 + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << false << SIGTERM
+        << false;
+    // mpg123 ends on SIGTERM even where it was ignored; sleep keeps it ignored.
+    QTest::newRow("a group that ignores SIGTERM is killed after the grace time")
+        << QStringLiteral("trap '' TERM\nsleep 600 &\necho $! > \"$0.player\"\nwait\n") << false
+        << SIGKILL << true;
+}
+
+void tst_StopSong::stopsWhatItStarted()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, mpris);
+    QFETCH(int, scriptSignal);
+    QFETCH(bool, afterGrace);
+
+    const QString script = writeScript(QStringLiteral("player"), body);
+    QFile::remove(script + QStringLiteral(".player"));
+    ProcessLauncher launcher({}, QString(), graceMsecs);
+    QList<ProgramEnd> ends;
+    launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
+    QVERIFY(!launcher.launch(script, m_song));
+    // A row that fails leaves no player of its own behind.
+    const auto leftovers = qScopeGuard([&launcher, &ends] {
+        launcher.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty(), waitMsecs);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(writtenId(script + QStringLiteral(".player")) > 0, waitMsecs);
+    const qint64 player = writtenId(script + QStringLiteral(".player"));
+    if (mpris) {
+        QTRY_COMPARE_WITH_TIMEOUT(mprisNames(), 2, waitMsecs);
+    }
+    QVERIFY(launcher.lastIsRunning());
+
+    QElapsedTimer stopping;
+    stopping.start();
+    launcher.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, waitMsecs);
+    const qint64 tookMs = stopping.elapsed();
+    const ProgramEnd end = ends.constFirst();
+    QVERIFY(end.stopped);
+    QCOMPARE(end.signal, scriptSignal);
+    QCOMPARE(end.status, 0);
+    QCOMPARE(tookMs >= graceMsecs, afterGrace);
+    QTRY_VERIFY_WITH_TIMEOUT(!running(player), waitMsecs);
+    QVERIFY(!launcher.lastIsRunning());
+    if (mpris) {
+        QTRY_COMPARE_WITH_TIMEOUT(mprisNames(), 1, waitMsecs);
+    }
+    // Nothing that Korvel did not start was touched.
+    QVERIFY(m_otherMpv.state() == QProcess::Running);
+    QVERIFY(m_otherMpg123.state() == QProcess::Running);
+    QCOMPARE(mprisNames(), 1);
+    // A second stop finds nothing to stop.
+    launcher.stop();
+    QTest::qWait(graceMsecs + 200);
+    QCOMPARE(ends.size(), 1);
+}
+
+// With nothing of its own running, stop signals nobody, even where its last player's id has
+// passed to another process.
+void tst_StopSong::nothingToStop()
+{
+    const QString script = writeScript(QStringLiteral("brief"), QStringLiteral("exit 0\n"));
+    ProcessLauncher launcher({}, QString(), graceMsecs);
+    QList<ProgramEnd> ends;
+    launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
+    QVERIFY(!launcher.launch(script, m_song));
+    QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, waitMsecs);
+    QVERIFY(!ends.constFirst().stopped);
+    launcher.stop();
+    QTest::qWait(graceMsecs + 200);
+    QCOMPARE(ends.size(), 1);
+    QVERIFY(m_otherMpv.state() == QProcess::Running);
+    QVERIFY(m_otherMpg123.state() == QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(tst_StopSong)
+#include "tst_stopsong.moc"
