@@ -138,7 +138,7 @@ void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume
 
 void UserVolumes::giveBackOwed(DeviceVolume &volume)
 {
-    if (!m_held && !m_saved.isEmpty()) {
+    if (!m_held && !m_saved.isEmpty() && !m_leftForNextStart) {
         giveBackNow(volume);
     }
 }
@@ -179,6 +179,8 @@ void UserVolumes::forgetOnceSet(DeviceVolume &volume)
     const bool changed = unset != m_saved;
     m_saved = unset;
     m_held = false;
+    // What the Quit button could not set is the next start's to give back, not this end's.
+    m_leftForNextStart = !m_saved.isEmpty();
     if (changed) {
         store();
     }

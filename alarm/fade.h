@@ -67,6 +67,8 @@ private:
 
     QList<DeviceSettings> m_saved;
     bool m_held = false;
+    // Set by the Quit button when some of its levels are not known to have arrived.
+    bool m_leftForNextStart = false;
     VolumeStateFile m_stateFile;
     std::function<void(const QString &)> m_cannotKeep;
     bool m_toldCannotKeep = false;

@@ -59,7 +59,8 @@ inline constexpr int fadeTicks = 127;
 // before the fade reached its last level, and it is shorter than the fade, so the user has not
 // yet heard it whole at that level. A song longer than the fade was heard at the last level
 // for longer than the fade itself, and waits for the snooze rounds.
-bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade, int playedTicks);
+bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade,
+                    int playedTicks);
 
 enum class Unheard { NoSound, Muted };
 

@@ -103,10 +103,9 @@ int main(int argc, char *argv[])
     SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
     PulseTone alarmTone(pulse);
     PulseStreams streams(pulse);
-    const Services services{clock,     messages,    fileDialogs,   modal,
-                            launcher,  volume,      programFolder, sleepInhibitor,
-                            wakeAlarm, wakeAbility, alarmTone,     streams,
-                            notifier};
+    const Services services{clock,     messages,      fileDialogs,    modal,     launcher,
+                            volume,    programFolder, sleepInhibitor, wakeAlarm, wakeAbility,
+                            alarmTone, streams,       notifier};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));

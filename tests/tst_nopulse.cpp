@@ -69,7 +69,7 @@ void tst_NoPulse::alarmStillFires()
     const Services services{
         fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
         volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
-        tone,        streams, fakes.notifier};
+        tone,        streams,        fakes.notifier};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);

@@ -192,11 +192,10 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,       fakes.messages,       fakes.fileDialogs,
-                    fakes.modal,       fakes.launcher,       volume,
-                    fakes.folder,      fakes.sleepInhibitor, fakes.wakeAlarm,
-                    fakes.wakeAbility, fakes.alarmTone,      fakes.streams,
-                    fakes.notifier};
+    return Services{
+        fakes.clock,     fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,          fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        fakes.alarmTone, fakes.streams,  fakes.notifier};
 }
 
 // Whether Korvel's view of the sinks is what pactl reads: the server's events have come in.

@@ -814,6 +814,9 @@ void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
         setEveryDevice(volume, fullVolume);
         quitting.forgetOnceSet(volume);
         QCOMPARE(readVolumeState(stateFile()).owed, saved);
+        // Nor does the end that follows take it, though the outputs now read as full.
+        quitting.giveBackOwed(volume);
+        QCOMPARE(readVolumeState(stateFile()).owed, saved);
         volume.waiting.clear();
         volume.levels = {{0, 0}, {1, 0}};
     }

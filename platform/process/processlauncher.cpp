@@ -375,8 +375,9 @@ void ProcessLauncher::drainOnItsOwn(Words &words)
     // for the descriptor kept aside first.
     Spawn spawn(-1, words.fd);
     pid_t shell = 0;
-    if (spawn.run(shell, {QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"),
-                          QByteArrayLiteral("exec 3<&0; cat <&3 >/dev/null 2>&1 & exit 0")},
+    if (spawn.run(shell,
+                  {QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"),
+                   QByteArrayLiteral("exec 3<&0; cat <&3 >/dev/null 2>&1 & exit 0")},
                   childEnvironment(m_childVariables))
         == 0) {
         ::waitpid(shell, nullptr, 0);

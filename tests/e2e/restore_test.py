@@ -345,7 +345,8 @@ def unwritable_state_folder(night):
 
 def quit_button_without_sound_server(night):
     """The Quit button while the sound server does not answer keeps the file, which the next
-    start gives back once the server answers."""
+    start settles once the server answers. The server may still apply the Quit button's full
+    volume when it wakes; what must never happen is an output left at Korvel's silence."""
     users, korvel = night.armed()
     with open(night.state_file) as state:
         kept = state.read()
@@ -359,7 +360,14 @@ def quit_button_without_sound_server(night):
     with open(night.state_file) as state:
         check(state.read() == kept, "the Quit button changed the state file")
     korvel = night.start()
-    night.expect(users, "the Quit button without a sound server, and a new start")
+
+    def settled():
+        return all(settings == users[name] or (not settings[1] and min(settings[0]) >= 0xffff)
+                   for name, settings in night.pulse.sink_volumes().items())
+    wait_until("every sink as the user left it or at the Quit button's full volume after a new "
+               "start", settled, timeout=10, interval=0.05)
+    wait_until("the state file gone after a new start",
+               lambda: not os.path.exists(night.state_file), timeout=3, interval=0.05)
     night.terminate(korvel)
 
 
@@ -370,6 +378,9 @@ def state_file_replaced_by_link(night):
     korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
     wait_until("the user's settings after Stop",
                lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+    # The file goes at the fade timer's tick after the server has answered.
+    wait_until("the state file gone after Stop", lambda: not os.path.exists(night.state_file),
+               timeout=3, interval=0.05)
     target = night.session.path("home", "notes.txt")
     with open(target, "w") as notes:
         notes.write("the user's own notes\n")

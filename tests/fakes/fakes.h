@@ -109,8 +109,8 @@ struct FakeServices
 
     Services services()
     {
-        return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
-                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, streams,
-                        notifier};
+        return Services{clock,     messages, fileDialogs,    modal,     launcher,
+                        volume,    folder,   sleepInhibitor, wakeAlarm, wakeAbility,
+                        alarmTone, streams,  notifier};
     }
 };
