@@ -3,6 +3,7 @@
 #include "arming.h"
 #include "countdown.h"
 #include "snooze.h"
+#include "songtitle.h"
 #include "spoken.h"
 #include "waketimer.h"
 #include "wakeup.h"
@@ -19,8 +20,10 @@
 #include <utility>
 
 AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
-    : QObject(parent), m_services(services)
+    : QObject(parent), m_services(services), m_follower(services.streams)
 {
+    connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::streamStateChanged);
+    connect(&m_follower, &SongFollower::unheard, this, &AlarmSession::notHeard);
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
             [this] { emit wakeNoticeChanged(currentWakeNotice()); });
@@ -113,6 +116,9 @@ void AlarmSession::arm()
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
+    m_showsSong = false;
+    m_ringing = false;
+    m_follower.stop();
     m_roundsComing = false;
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
@@ -298,6 +304,8 @@ void AlarmSession::fire(const QDateTime &now)
         emit snoozeStarted();
     }
     emit rang();
+    m_showsSong = true;
+    m_ringing = true;
     launch(true);
 }
 
@@ -319,9 +327,16 @@ void AlarmSession::miss(const QDateTime &now)
 void AlarmSession::fadeTick()
 {
     fadeStage(m_state, m_services.volume);
+    const bool visible = m_follower.visible();
+    ++m_playedTicks;
+    // A song shorter than the fade plays again until it has been heard whole at the last level.
+    if (m_ringing && m_lastLaunchSounds
+        && replaysForFade(visible, m_follower.state(), m_startedDuringFade, m_playedTicks)) {
+        launch(true);
+    }
     if (snoozeStage(m_state, m_snoozeMode)) {
-        // A player still playing the last round's song is left alone, and the count goes on.
-        if (!m_services.launcher.lastIsRunning()) {
+        // A song still playing from the last round is left alone, and the count goes on.
+        if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
         }
         snoozePlayed(m_state);
@@ -363,7 +378,25 @@ void AlarmSession::launch(bool asAlarm)
         fail(launchError(m_state.PlayerPath, *reason));
         return;
     }
+    m_startedDuringFade = m_state.FadeActive;
+    m_playedTicks = 0;
+    m_follower.follow(m_services.launcher.lastProcessId());
     emit playerStarted();
+}
+
+void AlarmSession::streamStateChanged(StreamState state)
+{
+    if (!m_showsSong) {
+        return;
+    }
+    if (const auto line = songLine(state, songTitle(m_state.SongPath))) {
+        emit songChanged(*line);
+    }
+}
+
+void AlarmSession::notHeard(Unheard why)
+{
+    fail(unheardText(why, m_state.PlayerPath, m_state.SongPath, m_services.launcher.lastWords()));
 }
 
 void AlarmSession::playerEnded(const ProgramEnd &end)
@@ -402,6 +435,7 @@ void AlarmSession::stopTone()
 void AlarmSession::stopSnooze()
 {
     m_state.SnoozeRunning = false;
+    m_ringing = false;
     if (m_roundsComing) {
         endRounds();
     }
@@ -410,6 +444,8 @@ void AlarmSession::stopSnooze()
 
 void AlarmSession::stopSong()
 {
+    // The user ended this song: the fade must not start it again.
+    m_startedDuringFade = false;
     m_services.launcher.stop();
 }
 

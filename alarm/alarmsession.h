@@ -4,6 +4,7 @@
 #include "keptalarm.h"
 #include "programstate.h"
 #include "ringschedule.h"
+#include "songstream.h"
 
 #include "platform/process/wakealarm.h"
 
@@ -18,6 +19,7 @@ class Clock;
 class DeviceVolume;
 class Launcher;
 class SleepInhibitor;
+class SoundStreams;
 class WakeAbility;
 struct ClockFace;
 struct ProgramEnd;
@@ -32,6 +34,7 @@ struct AlarmServices
     WakeAlarm &wakeAlarm;
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
+    SoundStreams &streams;
 };
 
 // What the countdown shows at a tick of an armed alarm.
@@ -169,6 +172,8 @@ signals:
     void snoozeStopped();
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
+    // After the ring, what the armed indicator says of the song: "Playing: ..." or its end.
+    void songChanged(const QString &line);
     // The alarm could not ring for more than an hour after `ringAt`: a one-shot alarm is off,
     // a repeated one is armed for its next day.
     void missed(const QDateTime &ringAt);
@@ -188,6 +193,8 @@ private:
     void playerEnded(const ProgramEnd &end);
     void fail(const QString &text);
     void release();
+    void streamStateChanged(StreamState state);
+    void notHeard(Unheard why);
     void wakeForNextRound();
     void endRounds();
 
@@ -208,6 +215,15 @@ private:
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;
     bool m_failureOpen = false;
+    SongFollower m_follower;
+    // The alarm rang and the snooze was not stopped since: the song plays until heard whole at
+    // the fade's last level. The song last started while the fade was still rising: once it
+    // ends, it plays again.
+    bool m_ringing = false;
+    bool m_startedDuringFade = false;
+    int m_playedTicks = 0;
+    // The ring's song is followed on the indicator until the next arming.
+    bool m_showsSong = false;
     // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
     bool m_roundsComing = false;
 };

@@ -126,6 +126,7 @@ bool UserVolumes::muteInForce(const ProgramState &state) const
 void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
 {
     if (!m_held) {
+        giveBackOwed(volume);
         return;
     }
     if (muteInForce(state)) {
@@ -137,7 +138,7 @@ void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume
 
 void UserVolumes::giveBackOwed(DeviceVolume &volume)
 {
-    if (!m_held && !m_saved.isEmpty()) {
+    if (!m_held && !m_saved.isEmpty() && !m_leftForNextStart) {
         giveBackNow(volume);
     }
 }
@@ -165,16 +166,21 @@ void UserVolumes::forget()
 void UserVolumes::forgetOnceSet(DeviceVolume &volume)
 {
     const QList<DeviceSettings> current = volume.settings();
+    // A level on its way to a server that does not answer may never arrive.
+    const QStringList unanswered = volume.unanswered();
     QList<DeviceSettings> unset;
     for (const DeviceSettings &entry : std::as_const(m_saved)) {
         const auto device = findDevice(current, entry.name);
-        if (device == current.cend() || atKorvelSilence(*device)) {
+        if (device == current.cend() || atKorvelSilence(*device)
+            || unanswered.contains(entry.name)) {
             unset << entry;
         }
     }
     const bool changed = unset != m_saved;
     m_saved = unset;
     m_held = false;
+    // What the Quit button could not set is the next start's to give back, not this end's.
+    m_leftForNextStart = !m_saved.isEmpty();
     if (changed) {
         store();
     }

@@ -46,7 +46,7 @@ public:
 
     // While Korvel's mute is in force, gives the saved settings back to the devices still at
     // Korvel's silence. Entries whose device is away stay owed. Once the alarm has fired the
-    // fade owns the volumes, and every entry is dropped.
+    // fade owns the volumes, and every entry is dropped. Outside an arming, as giveBackOwed().
     void restoreIfMuted(const ProgramState &state, DeviceVolume &volume);
 
     // Outside an arming: gives back the entries of devices that have returned.
@@ -67,6 +67,8 @@ private:
 
     QList<DeviceSettings> m_saved;
     bool m_held = false;
+    // Set by the Quit button when some of its levels are not known to have arrived.
+    bool m_leftForNextStart = false;
     VolumeStateFile m_stateFile;
     std::function<void(const QString &)> m_cannotKeep;
     bool m_toldCannotKeep = false;

@@ -153,6 +153,7 @@ void TKorvel::connectSession()
     // ticking while it waits.
     connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
+    connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
@@ -619,6 +620,7 @@ bool TKorvel::canRing()
 
 void TKorvel::showArmed(const QString &wakeTime)
 {
+    m_songLine.clear();
     // The countdown takes the ring time's place at its first tick.
     if (std::exchange(m_rang, std::nullopt)) {
         TimerShow->clear();
@@ -708,9 +710,14 @@ void TKorvel::showIndicatorText(const QString &name)
     setSpokenName(OnOff, name);
     QStringList lines;
     if (m_rang) {
-        lines << rangText(m_session.armedTime(), *m_rang);
+        // What the sound server tells of the song is surer than the player's process.
+        lines << (m_songLine.isEmpty() ? rangText(m_session.armedTime(), *m_rang)
+                                       : rangText(m_session.armedTime(), SongState::Starting));
     } else if (name != alarmOffName) {
         lines << name;
+    }
+    if (!m_songLine.isEmpty()) {
+        lines << m_songLine;
     }
     if (const QDateTime ring = m_session.nextRing(); ring.isValid()) {
         lines << nextRingText(ring, m_locale);
@@ -755,6 +762,12 @@ void TKorvel::showRepeatDays()
     for (QAction *item : std::as_const(RepeatDays1)) {
         item->setChecked(days.contains(Qt::DayOfWeek(item->data().toInt())));
     }
+}
+
+void TKorvel::showSongLine(const QString &line)
+{
+    m_songLine = line;
+    showIndicatorText(OnOff->accessibleName());
 }
 
 void TKorvel::setIndicator(const QColor &colour)

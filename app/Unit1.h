@@ -144,6 +144,7 @@ private:
     void showFailure(const QString &text);
     void setIndicator(const QColor &colour);
     void showWakeNotice(const QString &notice);
+    void showSongLine(const QString &line);
     void showSong(SongState state);
     void forgetRing();
     void showRang();
@@ -164,6 +165,8 @@ private:
     std::optional<SongState> m_rang;
     // The File menu's item flips its caption at each choice, whether the alarm armed or not.
     bool m_startItemStops = false;
+    // After the ring, the song's line for the indicator's tooltip, until the next arming.
+    QString m_songLine;
     // The region's first day of the week, working days and day names.
     QLocale m_locale;
     QString m_wakeNotice;

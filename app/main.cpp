@@ -22,6 +22,8 @@
 #include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
+#include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
 #include "platform/systemclock.h"
@@ -49,8 +51,11 @@ int main(int argc, char *argv[])
     }
 
     // Before the display is needed: a Korvel that was killed while it held the user's sound
-    // gives it back here.
-    PulseVolume volume;
+    // finds what it owes here. The sound server is reached in the event loop, so the outputs
+    // get it back once they are known, within a tick of the fade's timer; until then the
+    // state file keeps it.
+    PulseConnection pulse;
+    PulseVolume volume(pulse);
     VolumeStateFile volumeState(volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"),
                                                   QDir::homePath(),
                                                   qEnvironmentVariable("XDG_RUNTIME_DIR")));
@@ -96,10 +101,11 @@ int main(int argc, char *argv[])
     KdeWakeAlarm kdeWakeAlarm(sessionBus.address());
     ChoosingWakeAlarm wakeAlarm(kdeWakeAlarm, helperWakeAlarm);
     SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
-    PulseTone alarmTone;
-    const Services services{clock,     messages,    fileDialogs,   modal,
-                            launcher,  volume,      programFolder, sleepInhibitor,
-                            wakeAlarm, wakeAbility, alarmTone,     notifier};
+    PulseTone alarmTone(pulse);
+    PulseStreams streams(pulse);
+    const Services services{clock,     messages,      fileDialogs,    modal,     launcher,
+                            volume,    programFolder, sleepInhibitor, wakeAlarm, wakeAbility,
+                            alarmTone, streams,       notifier};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
@@ -131,7 +137,13 @@ int main(int argc, char *argv[])
     // the process at once from its plug-in, and the volumes come back at that end; the sleep
     // inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    const ExitRestore exitRestore([&session] { session.giveVolumesBack(); });
+    // Qt ends the process at once on some of these ends, with no event loop to send what the
+    // give-back asked the server for.
+    const ExitRestore exitRestore([&session, &pulse] {
+        session.giveVolumesBack();
+        pulse.flush(PulseConnection::exitMsecs);
+        session.giveVolumesBack();
+    });
     ClockWatch clockWatch;
     QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
     if (autostarted) {
@@ -141,5 +153,10 @@ int main(int argc, char *argv[])
     }
     // From the event loop, so that a box the checks open has its window to stand on.
     QMetaObject::invokeMethod(&Korvel, &TKorvel::armKeptAlarm, Qt::QueuedConnection);
-    return application.exec();
+    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    const int status = application.exec();
+    // What the server has answered for is no longer owed, and leaves the state file.
+    pulse.flush(PulseConnection::exitMsecs);
+    session.giveVolumesBack();
+    return status;
 }

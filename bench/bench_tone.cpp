@@ -6,7 +6,9 @@
 // bench_tone cpu [SECONDS]:    the CPU time and the context switches of this process while the
 //                              tone plays, and of the server's processes (listed in
 //                              KORVEL_PULSE_DIR/pids or /pid), against as long without it.
+#include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsetone.h"
+#include "serverusage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -127,7 +129,8 @@ int benchLatency(int rounds)
     std::vector<double> first;
     std::vector<double> later;
     std::vector<double> listed;
-    PulseTone tone;
+    PulseConnection connection;
+    PulseTone tone(connection);
     for (int round = 0; round <= rounds; ++round) {
         const double msecs = firstSoundMsecs(tone, sink);
         if (msecs < 0) {
@@ -154,30 +157,6 @@ struct Usage
     double serverCpuMsecs = 0;
 };
 
-double serverCpuMsecs()
-{
-    const QString dir = qEnvironmentVariable("KORVEL_PULSE_DIR");
-    QFile list(dir + QStringLiteral("/pids"));
-    if (!list.open(QIODevice::ReadOnly)) {
-        list.setFileName(dir + QStringLiteral("/pid"));
-        list.open(QIODevice::ReadOnly);
-    }
-    double total = 0;
-    for (const QByteArray &line : list.readAll().split('\n')) {
-        const QByteArray pid = line.trimmed().split(' ').value(0);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-        if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        // utime and stime, the 14th and 15th fields of the whole line.
-        total += (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000
-                 / double(sysconf(_SC_CLK_TCK));
-    }
-    return total;
-}
-
 Usage usageNow()
 {
     timespec cpu{};
@@ -199,7 +178,8 @@ Usage usageOver(int seconds)
 
 int benchCpu(int seconds)
 {
-    PulseTone tone;
+    PulseConnection connection;
+    PulseTone tone(connection);
     tone.start();
     wait(2000);
     const Usage playing = usageOver(seconds);

@@ -5,15 +5,27 @@
 //                                retry for a sink that is away.
 // bench_volume ticks [ROUNDS]:  one Timer1 tick of an armed alarm and one Timer2 tick of a fade,
 //                                with fake devices.
+// bench_volume fade [ROUNDS]:   a fade tick's volume work on the sinks of PULSE_SERVER, on the
+//                                user-interface thread: the call itself, and the thread's CPU
+//                                over the tick's 100 ms, event loop included; with the server
+//                                running and with it stopped (SIGSTOP to the pid in
+//                                KORVEL_PULSE_DIR/pid). Builds against the tree before the one
+//                                connection as well, for the comparison.
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
 #include "alarm/programstate.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
+#if __has_include("platform/sound/pulseconnection.h")
+#include "platform/sound/pulseconnection.h"
+#define KORVEL_ONE_CONNECTION 1
+#endif
 #include "platform/sound/pulsevolume.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,7 +33,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -45,6 +59,89 @@ void report(const char *what, std::vector<double> samples)
     std::printf(
         "%-52s %5zu runs: median %8.1f us   p10 %8.1f   p90 %8.1f   min %8.1f   max %8.1f\n", what,
         samples.size(), at(0.5), at(0.1), at(0.9), samples.front(), samples.back());
+}
+
+#ifdef KORVEL_ONE_CONNECTION
+#define KORVEL_VOLUME(name)                                                                        \
+    PulseConnection name##Connection;                                                              \
+    PulseVolume name(name##Connection)
+#else
+#define KORVEL_VOLUME(name) PulseVolume name
+#endif
+
+void runEventLoop(int msecs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The connection is made in the event loop; the blocking one made it on the first call.
+int sinksOnceKnown(DeviceVolume &volume)
+{
+    for (int round = 0; round < 100 && volume.deviceCount() == 0; ++round) {
+        runEventLoop(20);
+    }
+    return volume.deviceCount();
+}
+
+double threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// Rounds of one fade tick's setEveryDevice, then the rest of the tick's 100 ms in the event
+// loop, where the answers are read.
+void fadeRounds(DeviceVolume &volume, int rounds, const char *server)
+{
+    std::vector<double> calls;
+    std::vector<double> cpu;
+    for (int round = 0; round < rounds; ++round) {
+        const double cpuBefore = threadCpuMicroseconds();
+        const SteadyClock::time_point start = SteadyClock::now();
+        calls.push_back(microsecondsFor(
+            [&] { setEveryDevice(volume, fadeStep * static_cast<quint32>(round % 127)); }));
+        const int left = 100
+                         - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                SteadyClock::now() - start)
+                                                .count());
+        runEventLoop(std::max(left, 0));
+        cpu.push_back(threadCpuMicroseconds() - cpuBefore);
+    }
+    char what[80];
+    std::snprintf(what, sizeof what, "fade tick's call, server %s", server);
+    report(what, calls);
+    std::snprintf(what, sizeof what, "fade tick's thread CPU in 100 ms, server %s", server);
+    report(what, cpu);
+}
+
+int benchFade(int rounds)
+{
+    QFile pidFile(qEnvironmentVariable("KORVEL_PULSE_DIR") + QStringLiteral("/pid"));
+    const pid_t server =
+        pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toInt() : 0;
+    if (server <= 0) {
+        std::fprintf(stderr, "bench_volume: KORVEL_PULSE_DIR names no server's pid file\n");
+        return 1;
+    }
+    KORVEL_VOLUME(pulse);
+    const int sinks = sinksOnceKnown(pulse);
+    if (sinks == 0) {
+        std::fprintf(stderr, "bench_volume: no sinks; is PULSE_SERVER set to a running server?\n");
+        return 1;
+    }
+#ifdef KORVEL_ONE_CONNECTION
+    std::printf("one connection in the event loop, %d sinks\n", sinks);
+#else
+    std::printf("a blocking connection, %d sinks\n", sinks);
+#endif
+    fadeRounds(pulse, rounds, "running");
+    ::kill(server, SIGSTOP);
+    fadeRounds(pulse, std::max(rounds / 5, 1), "stopped");
+    ::kill(server, SIGCONT);
+    return 0;
 }
 
 // What start-up pays for the state file: a stat when it is absent, and when a killed Korvel
@@ -71,7 +168,7 @@ int benchGiveBack(PulseVolume &pulse, int rounds)
             return 1;
         }
         present.push_back(microsecondsFor([&] {
-            PulseVolume once;
+            KORVEL_VOLUME(once);
             giveBackStored(once, path);
         }));
     }
@@ -90,8 +187,8 @@ int benchGiveBack(PulseVolume &pulse, int rounds)
 
 int benchVolume(int rounds)
 {
-    PulseVolume pulse;
-    const int sinks = pulse.deviceCount();
+    KORVEL_VOLUME(pulse);
+    const int sinks = sinksOnceKnown(pulse);
     if (sinks == 0) {
         std::fprintf(stderr, "bench_volume: no sinks; is PULSE_SERVER set to a running server?\n");
         return 1;
@@ -132,7 +229,8 @@ int benchVolume(int rounds)
     std::vector<double> fresh;
     for (int round = 0; round < std::max(rounds / 5, 1); ++round) {
         fresh.push_back(microsecondsFor([&] {
-            PulseVolume once;
+            KORVEL_VOLUME(once);
+            sinksOnceKnown(once);
             setEveryDevice(once, level(round));
         }));
     }
@@ -200,6 +298,9 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("ticks")) {
         return benchTicks(rounds);
     }
-    std::fprintf(stderr, "usage: bench_volume volume|ticks [ROUNDS]\n");
+    if (mode == QLatin1String("fade")) {
+        return benchFade(rounds);
+    }
+    std::fprintf(stderr, "usage: bench_volume volume|ticks|fade [ROUNDS]\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 
 class FileDialogs;
 class Messages;
+class SoundStreams;
 class Modal;
 class Notifier;
 class ProgramFolder;
@@ -22,6 +23,7 @@ struct Services
     WakeAlarm &wakeAlarm;
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
+    SoundStreams &streams;
     Notifier &notifier;
 };
 
@@ -30,5 +32,5 @@ inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
                          services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
-                         services.alarmTone};
+                         services.alarmTone,      services.streams};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "playerpathfile.h"
 #include "platform/dialogs/filedialogs.h"
 #include "platform/dialogs/messages.h"
 #include "platform/services.h"
+#include "playerpathfile.h"
 
 #include <QDialog>
 

@@ -50,4 +50,3 @@ struct PlayerSetting
 
 // Replaces the file whole or not at all; throws FileError and leaves the old file as it was.
 void savePlayerPath(const QString &fileName, const QString &playerPath);
-

@@ -72,9 +72,16 @@ private slots:
     void failures();
     void oneFailureAtATime();
     void wakeNoticeFollowsTheAnswer();
+    void songOnTheServer_data();
+    void songOnTheServer();
+    void mutedSongSoundsTheTone();
+    void stoppedSongIsNotReplayedByTheFade();
     void wakeNoticeSaysTheFacts();
 
 private:
+    // The stream of the player started last, as the server would show it.
+    void showStream(bool playing);
+    void endStream();
     QString songFile(const QString &name);
     void tick() { m_session->tick(m_fakes->clock.now()); }
     void fadeTicks(int count);
@@ -116,9 +123,27 @@ void tst_AlarmSession::init()
             [this](const QString &text) { m_events << QStringLiteral("failed: ") + text; });
     connect(session, &AlarmSession::wakeNoticeChanged, this,
             [this](const QString &notice) { m_events << QStringLiteral("notice: ") + notice; });
+    connect(session, &AlarmSession::songChanged, this,
+            [this](const QString &line) { m_events << QStringLiteral("song: ") + line; });
     connect(session, &AlarmSession::missed, this, [this](const QDateTime &ringAt) {
         m_events << QStringLiteral("missed ") + ringAt.toString(Qt::ISODate);
     });
+}
+
+void tst_AlarmSession::showStream(bool playing)
+{
+    PlaybackStream stream;
+    stream.index = quint32(m_fakes->launcher.lastProcessId());
+    stream.processes = {m_fakes->launcher.lastProcessId(), 1};
+    stream.corked = !playing;
+    m_fakes->streams.set({stream});
+}
+
+// Gone, and for longer than a stream that is only opened anew.
+void tst_AlarmSession::endStream()
+{
+    m_fakes->streams.set({});
+    QTest::qWait(songEndingMsecs + 200);
 }
 
 void tst_AlarmSession::cleanup()
@@ -900,6 +925,96 @@ void tst_AlarmSession::wakeNoticeFollowsTheAnswer()
     QCOMPARE(m_events,
              QStringList{QStringLiteral("notice: ") + wakeNotice(WakeAlarm::Answer::Failed)});
     QCOMPARE(m_session->currentWakeNotice(), wakeNotice(WakeAlarm::Answer::Failed));
+}
+
+void tst_AlarmSession::songOnTheServer_data()
+{
+    QTest::addColumn<bool>("snoozeMode");
+    QTest::addColumn<int>("songTicks"); // how long each play of the song lasts, in fade ticks
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("launches");
+
+    // Its process still runs; the song has ended, so the round plays it again.
+    QTest::newRow("a window player left open gets its snooze round") << true << 200 << 300 << 2;
+    QTest::newRow("a long song gets no second copy") << true << 1000 << 300 << 1;
+    // Started at 0, 50 and 100 ticks; the third started during the fade (which ends at 127),
+    // so a fourth plays whole at the last level, and then nothing more without snooze mode.
+    QTest::newRow("a short song plays again until heard whole at the last level")
+        << false << 50 << 400 << 4;
+}
+
+// The player's process never ends here: only its stream on the server tells what is heard.
+void tst_AlarmSession::songOnTheServer()
+{
+    QFETCH(bool, snoozeMode);
+    QFETCH(int, songTicks);
+    QFETCH(int, ticks);
+    QFETCH(int, launches);
+
+    m_fakes->streams.shown = true;
+    m_fakes->launcher.playersKeepRunning = true;
+    m_session->setSnoozeMode(snoozeMode);
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    showStream(true);
+    QCOMPARE(m_events.last(), QStringLiteral("song: Playing: Morning Song"));
+    int playing = 0;
+    for (int i = 0; i < ticks; ++i) {
+        const qsizetype before = m_fakes->launcher.launches.size();
+        m_session->fadeTick();
+        if (m_fakes->launcher.launches.size() > before) {
+            showStream(true);
+            playing = 0;
+        } else if (++playing == songTicks) {
+            endStream();
+        }
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), launches);
+    QVERIFY(m_events.contains(QStringLiteral("song: Playing: Morning Song")));
+    QCOMPARE(m_events.contains(QStringLiteral("song: The song has ended")), songTicks < ticks);
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+// Stop the Song ends the song for good: the fade does not start a short song again.
+void tst_AlarmSession::stoppedSongIsNotReplayedByTheFade()
+{
+    m_fakes->streams.shown = true;
+    m_fakes->launcher.playersKeepRunning = true;
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    showStream(true);
+    fadeTicks(10);
+    m_session->stopSong();
+    QCOMPARE(m_fakes->launcher.stops, 1);
+    endStream();
+    fadeTicks(100);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+// A stream that stays muted says why in the box, with the player's last words, and sounds
+// the tone; the TEST button's launch gets the box alone.
+void tst_AlarmSession::mutedSongSoundsTheTone()
+{
+    m_fakes->streams.shown = true;
+    m_fakes->launcher.playersKeepRunning = true;
+    m_fakes->launcher.words = {QStringLiteral("player: volume at 0")};
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    PlaybackStream stream;
+    stream.index = 7;
+    stream.processes = {m_fakes->launcher.lastProcessId(), 1};
+    stream.muted = true;
+    m_fakes->streams.set({stream});
+    QTest::qWait(songQuietMsecs + 300);
+    QCOMPARE(m_events.filter(QStringLiteral("failed: ")),
+             QStringList{QStringLiteral("failed: /usr/bin/player plays ") + m_song
+                         + QStringLiteral(" muted.\n\nplayer: volume at 0")});
+    QVERIFY(m_fakes->alarmTone.playing);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSession)

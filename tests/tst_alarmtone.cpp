@@ -1,3 +1,4 @@
+#include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/tonepattern.h"
 #include "pulse/soundserver.h"
@@ -301,7 +302,8 @@ void tst_AlarmTone::cleanup()
 
 void tst_AlarmTone::playsOnTheDefaultOutput()
 {
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     const qint64 starting = msecsFor([&] { tone.start(); });
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
     const QList<ToneInput> inputs = toneInputs();
@@ -351,7 +353,8 @@ void tst_AlarmTone::followsTheOutputVolume()
     QVERIFY(setDefaultSinkVolume(sinkVolume));
     const auto [sink, before] = defaultSinkState();
     QVERIFY(!before.isEmpty());
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
     const ToneInput input = toneInputs().value(0);
@@ -375,7 +378,8 @@ void tst_AlarmTone::followsTheOutputVolume()
 // A second start while playing keeps the one stream, and counts the limit from then.
 void tst_AlarmTone::startAgainWhilePlaying()
 {
-    PulseTone tone(2000);
+    PulseConnection pulse;
+    PulseTone tone(pulse, 2000);
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
     QTest::qWait(1200);
@@ -387,7 +391,8 @@ void tst_AlarmTone::startAgainWhilePlaying()
 
 void tst_AlarmTone::endsByItself()
 {
-    PulseTone tone(1500);
+    PulseConnection pulse;
+    PulseTone tone(pulse, 1500);
     QElapsedTimer sinceStart;
     sinceStart.start();
     tone.start();
@@ -402,7 +407,8 @@ void tst_AlarmTone::endsByItself()
 // handler: the tone goes on without a gap.
 void tst_AlarmTone::playsThroughNestedLoops()
 {
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
 
@@ -454,7 +460,8 @@ void tst_AlarmTone::rememberedMuteIsIgnored()
     other.kill();
     QVERIFY(other.waitForFinished(5000));
 
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
     const auto audible = [] {
@@ -484,7 +491,8 @@ void tst_AlarmTone::flatVolumes()
     QVERIFY(setDefaultSinkVolume(fifth));
     const QList<qint64> before = defaultSinkState().second;
     QCOMPARE(before, QList<qint64>(before.size(), fifth));
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     tone.start();
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
     // The stream reads as loud as its output: the server does run with flat volumes.
@@ -508,7 +516,8 @@ void tst_AlarmTone::frozenServer()
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
 
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     const qint64 starting = msecsFor([&] { tone.start(); });
     QElapsedTimer sinceTick;
     qint64 longestGap = 0;
@@ -545,7 +554,8 @@ void tst_AlarmTone::serverComesBack()
 {
     QFETCH(bool, playingFirst);
 
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseTone tone(pulse);
     if (playingFirst) {
         tone.start();
         QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
@@ -571,7 +581,8 @@ void tst_AlarmTone::withoutServer()
     QVERIFY2(server.startsWith(QLatin1String("unix:")) && !QFile::exists(server.mid(5)),
              "run through CTest, with PULSE_SERVER naming a socket that does not exist");
 
-    PulseTone tone(2500);
+    PulseConnection pulse;
+    PulseTone tone(pulse, 2500);
     qint64 longest = 0;
     for (int round = 0; round < 3; ++round) {
         longest = std::max(longest, msecsFor([&] { tone.start(); }));

@@ -33,7 +33,9 @@ private slots:
 
     void namesArriveUnchanged_data();
     void namesArriveUnchanged();
-    void onlyStandardStreamsOnDevNullReachThePlayer();
+    void onlyStandardStreamsReachThePlayer();
+    void lastWordsAreKept_data();
+    void lastWordsAreKept();
     void neverWaitsAndLeavesNoZombie();
     void lastIsRunningAsksOnlyAfterTheLast();
     void missingPlayerIsHarmless_data();
@@ -266,6 +268,8 @@ void tst_Launcher::init()
     QVERIFY(QDir::setCurrent(m_work->path()));
     qputenv("KORVEL_RECORDER_DIR", QFile::encodeName(m_records->path()));
     qunsetenv("KORVEL_RECORDER_WAIT");
+    qunsetenv("KORVEL_RECORDER_SAY");
+    qunsetenv("KORVEL_RECORDER_REPEAT");
     m_ends.clear();
     m_launcher = std::make_unique<ProcessLauncher>();
     m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
@@ -407,7 +411,7 @@ void tst_Launcher::namesArriveUnchanged()
     QCOMPARE(allEntries(m_players->filePath(folderName)), QStringList{fileName});
 }
 
-void tst_Launcher::onlyStandardStreamsOnDevNullReachThePlayer()
+void tst_Launcher::onlyStandardStreamsReachThePlayer()
 {
     const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!program.isEmpty());
@@ -421,7 +425,11 @@ void tst_Launcher::onlyStandardStreamsOnDevNullReachThePlayer()
     ::close(leaked);
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the player was not started");
-    QCOMPARE(record->streams, QList<QByteArray>(3, "/dev/null"));
+    QCOMPARE(record->streams.size(), 3);
+    QCOMPARE(record->streams.at(0), QByteArray("/dev/null"));
+    QCOMPARE(record->streams.at(1), QByteArray("/dev/null"));
+    // Standard error is Korvel's to read, never the terminal's.
+    QVERIFY2(record->streams.at(2).startsWith("pipe:"), record->streams.at(2).constData());
     QFile descriptors(m_records->filePath(QStringLiteral("descriptors")));
     QVERIFY(descriptors.open(QIODevice::ReadOnly));
     QList<QByteArray> numbers = descriptors.readAll().split('\n');
@@ -429,6 +437,52 @@ void tst_Launcher::onlyStandardStreamsOnDevNullReachThePlayer()
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(numbers, (QList<QByteArray>{"0", "1", "2"}));
     QVERIFY(waitUntilExited(record->pid));
+}
+
+void tst_Launcher::lastWordsAreKept_data()
+{
+    QTest::addColumn<QByteArray>("say");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one line") << QByteArray("mpv: Failed to recognize file format.\n") << 1
+                              << QStringList{"mpv: Failed to recognize file format."};
+    QTest::newRow("the last five of many, blank lines left out")
+        << QByteArray("line\n\n") << 3 << QStringList{"line", "line", "line"};
+    QTest::newRow("a last line without its end")
+        << QByteArray("a\nb\nc\nd\ne\nf\ng") << 1 << QStringList{"c", "d", "e", "f", "g"};
+    // Far more than a pipe holds: a player that waited for Korvel would never end.
+    QTest::newRow("a flood of 2 MB") << QByteArray(999, 'x').append('\n') << 2000
+                                     << QStringList(5, QString(300, QLatin1Char('x')));
+}
+
+void tst_Launcher::lastWordsAreKept()
+{
+    QFETCH(QByteArray, say);
+    QFETCH(int, repeat);
+    QFETCH(QStringList, expected);
+
+    const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!program.isEmpty());
+    qputenv("KORVEL_RECORDER_SAY", say);
+    qputenv("KORVEL_RECORDER_REPEAT", QByteArray::number(repeat));
+    QVERIFY(m_launcher->lastWords().isEmpty());
+    QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the end of the player was not told");
+    QCOMPARE(end->status, 0);
+    QCOMPARE(m_launcher->lastWords(), expected);
+    const std::optional<Record> record = readRecord(m_records->path());
+    QVERIFY(record);
+    QCOMPARE(m_launcher->lastProcessId(), record->pid);
+
+    // A new launch starts with no words of its own.
+    qunsetenv("KORVEL_RECORDER_SAY");
+    QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_launcher->lastWords(), QStringList());
 }
 
 void tst_Launcher::neverWaitsAndLeavesNoZombie()
@@ -744,6 +798,8 @@ void tst_Launcher::playerOutlivesLauncher()
     const QString program = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!program.isEmpty());
     qputenv("KORVEL_RECORDER_WAIT", "1");
+    // It speaks again once released, when the launcher is long gone.
+    qputenv("KORVEL_RECORDER_SAY", "still here\n");
     QCOMPARE(m_launcher->launch(program, QStringLiteral("/music/song.mp3")).value_or(QString()),
              QString());
     const std::optional<Record> record = readRecord(m_records->path());

@@ -2,6 +2,8 @@
 
 #include "alarm/fade.h"
 #include "app/Unit1.h"
+#include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
 #include "platform/sound/pulsevolume.h"
 
@@ -32,7 +34,8 @@ void tst_NoPulse::volumeCallsDoNothing()
              "run through CTest");
     // Without this the cases below would pass as well with the real libpulse and no server.
     QVERIFY2(!PulseVolume::libpulseUsable(), "the stand-in library did not take libpulse's place");
-    PulseVolume volume;
+    PulseConnection pulse;
+    PulseVolume volume(pulse);
     for (int call = 0; call < 3; ++call) {
         QCOMPARE(volume.deviceCount(), 0);
         volume.setVolume(0, 0xFFFFFFFF);
@@ -59,12 +62,14 @@ void tst_NoPulse::alarmStillFires()
     QVERIFY(folder.isValid());
     FakeServices fakes;
     fakes.folder.folder = folder.path() + QLatin1Char('/');
-    PulseVolume volume;
-    PulseTone tone;
+    PulseConnection pulse;
+    PulseVolume volume(pulse);
+    PulseTone tone(pulse);
+    PulseStreams streams(pulse);
     const Services services{
         fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
         volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
-        tone,        fakes.notifier};
+        tone,        streams,        fakes.notifier};
     AlarmSession session(alarmServices(services));
     ProgramState &state = session.state();
     TKorvel w(services, session);
@@ -99,7 +104,8 @@ void tst_NoPulse::alarmStillFires()
 void tst_NoPulse::toneDoesNothing()
 {
     QVERIFY(!PulseVolume::libpulseUsable());
-    PulseTone tone(1000);
+    PulseConnection pulse;
+    PulseTone tone(pulse, 1000);
     QElapsedTimer calls;
     calls.start();
     for (int round = 0; round < 3; ++round) {

@@ -447,7 +447,8 @@ void tst_Notifier::stopTheSongFromTheDesktop()
     AlarmFakes fakes;
     ProcessLauncher launcher({}, QString(), 500);
     AlarmSession session(AlarmServices{fakes.clock, launcher, fakes.volume, fakes.sleepInhibitor,
-                                       fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone});
+                                       fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
+                                       fakes.streams});
     DBusNotifier notifier(QString(), deadlineMsecs);
     AlarmNotices notices(session, notifier);
     session.state().PlayerPath = player;

@@ -3,6 +3,7 @@
 #include "alarm/fade.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
+#include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsevolume.h"
 #include "pulse/soundserver.h"
 
@@ -80,7 +81,7 @@ Side sideOf(const QString &channel)
 }
 
 // Every channel that does not read what `expected` says, or why the sinks could not be read.
-QString mismatches(const std::function<qint64(Side)> &expected)
+QString mismatchesNow(const std::function<qint64(Side)> &expected)
 {
     QList<SinkReading> sinks;
     if (!readSinks(sinks)) {
@@ -99,6 +100,20 @@ QString mismatches(const std::function<qint64(Side)> &expected)
         }
     }
     return wrong.join(QStringLiteral("; "));
+}
+
+// PipeWire answers a level before other clients read it: a level that is on its way is given
+// a moment to arrive.
+QString mismatches(const std::function<qint64(Side)> &expected)
+{
+    QString wrong = mismatchesNow(expected);
+    QElapsedTimer waited;
+    waited.start();
+    while (!wrong.isEmpty() && waited.elapsed() < 2000) {
+        QThread::msleep(20);
+        wrong = mismatchesNow(expected);
+    }
+    return wrong;
 }
 
 // The 16-bit halves scale linearly, 0xFFFF being 100 %; the middle takes their mean.
@@ -177,17 +192,48 @@ QMap<QString, QString> describeSinks()
 
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
-    return Services{fakes.clock,       fakes.messages,       fakes.fileDialogs,
-                    fakes.modal,       fakes.launcher,       volume,
-                    fakes.folder,      fakes.sleepInhibitor, fakes.wakeAlarm,
-                    fakes.wakeAbility, fakes.alarmTone,      fakes.notifier};
+    return Services{
+        fakes.clock,     fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
+        volume,          fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
+        fakes.alarmTone, fakes.streams,  fakes.notifier};
+}
+
+// Whether Korvel's view of the sinks is what pactl reads: the server's events have come in.
+bool caughtUp(PulseVolume &volume)
+{
+    QList<SinkReading> sinks;
+    if (!readSinks(sinks)) {
+        return false;
+    }
+    QList<DeviceSettings> read;
+    for (const SinkReading &sink : sinks) {
+        DeviceSettings device{sink.name, {}, sink.muted};
+        for (const qint64 value : sink.volumes) {
+            device.channels << quint32(value);
+        }
+        read << device;
+    }
+    const auto byName = [](const DeviceSettings &a, const DeviceSettings &b) {
+        return a.name < b.name;
+    };
+    QList<DeviceSettings> known = volume.settings();
+    std::sort(read.begin(), read.end(), byName);
+    std::sort(known.begin(), known.end(), byName);
+    return known == read;
+}
+
+// The calls return before the server has the levels; the cases read them once it has
+// answered for every one.
+bool answered(PulseConnection &connection)
+{
+    return connection.flush(5000);
 }
 
 // Korvel's main window on the test's server, its ticks driven by the test alone.
 struct WindowOnServer
 {
-    explicit WindowOnServer(int deadlineMsecs = 200)
-        : pulse(deadlineMsecs), session(alarmServices(withVolume(fakes, pulse))),
+    WindowOnServer()
+        : pulse(connection), session(alarmServices(withVolume(fakes, pulse))),
           korvel(withVolume(fakes, pulse), session)
     {
         korvel.Timer1->stop();
@@ -195,26 +241,22 @@ struct WindowOnServer
     }
 
     FakeServices fakes;
+    PulseConnection connection;
     PulseVolume pulse;
     AlarmSession session;
     ProgramState &state = session.state();
     TKorvel korvel;
 };
 
-// After an outage the first calls may still meet the old connection or a server busy with
-// its backlog; a few tries are allowed, the number is printed.
+// After an outage the connection is made again within a retry or two; the time is printed.
 int countOnceBack(PulseVolume &volume, int expected)
 {
-    int count = 0;
-    for (int attempt = 1; attempt <= 50; ++attempt) {
-        count = volume.deviceCount();
-        if (count == expected) {
-            qInfo("devices found again at attempt %d", attempt);
-            break;
-        }
-        QThread::msleep(100);
+    QElapsedTimer waited;
+    waited.start();
+    if (QTest::qWaitFor([&] { return volume.deviceCount() == expected; }, 10000)) {
+        qInfo("devices found again after %lld ms", waited.elapsed());
     }
-    return count;
+    return volume.deviceCount();
 }
 
 } // namespace
@@ -246,9 +288,9 @@ private slots:
 private:
     bool loadSink(const QString &name, const QStringList &options = {});
     bool unloadSink(const QString &name);
-    void arm(TKorvel &korvel, FakeServices &fakes);
+    void arm(WindowOnServer &window);
     void trigger(TKorvel &korvel, FakeServices &fakes);
-    void armAndTrigger(TKorvel &korvel, FakeServices &fakes);
+    void armAndTrigger(WindowOnServer &window);
 
     QMap<QString, QString> m_loadedModules;
 };
@@ -316,8 +358,10 @@ bool tst_PulseVolume::unloadSink(const QString &name)
     return false;
 }
 
-void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
+void tst_PulseVolume::arm(WindowOnServer &window)
 {
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
     // Any file that can be read does as the song; the fake launcher plays nothing.
     korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
     korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
@@ -327,6 +371,7 @@ void tst_PulseVolume::arm(TKorvel &korvel, FakeServices &fakes)
     QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
     korvel.Timer1Timer();
     QVERIFY(korvel.session().state().FadeArmed);
+    QVERIFY(answered(connection));
 }
 
 void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
@@ -337,22 +382,22 @@ void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
-void tst_PulseVolume::armAndTrigger(TKorvel &korvel, FakeServices &fakes)
+void tst_PulseVolume::armAndTrigger(WindowOnServer &window)
 {
-    arm(korvel, fakes);
+    arm(window);
     if (!QTest::currentTestFailed()) {
-        trigger(korvel, fakes);
+        trigger(window.korvel, window.fakes);
     }
 }
 
 void tst_PulseVolume::fadeOnEveryChannel()
 {
     WindowOnServer window;
-    auto &[fakes, pulse, session, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
 
     QString wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    arm(korvel, fakes);
+    arm(window);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -365,15 +410,18 @@ void tst_PulseVolume::fadeOnEveryChannel()
     }
     for (quint32 tick = 1; tick <= 127; ++tick) {
         korvel.Timer2Timer();
+        QVERIFY(answered(connection));
         wrong = mismatchesForLevel(fadeStep * (tick - 1));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(wrong)));
     }
     QVERIFY(!state.FadeActive);
     korvel.Timer2Timer();
+    QVERIFY(answered(connection));
     wrong = mismatchesForLevel(0xFCFCFCFC);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after the fade: ") + wrong));
 
     korvel.Button4Click();
+    QVERIFY(answered(connection));
     wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after Quit: ") + wrong));
 }
@@ -415,9 +463,11 @@ void tst_PulseVolume::levelsByChannel()
         QVERIFY2(channels.contains(QLatin1String(needed)), needed);
     }
 
-    PulseVolume pulse;
-    QCOMPARE(pulse.deviceCount(), sinks.size());
+    PulseConnection connection;
+    PulseVolume pulse(connection);
+    QTRY_COMPARE(pulse.deviceCount(), sinks.size());
     setEveryDevice(pulse, level);
+    QVERIFY(answered(connection));
     const QString wrong = mismatches([&](Side side) {
         return side == Side::Left ? left : side == Side::Right ? right : middle;
     });
@@ -426,43 +476,49 @@ void tst_PulseVolume::levelsByChannel()
 
 void tst_PulseVolume::sinksComeAndGo()
 {
-    PulseVolume pulse;
+    PulseConnection connection;
+    PulseVolume pulse(connection);
+    QTRY_VERIFY(pulse.deviceCount() > 0);
     const int before = pulse.deviceCount();
-    QVERIFY(before > 0);
 
     QVERIFY(loadSink(QStringLiteral("korvel_headset")));
     QVERIFY(loadSink(QStringLiteral("korvel_dock")));
-    QCOMPARE(pulse.deviceCount(), before + 2);
+    QTRY_COMPARE(pulse.deviceCount(), before + 2);
 
     // The sinks after the one that goes move up a place in the list.
     QVERIFY(unloadSink(QStringLiteral("korvel_headset")));
-    QCOMPARE(pulse.deviceCount(), before + 1);
+    QTRY_COMPARE(pulse.deviceCount(), before + 1);
     setEveryDevice(pulse, 0x30003000);
+    QVERIFY(answered(connection));
     const QString wrong = mismatchesForLevel(0x30003000);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void tst_PulseVolume::sinkVanishesMidRound()
 {
-    PulseVolume pulse;
+    PulseConnection connection;
+    PulseVolume pulse(connection);
     QVERIFY(loadSink(QStringLiteral("korvel_headset")));
     QVERIFY(loadSink(QStringLiteral("korvel_dock")));
+    QTRY_VERIFY(caughtUp(pulse));
     const int count = pulse.deviceCount();
+    // Gone before Korvel has heard of it: the round still counts it.
     QVERIFY(unloadSink(QStringLiteral("korvel_headset")));
 
     // The server refuses the sink that went; the others, the one after it too, are set.
     for (int device = 0; device < count; ++device) {
         pulse.setVolume(device, 0x11112222);
     }
+    QVERIFY(answered(connection));
     const QString wrong = mismatchesForLevel(0x11112222);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(pulse.deviceCount(), count - 1);
+    QTRY_COMPARE(pulse.deviceCount(), count - 1);
 }
 
 void tst_PulseVolume::mutedSinkIsHeard()
 {
     WindowOnServer window;
-    auto &[fakes, pulse, session, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     QVERIFY(muteEverySink());
     QList<SinkReading> sinks;
     QVERIFY(readSinks(sinks));
@@ -471,7 +527,7 @@ void tst_PulseVolume::mutedSinkIsHeard()
         everySink << sink.name;
     }
 
-    arm(korvel, fakes);
+    arm(window);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -482,15 +538,19 @@ void tst_PulseVolume::mutedSinkIsHeard()
     }
     // The fade's first level is silence too.
     korvel.Timer2Timer();
+    QVERIFY(answered(connection));
     QCOMPARE(mutedSinks(), everySink);
     korvel.Timer2Timer();
-    QCOMPARE(mutedSinks(), QStringList());
+    QVERIFY(answered(connection));
+    QTRY_COMPARE(mutedSinks(), QStringList());
     QString wrong = mismatchesForLevel(fadeStep);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QVERIFY(muteEverySink());
+    QTRY_VERIFY(caughtUp(pulse));
     korvel.Button4Click();
-    QCOMPARE(mutedSinks(), QStringList());
+    QVERIFY(answered(connection));
+    QTRY_COMPARE(mutedSinks(), QStringList());
     wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
@@ -524,8 +584,8 @@ void tst_PulseVolume::userSettingsComeBack()
     QCOMPARE(before.size(), 5);
 
     WindowOnServer window;
-    auto &[fakes, pulse, session, state, korvel] = window;
-    arm(korvel, fakes);
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    arm(window);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -554,6 +614,7 @@ void tst_PulseVolume::userSettingsComeBack()
     QVERIFY(setSink(QStringLiteral("surround"), {QStringLiteral("44444")}, false));
     const QString byHand = describeSinks().value(QStringLiteral("surround"));
     QCOMPARE(byHand, QStringLiteral("44444 44444 44444 44444 44444 44444 heard"));
+    QTRY_VERIFY(caughtUp(pulse));
 
     if (quit) {
         korvel.Quit1Click();
@@ -561,12 +622,13 @@ void tst_PulseVolume::userSettingsComeBack()
         korvel.Button2->click();
         QCOMPARE(korvel.Button2->text(), QStringLiteral("Start Alarm"));
     }
+    QVERIFY(answered(connection));
     QMap<QString, QString> expected = before;
     expected.insert(late, lateSettings);
     expected.insert(QStringLiteral("surround"), byHand);
     // The loudest of its old channels, and its mute flag.
     expected.insert(usb, QStringLiteral("40000 muted"));
-    QCOMPARE(describeSinks(), expected);
+    QTRY_COMPARE(describeSinks(), expected);
 }
 
 // A headset that is away when the alarm is stopped gets its settings once it returns, and
@@ -584,18 +646,24 @@ void tst_PulseVolume::awaySinkComesBack()
     QVERIFY(folder.isValid());
     const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
-    auto &[fakes, pulse, session, state, korvel] = window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
     session.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
-    arm(korvel, fakes);
+    arm(window);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(readVolumeState(stateFile).owed.size(), before.size());
     QVERIFY(unloadSink(headset));
+    QTRY_VERIFY(caughtUp(pulse));
     korvel.Button2->click();
+    QVERIFY(answered(connection));
     QMap<QString, QString> back = before;
     back.remove(headset);
-    QCOMPARE(describeSinks(), back);
+    QTRY_COMPARE(describeSinks(), back);
+    // What was sent stays owed until the server shows it applied, at the next tick.
+    QCOMPARE(readVolumeState(stateFile).owed.size(), before.size());
+    QTRY_VERIFY(caughtUp(pulse));
+    korvel.Timer2Timer();
     const QList<DeviceSettings> owed = readVolumeState(stateFile).owed;
     QCOMPARE(owed.size(), 1);
     QCOMPARE(owed.first().name, headset);
@@ -604,16 +672,21 @@ void tst_PulseVolume::awaySinkComesBack()
     QCOMPARE(readVolumeState(stateFile).owed, owed);
     QVERIFY(loadSink(headset));
     QVERIFY(setSink(headset, {QStringLiteral("0"), QStringLiteral("0")}, false));
+    QTRY_VERIFY(caughtUp(pulse));
     korvel.Timer2Timer();
-    QCOMPARE(describeSinks(), before);
+    QVERIFY(answered(connection));
+    QTRY_COMPARE(describeSinks(), before);
+    QTRY_VERIFY(caughtUp(pulse));
+    korvel.Timer2Timer();
     QVERIFY(!QFileInfo::exists(stateFile));
 }
 
 void tst_PulseVolume::killedServer()
 {
-    PulseVolume pulse;
+    PulseConnection connection;
+    PulseVolume pulse(connection);
+    QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
-    QVERIFY(count > 0);
 
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
@@ -621,72 +694,84 @@ void tst_PulseVolume::killedServer()
 
     // As a fade tick does: count, then set what was counted.
     const qint64 onKeptConnection = msecsFor([&] { setEveryDevice(pulse, 0x40004000); });
-    int found = -1;
-    const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
-    PulseVolume fresh;
+    QElapsedTimer noticed;
+    noticed.start();
+    QTRY_COMPARE(pulse.deviceCount(), 0);
+    const qint64 noticing = noticed.elapsed();
+    PulseConnection freshConnection;
+    PulseVolume fresh(freshConnection);
     int foundFresh = -1;
     const qint64 connecting = msecsFor([&] { foundFresh = fresh.deviceCount(); });
-    qInfo("server killed: setting %lld ms, counting %lld ms, a first connection %lld ms",
-          onKeptConnection, counting, connecting);
-    QCOMPARE(found, 0);
+    QTest::qWait(PulseConnection::answerMsecs);
+    qInfo("server killed: setting %lld ms, the loss noticed in %lld ms, a first connection %lld "
+          "ms",
+          onKeptConnection, noticing, connecting);
     QCOMPARE(foundFresh, 0);
+    QCOMPARE(fresh.deviceCount(), 0);
     QVERIFY(onKeptConnection < callLimitMsecs);
-    QVERIFY(counting < callLimitMsecs);
     QVERIFY(connecting < callLimitMsecs);
 
     QVERIFY(startServer());
     QCOMPARE(countOnceBack(pulse, count), count);
     setEveryDevice(pulse, 0x20002000);
+    QVERIFY(answered(connection));
     const QString wrong = mismatchesForLevel(0x20002000);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
+// A server that answers nothing is let go once its answers are overdue, and found again when
+// it goes on; no call waits for it meanwhile.
 void tst_PulseVolume::stoppedServer()
 {
-    PulseVolume pulse;
+    PulseConnection connection;
+    PulseVolume pulse(connection);
+    QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
-    QVERIFY(count > 0);
 
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
 
     const qint64 onKeptConnection = msecsFor([&] { setEveryDevice(pulse, 0x40004000); });
-    int found = -1;
-    const qint64 counting = msecsFor([&] { found = pulse.deviceCount(); });
-    int foundAgain = -1;
-    const qint64 countingAgain = msecsFor([&] { foundAgain = pulse.deviceCount(); });
-    PulseVolume fresh;
+    const qint64 settingAgain = msecsFor([&] { setEveryDevice(pulse, 0x40004000); });
+    QElapsedTimer letGo;
+    letGo.start();
+    const bool lost = QTest::qWaitFor([&] { return pulse.deviceCount() == 0; }, 5000);
+    const qint64 lettingGo = letGo.elapsed();
+    PulseConnection freshConnection;
+    PulseVolume fresh(freshConnection);
     int foundFresh = -1;
     const qint64 connecting = msecsFor([&] { foundFresh = fresh.deviceCount(); });
-    qInfo("server stopped: setting %lld ms, counting %lld ms and %lld ms, a first connection "
+    QTest::qWait(PulseConnection::answerMsecs);
+    const int foundLater = fresh.deviceCount();
+    qInfo("server stopped: setting %lld ms and %lld ms, let go after %lld ms, a first connection "
           "%lld ms",
-          onKeptConnection, counting, countingAgain, connecting);
+          onKeptConnection, settingAgain, lettingGo, connecting);
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
 
-    QCOMPARE(found, 0);
-    QCOMPARE(foundAgain, 0);
+    QVERIFY(lost);
     QCOMPARE(foundFresh, 0);
+    QCOMPARE(foundLater, 0);
     QVERIFY(onKeptConnection < callLimitMsecs);
-    QVERIFY(counting < callLimitMsecs);
-    QVERIFY(countingAgain < callLimitMsecs);
+    QVERIFY(settingAgain < callLimitMsecs);
     QVERIFY(connecting < callLimitMsecs);
 
     QCOMPARE(countOnceBack(pulse, count), count);
     setEveryDevice(pulse, 0x20002000);
+    QVERIFY(answered(connection));
     const QString wrong = mismatchesForLevel(0x20002000);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void tst_PulseVolume::ticksWhileServerStopped()
 {
-    FakeServices fakes;
-    PulseVolume pulse;
-    AlarmSession session(alarmServices(withVolume(fakes, pulse)));
-    TKorvel korvel(withVolume(fakes, pulse), session);
-    armAndTrigger(korvel, fakes);
+    WindowOnServer window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    armAndTrigger(window);
     if (QTest::currentTestFailed()) {
         return;
     }
+    korvel.Timer1->start();
+    korvel.Timer2->start();
 
     // Every Timer2 tick of the fade now meets the frozen server.
     QSignalSpy clockTicks(korvel.Timer1, &QTimer::timeout);
@@ -698,28 +783,30 @@ void tst_PulseVolume::ticksWhileServerStopped()
 
     qInfo("in 3.5 s with the server stopped: %lld Timer1 and %lld Timer2 ticks",
           static_cast<long long>(clockTicks.count()), static_cast<long long>(fadeTicks.count()));
-    QVERIFY(clockTicks.count() >= 2);
-    QVERIFY(fadeTicks.count() >= 2);
-    QCOMPARE(session.state().FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
+    QVERIFY(clockTicks.count() >= 3);
+    QVERIFY(fadeTicks.count() >= 3);
+    QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
 }
 
-// The server goes and comes back between two fade ticks, while Korvel makes no call: the very
-// next tick must find the new server and set its sinks.
+// The server goes and comes back between two fade ticks, while Korvel makes no call: it is
+// found again without a call, and the first tick after that sets its sinks.
 void tst_PulseVolume::restartedWhileIdle()
 {
-    // A generous deadline, so that only a connection never made again can fail here.
-    WindowOnServer window(2000);
-    auto &[fakes, pulse, session, state, korvel] = window;
-    armAndTrigger(korvel, fakes);
+    WindowOnServer window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    armAndTrigger(window);
     if (QTest::currentTestFailed()) {
         return;
     }
+    const int count = pulse.deviceCount();
     for (int tick = 0; tick < 3; ++tick) {
         korvel.Timer2Timer();
     }
+    QVERIFY(answered(connection));
     QString wrong = mismatchesForLevel(2 * fadeStep);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
+    QSignalSpy reconnected(&connection, &PulseConnection::ready);
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!serverAlive(pid), 10000);
@@ -728,14 +815,17 @@ void tst_PulseVolume::restartedWhileIdle()
     wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
+    QTRY_COMPARE_WITH_TIMEOUT(reconnected.count(), 1, 5000);
+    QCOMPARE(countOnceBack(pulse, count), count);
     korvel.Timer2Timer();
+    QVERIFY(answered(connection));
     wrong = mismatchesForLevel(3 * fadeStep);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("the first tick after the restart: ") + wrong));
 }
 
-// A server frozen when the alarm is stopped, as one that is restarting: every sink's settings
-// wait, and go back within a tick or two of its return.
+// A server frozen when the alarm is stopped, as one that is restarting, and long enough to be
+// let go: every sink's settings stay owed, and go back within a few ticks of its return.
 void tst_PulseVolume::stoppedServerAtStop()
 {
     QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
@@ -743,9 +833,13 @@ void tst_PulseVolume::stoppedServerAtStop()
     QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, false));
     const QMap<QString, QString> before = describeSinks();
 
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString stateFile = folder.filePath(QStringLiteral("korvel/volumes"));
     WindowOnServer window;
-    auto &[fakes, pulse, session, state, korvel] = window;
-    arm(korvel, fakes);
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    session.keepVolumesIn(VolumeStateFile({stateFile}), {}, {});
+    arm(window);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -753,17 +847,21 @@ void tst_PulseVolume::stoppedServerAtStop()
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
     korvel.Button2->click();
     korvel.Timer2Timer();
+    QTest::qWait(2 * PulseConnection::answerMsecs);
+    korvel.Timer2Timer();
+    const qsizetype owedWhileAway = readVolumeState(stateFile).owed.size();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
-    const QString wrong = mismatchesForLevel(0);
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("while the server was away: ") + wrong));
+    QCOMPARE(owedWhileAway, before.size());
 
     int ticks = 0;
-    while (describeSinks() != before && ticks < 20) {
+    while ((describeSinks() != before || QFileInfo::exists(stateFile)) && ticks < 50) {
+        QTest::qWait(100);
         korvel.Timer2Timer();
         ++ticks;
     }
     qInfo("settings back %d ticks after the server's return", ticks);
-    QCOMPARE(describeSinks(), before);
+    QTRY_COMPARE(describeSinks(), before);
+    QVERIFY(!QFileInfo::exists(stateFile));
 }
 
 QTEST_MAIN(tst_PulseVolume)

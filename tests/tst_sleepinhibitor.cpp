@@ -307,7 +307,8 @@ struct WindowWith
         fakes.clock.set(7, 10, 15);
         return Services{fakes.clock,     fakes.messages,    fakes.fileDialogs, fakes.modal,
                         fakes.launcher,  fakes.volume,      fakes.folder,      inhibitor,
-                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,   fakes.notifier};
+                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,   fakes.streams,
+                        fakes.notifier};
     }
 
     FakeServices fakes;

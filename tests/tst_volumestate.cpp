@@ -808,6 +808,17 @@ void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
         setEveryDevice(volume, fullVolume);
         quitting.forgetOnceSet(volume);
         QCOMPARE(readVolumeState(stateFile()).owed, saved);
+        // The server took the levels but has not shown them applied, and stops answering.
+        volume.count = 2;
+        volume.waiting = {FakeVolume::nameOf(0), FakeVolume::nameOf(1)};
+        setEveryDevice(volume, fullVolume);
+        quitting.forgetOnceSet(volume);
+        QCOMPARE(readVolumeState(stateFile()).owed, saved);
+        // Nor does the end that follows take it, though the outputs now read as full.
+        quitting.giveBackOwed(volume);
+        QCOMPARE(readVolumeState(stateFile()).owed, saved);
+        volume.waiting.clear();
+        volume.levels = {{0, 0}, {1, 0}};
     }
     // It answers again, to the next Korvel.
     volume.count = 2;

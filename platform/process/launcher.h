@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     // Whether the program started last is still running.
     virtual bool lastIsRunning() const = 0;
 
+    // The process id of the program started last; 0 before the first.
+    virtual qint64 lastProcessId() const = 0;
+
+    // The last lines the program started last wrote to its standard error, oldest first.
+    virtual QStringList lastWords() const = 0;
     // Ends every program started here that still runs, with whatever it started itself, and
     // nothing else; returns at once. Each end is reported as stopped.
     virtual void stop() = 0;

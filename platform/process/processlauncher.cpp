@@ -80,13 +80,23 @@ QString reason(int error)
 class Spawn
 {
 public:
-    Spawn()
+    // Standard error goes to `errorFd`, or to /dev/null when it is negative; standard input
+    // comes from `inputFd` likewise.
+    explicit Spawn(int errorFd, int inputFd = -1)
     {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawnattr_init(&m_attributes);
-        posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
+        if (inputFd >= 0) {
+            posix_spawn_file_actions_adddup2(&m_actions, inputFd, 0);
+        } else {
+            posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
+        }
         posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&m_actions, 2, "/dev/null", O_WRONLY, 0);
+        if (errorFd >= 0) {
+            posix_spawn_file_actions_adddup2(&m_actions, errorFd, 2);
+        } else {
+            posix_spawn_file_actions_addopen(&m_actions, 2, "/dev/null", O_WRONLY, 0);
+        }
         posix_spawn_file_actions_addclosefrom_np(&m_actions, 3);
         // The player gets no blocked or ignored signal of Korvel's own.
         sigset_t none;
@@ -230,6 +240,9 @@ ProcessLauncher::ProcessLauncher(ChildVariables childVariables, const QString &b
 // A child that ended and was not reaped yet is reaped now; one still running is left to init.
 ProcessLauncher::~ProcessLauncher()
 {
+    for (auto &[pid, words] : m_words) {
+        drainOnItsOwn(words);
+    }
     for (auto &[pidfd, child] : m_children) {
         siginfo_t info{};
         ::waitid(P_PID, id_t(child.pid), &info, WEXITED | WNOHANG);
@@ -256,17 +269,121 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
     }
     const QByteArray song = QFile::encodeName(argument);
     const QList<QByteArray> environment = childEnvironment(m_childVariables);
-    Spawn spawn;
+    // Korvel's end reads non-blocking; the player's end blocks as any pipe does, and Korvel
+    // reads it as soon as there is something.
+    int words[2] = {-1, -1};
+    if (::pipe2(words, O_CLOEXEC) != 0) {
+        words[0] = words[1] = -1;
+    }
+    Spawn spawn(words[1]);
     pid_t pid = 0;
     int error = spawn.run(pid, {found.file, song}, environment);
     if (error == ENOEXEC && isShellScript(found.file)) {
         error = spawn.run(pid, {QByteArrayLiteral("/bin/sh"), found.file, song}, environment);
     }
+    if (words[1] >= 0) {
+        ::close(words[1]);
+    }
     if (error) {
+        if (words[0] >= 0) {
+            ::close(words[0]);
+        }
         return reason(error);
     }
-    watch(pid, program);
+    watch(pid, program, words[0]);
     return std::nullopt;
+}
+
+QStringList ProcessLauncher::lastWords() const
+{
+    const auto found = m_words.find(m_last);
+    if (found == m_words.end()) {
+        return {};
+    }
+    QList<QByteArray> lines = found->second.lines;
+    if (!found->second.partial.trimmed().isEmpty()) {
+        lines << found->second.partial;
+    }
+    QStringList words;
+    for (qsizetype i = std::max<qsizetype>(0, lines.size() - keptLines); i < lines.size(); ++i) {
+        words << QString::fromLocal8Bit(lines.at(i).trimmed());
+    }
+    return words;
+}
+
+// Everything there is to read now: the player never waits for Korvel, and only the tail stays.
+void ProcessLauncher::readWords(pid_t pid)
+{
+    const auto found = m_words.find(pid);
+    if (found == m_words.end() || found->second.fd < 0) {
+        return;
+    }
+    Words &words = found->second;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(words.fd, buffer, sizeof buffer);
+        if (got > 0) {
+            for (qsizetype start = 0; start < got;) {
+                const char *end = static_cast<const char *>(
+                    std::memchr(buffer + start, '\n', size_t(got - start)));
+                const qsizetype stop = end ? end - buffer : got;
+                words.partial.append(buffer + start,
+                                     std::min(stop - start, keptLineLength - words.partial.size()));
+                if (end) {
+                    if (!words.partial.trimmed().isEmpty()) {
+                        words.lines << words.partial;
+                        if (words.lines.size() > keptLines) {
+                            words.lines.removeFirst();
+                        }
+                    }
+                    words.partial.clear();
+                }
+                start = stop + 1;
+            }
+            continue;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got == 0 || errno != EAGAIN) {
+            // The end: the player and every process that shared its standard error are gone.
+            // Its own signal may be running: the notifier goes once that returns.
+            words.notifier->setEnabled(false);
+            words.notifier.release()->deleteLater();
+            ::close(words.fd);
+            words.fd = -1;
+            if (pid != m_last) {
+                m_words.erase(found);
+            }
+        }
+        return;
+    }
+}
+
+// A player that outlives Korvel must not meet a pipe with no reader, which would end it on
+// its next line; cat reads the rest to /dev/null, and ends with the player.
+void ProcessLauncher::drainOnItsOwn(Words &words)
+{
+    if (words.fd < 0) {
+        return;
+    }
+    words.notifier.reset();
+    const int flags = ::fcntl(words.fd, F_GETFL);
+    ::fcntl(words.fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Through a shell that leaves it behind, so that the cat is not Korvel's child: the shell
+    // ends at once and is reaped here. An asynchronous command's input would be /dev/null but
+    // for the descriptor kept aside first.
+    Spawn spawn(-1, words.fd);
+    pid_t shell = 0;
+    if (spawn.run(shell,
+                  {QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"),
+                   QByteArrayLiteral("exec 3<&0; cat <&3 >/dev/null 2>&1 & exit 0")},
+                  childEnvironment(m_childVariables))
+        == 0) {
+        ::waitpid(shell, nullptr, 0);
+    }
+    ::close(words.fd);
+    words.fd = -1;
 }
 
 bool ProcessLauncher::lastIsRunning() const
@@ -435,9 +552,21 @@ void ProcessLauncher::killGroups()
     }
 }
 
-void ProcessLauncher::watch(pid_t pid, const QString &program)
+void ProcessLauncher::watch(pid_t pid, const QString &program, int wordsFd)
 {
     m_last = pid;
+    // Only the last player's words are ever shown; an earlier one's pipe is read on until its
+    // end, and one that has ended is forgotten.
+    std::erase_if(m_words, [](const auto &entry) { return entry.second.fd < 0; });
+    if (wordsFd >= 0) {
+        Words &words = m_words[pid];
+        words.fd = wordsFd;
+        ::fcntl(wordsFd, F_SETFL, ::fcntl(wordsFd, F_GETFL) | O_NONBLOCK);
+        words.notifier =
+            std::make_unique<QSocketNotifier>(wordsFd, QSocketNotifier::Read, &m_context);
+        QObject::connect(words.notifier.get(), &QSocketNotifier::activated, &m_context,
+                         [this, pid] { readWords(pid); });
+    }
     const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
     // Without pidfds (a kernel before 5.3, or a sandbox that forbids them) the key is the
     // process id made negative, and a timer asks after the child instead.
@@ -499,6 +628,8 @@ void ProcessLauncher::reap(int key)
     if (waited == 0 && info.si_pid == 0) {
         return;
     }
+    // What it wrote before it ended is read before its end is told.
+    readWords(child.pid);
     ProgramEnd end;
     end.program = child.program;
     end.runningMs = child.running.elapsed();

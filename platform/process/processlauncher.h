@@ -18,11 +18,13 @@ class PeerBus;
 class QSocketNotifier;
 class QTimer;
 
-// Runs the program directly, without a shell, in a session of its own and with its standard
-// streams on /dev/null: a player that kept Korvel's terminal would die with it. A name without
-// a slash is looked for in the folders of PATH, and a text file the kernel cannot run goes to
-// /bin/sh, as execvp does. Each player's end is watched through a pidfd in the event loop and
-// reaped there; one still running when Korvel ends is taken over by init and plays on.
+// Runs the program directly, without a shell, in a session of its own, with its standard input
+// and output on /dev/null: a player that kept Korvel's terminal would die with it. Its standard
+// error goes to a pipe that is read in the event loop, and its last lines are kept for the
+// error box. A name without a slash is looked for in the folders of PATH, and a text file the
+// kernel cannot run goes to /bin/sh, as execvp does. Each player's end is watched through a
+// pidfd in the event loop and reaped there; one still running when Korvel ends is taken over by
+// init and plays on, its pipe handed to a cat of its own that reads it to the end.
 //
 // Stop asks a player that plays under an MPRIS name on the session bus, and is one of these
 // programs or was started by one, to stop. Every other one gets SIGTERM to its process group,
@@ -47,9 +49,24 @@ public:
     std::optional<QString> cannotStart(const QString &program) const override;
     std::optional<QString> launch(const QString &program, const QString &argument) override;
     bool lastIsRunning() const override;
+    qint64 lastProcessId() const override { return m_last; }
+    QStringList lastWords() const override;
     void stop() override;
 
+    static constexpr int keptLines = 5;
+    static constexpr int keptLineLength = 300;
+
 private:
+    // The tail of what one player wrote to its standard error.
+    struct Words
+    {
+        int fd = -1;
+        QList<QByteArray> lines;
+        // The start of a line still being written.
+        QByteArray partial;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+
     struct Child
     {
         pid_t pid = 0;
@@ -63,8 +80,10 @@ private:
         bool askedOverBus = false; // a player of it stopped through MPRIS
     };
 
-    void watch(pid_t pid, const QString &program);
+    void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
+    void readWords(pid_t pid);
+    void drainOnItsOwn(Words &words);
     void askPlayersToStop();
     void askPlayerToStop(const QString &name, uint pid);
     void mprisAnswered();
@@ -82,5 +101,6 @@ private:
     int m_mprisPending = 0;
     quint64 m_stopRound = 0;
     std::map<int, Child> m_children; // by pidfd
+    std::map<pid_t, Words> m_words;
     pid_t m_last = 0;
 };

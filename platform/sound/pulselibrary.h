@@ -2,7 +2,7 @@
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
-#include <pulse/mainloop.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/subscribe.h>
@@ -13,30 +13,28 @@
 #define KORVEL_PULSE_FUNCTIONS(F)                                                                  \
     F(pa_context_connect)                                                                          \
     F(pa_context_disconnect)                                                                       \
+    F(pa_context_get_index)                                                                        \
     F(pa_context_get_sink_info_by_index)                                                           \
     F(pa_context_get_sink_info_list)                                                               \
     F(pa_context_get_sink_input_info)                                                              \
+    F(pa_context_get_sink_input_info_list)                                                         \
     F(pa_context_get_state)                                                                        \
-    F(pa_context_new)                                                                              \
     F(pa_context_new_with_proplist)                                                                \
     F(pa_context_set_sink_input_mute)                                                              \
     F(pa_context_set_sink_input_volume)                                                            \
     F(pa_context_set_sink_mute_by_index)                                                           \
     F(pa_context_set_sink_volume_by_index)                                                         \
+    F(pa_context_set_state_callback)                                                               \
     F(pa_context_set_subscribe_callback)                                                           \
     F(pa_context_subscribe)                                                                        \
     F(pa_context_unref)                                                                            \
     F(pa_cvolume_init)                                                                             \
     F(pa_cvolume_set)                                                                              \
-    F(pa_mainloop_dispatch)                                                                        \
-    F(pa_mainloop_free)                                                                            \
-    F(pa_mainloop_get_api)                                                                         \
-    F(pa_mainloop_iterate)                                                                         \
-    F(pa_mainloop_new)                                                                             \
-    F(pa_mainloop_poll)                                                                            \
-    F(pa_mainloop_prepare)                                                                         \
+    F(pa_operation_cancel)                                                                         \
+    F(pa_operation_get_state)                                                                      \
     F(pa_operation_unref)                                                                          \
     F(pa_proplist_free)                                                                            \
+    F(pa_proplist_gets)                                                                            \
     F(pa_proplist_new)                                                                             \
     F(pa_proplist_sets)                                                                            \
     F(pa_stream_connect_playback)                                                                  \
@@ -44,6 +42,8 @@
     F(pa_stream_get_index)                                                                         \
     F(pa_stream_get_state)                                                                         \
     F(pa_stream_new_with_proplist)                                                                 \
+    F(pa_stream_set_state_callback)                                                                \
+    F(pa_stream_set_write_callback)                                                                \
     F(pa_stream_unref)                                                                             \
     F(pa_stream_writable_size)                                                                     \
     F(pa_stream_write)

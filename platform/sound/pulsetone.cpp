@@ -1,5 +1,6 @@
 #include "pulsetone.h"
 
+#include "pulseconnection.h"
 #include "pulselibrary.h"
 #include "tonepattern.h"
 
@@ -11,10 +12,6 @@ constexpr char streamName[] = "Korvel alarm tone";
 constexpr int rate = 48000;
 // What the server holds ahead: the UI thread may be busy this long without a gap in the tone.
 constexpr int bufferMsecs = 1000;
-constexpr int playingTickMsecs = 100;
-// Setting up takes a few round trips, each waiting for a tick: short ones bring the first
-// sample soon.
-constexpr int settingUpTickMsecs = 5;
 constexpr int retryMsecs = 1000;
 // A server that has not let the tone play by then counts as frozen, and is tried anew.
 constexpr int attemptMsecs = 2000;
@@ -23,14 +20,22 @@ constexpr int attemptMsecs = 2000;
 
 struct PulseToneCallbacks
 {
-    static void onEvent(pa_context *, pa_subscription_event_type_t type, uint32_t index,
-                        void *userdata)
+    static void onState(pa_stream *stream, void *userdata)
     {
         auto *tone = static_cast<PulseTone *>(userdata);
-        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_CHANGE
-            && tone->m_stream && index == tone->m_pulse->pa_stream_get_index(tone->m_stream)) {
+        const pa_stream_state_t state = tone->m_connection.library().pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY) {
+            tone->m_attempt.stop();
+            tone->m_watching = true;
             tone->checkStream();
+        } else if (!PA_STREAM_IS_GOOD(state)) {
+            tone->retryLater();
         }
+    }
+
+    static void onWritable(pa_stream *, size_t bytes, void *userdata)
+    {
+        static_cast<PulseTone *>(userdata)->refill(bytes);
     }
 
     static void onInput(pa_context *context, const pa_sink_input_info *info, int eol,
@@ -40,10 +45,11 @@ struct PulseToneCallbacks
             return;
         }
         auto *tone = static_cast<PulseTone *>(userdata);
-        const PulseLibrary &pulse = *tone->m_pulse;
+        const PulseLibrary &pulse = tone->m_connection.library();
         if (info->mute) {
-            tone->send(
-                pulse.pa_context_set_sink_input_mute(context, info->index, 0, nullptr, nullptr));
+            tone->m_connection.send(
+                pulse.pa_context_set_sink_input_mute(context, info->index, 0, nullptr, nullptr),
+                tone);
         }
         tone->m_inputChannels = info->volume.channels;
         tone->m_inputLow = false;
@@ -51,7 +57,8 @@ struct PulseToneCallbacks
             tone->m_inputLow = tone->m_inputLow || info->volume.values[channel] < PA_VOLUME_NORM;
         }
         if (tone->m_inputLow) {
-            tone->send(pulse.pa_context_get_sink_info_by_index(context, info->sink, onSink, tone));
+            tone->m_connection.send(
+                pulse.pa_context_get_sink_info_by_index(context, info->sink, onSink, tone), tone);
         }
     }
 
@@ -64,30 +71,37 @@ struct PulseToneCallbacks
             || (info->flags & PA_SINK_FLAT_VOLUME) != 0) {
             return;
         }
-        const PulseLibrary &pulse = *tone->m_pulse;
+        const PulseLibrary &pulse = tone->m_connection.library();
         pa_cvolume full;
         pulse.pa_cvolume_set(&full, tone->m_inputChannels, PA_VOLUME_NORM);
-        tone->send(pulse.pa_context_set_sink_input_volume(
-            context, pulse.pa_stream_get_index(tone->m_stream), &full, nullptr, nullptr));
+        tone->m_connection.send(
+            pulse.pa_context_set_sink_input_volume(
+                context, pulse.pa_stream_get_index(tone->m_stream), &full, nullptr, nullptr),
+            tone);
         tone->m_inputLow = false;
     }
 };
 
-PulseTone::PulseTone(int limitMsecs, QObject *parent) : QObject(parent), m_limitMsecs(limitMsecs)
+PulseTone::PulseTone(PulseConnection &connection, int limitMsecs, QObject *parent)
+    : QObject(parent), m_connection(connection), m_limitMsecs(limitMsecs)
 {
     m_limit.setSingleShot(true);
     // A coarse timer may fire late by a twentieth: half a minute past ten.
     m_limit.setTimerType(Qt::PreciseTimer);
     connect(&m_limit, &QTimer::timeout, this, &PulseTone::stop);
-    connect(&m_pump, &QTimer::timeout, this, &PulseTone::pump);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &PulseTone::openStream);
+    m_attempt.setSingleShot(true);
+    connect(&m_attempt, &QTimer::timeout, this, &PulseTone::retryLater);
+    connect(&connection, &PulseConnection::ready, this, &PulseTone::openStream);
+    connect(&connection, &PulseConnection::lost, this, &PulseTone::dropStream);
+    connect(&connection, &PulseConnection::changed, this, &PulseTone::streamChanged);
 }
 
 PulseTone::~PulseTone()
 {
-    drop();
-    if (m_mainloop) {
-        m_pulse->pa_mainloop_free(m_mainloop);
-    }
+    dropStream();
+    m_connection.cancel(this);
 }
 
 void PulseTone::start()
@@ -97,143 +111,88 @@ void PulseTone::start()
         return;
     }
     m_playing = true;
-    connectToServer();
+    m_connection.open();
+    openStream();
 }
 
 void PulseTone::stop()
 {
     m_playing = false;
     m_limit.stop();
-    m_pump.stop();
-    drop();
+    m_retry.stop();
+    dropStream();
 }
 
-void PulseTone::connectToServer()
+void PulseTone::openStream()
 {
-    if (!m_mainloop) {
-        m_pulse = pulseLibrary();
-        if (!m_pulse) {
-            return;
-        }
-        m_mainloop = m_pulse->pa_mainloop_new();
-        if (!m_mainloop) {
-            return;
-        }
+    pa_context *context = m_connection.context();
+    if (!m_playing || m_stream || !context) {
+        return;
+    }
+    const PulseLibrary &pulse = m_connection.library();
+    if (m_cycle.empty()) {
         m_cycle = tonePattern::cycle(rate);
     }
-    pa_proplist *properties = m_pulse->pa_proplist_new();
-    m_pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "korvel");
-    m_context = m_pulse->pa_context_new_with_proplist(m_pulse->pa_mainloop_get_api(m_mainloop),
-                                                      streamName, properties);
-    m_pulse->pa_proplist_free(properties);
-    m_sinceAttempt.start();
-    // The default server honours PULSE_SERVER; a server that is not running stays so.
-    if (!m_context
-        || m_pulse->pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        retryLater();
-        return;
-    }
-    setPumpInterval(settingUpTickMsecs);
-}
-
-// libpulse runs its callbacks only inside these iterations, so none meets a stream that drop()
-// has freed.
-void PulseTone::pump()
-{
-    if (!m_context) {
-        connectToServer();
-        return;
-    }
-    dispatch();
-    const pa_context_state_t context = m_pulse->pa_context_get_state(m_context);
-    if (!PA_CONTEXT_IS_GOOD(context)) {
-        retryLater();
-        return;
-    }
-    if (context == PA_CONTEXT_READY && !m_stream && !openStream()) {
-        retryLater();
-        return;
-    }
-    const pa_stream_state_t stream =
-        m_stream ? m_pulse->pa_stream_get_state(m_stream) : PA_STREAM_UNCONNECTED;
-    if (m_stream && !PA_STREAM_IS_GOOD(stream)) {
-        retryLater();
-        return;
-    }
-    if (stream == PA_STREAM_READY) {
-        if (!m_watching) {
-            watchStream();
-        }
-        setPumpInterval(playingTickMsecs);
-        refill();
-        // Sends what was written now, rather than a tick later.
-        dispatch();
-    } else if (m_sinceAttempt.hasExpired(attemptMsecs)) {
-        retryLater();
-    }
-}
-
-bool PulseTone::openStream()
-{
     const pa_sample_spec spec{PA_SAMPLE_S16NE, rate, 1};
-    pa_proplist *properties = m_pulse->pa_proplist_new();
-    m_pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "alarm");
-    m_stream =
-        m_pulse->pa_stream_new_with_proplist(m_context, streamName, &spec, nullptr, properties);
-    m_pulse->pa_proplist_free(properties);
+    pa_proplist *properties = pulse.pa_proplist_new();
+    pulse.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "alarm");
+    // The tone is shown apart from the rest of Korvel, in a mixer and in the server's lists.
+    pulse.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, streamName);
+    m_stream = pulse.pa_stream_new_with_proplist(context, streamName, &spec, nullptr, properties);
+    pulse.pa_proplist_free(properties);
     if (!m_stream) {
-        return false;
+        retryLater();
+        return;
     }
+    pulse.pa_stream_set_state_callback(m_stream, PulseToneCallbacks::onState, this);
+    pulse.pa_stream_set_write_callback(m_stream, PulseToneCallbacks::onWritable, this);
     const auto unset = static_cast<uint32_t>(-1);
     const pa_buffer_attr buffer{unset, uint32_t(rate * sizeof(qint16) * bufferMsecs / 1000), unset,
                                 unset, unset};
     pa_cvolume volume;
-    m_pulse->pa_cvolume_set(&volume, 1, PA_VOLUME_NORM);
+    pulse.pa_cvolume_set(&volume, 1, PA_VOLUME_NORM);
     // Relative: with flat volumes the stream's 100 % would otherwise raise the output to full,
     // whatever the fade has reached. Unmuted: the server may remember a mute of an earlier
     // tone, or of its role.
     const auto flags = pa_stream_flags_t(PA_STREAM_RELATIVE_VOLUME | PA_STREAM_START_UNMUTED);
     m_position = 0;
-    return m_pulse->pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, &volume, nullptr)
-           == 0;
+    // A server that has not let the tone play by then counts as frozen, and is tried anew.
+    m_attempt.start(attemptMsecs);
+    if (pulse.pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, &volume, nullptr)
+        != 0) {
+        retryLater();
+    }
 }
 
 // A session manager may give a new stream the mute or volume it remembers for the role or
 // the program, after the stream's own have been applied.
-void PulseTone::watchStream()
+void PulseTone::streamChanged(pa_subscription_event_type_t event, quint32 index)
 {
-    m_watching = true;
-    m_pulse->pa_context_set_subscribe_callback(m_context, PulseToneCallbacks::onEvent, this);
-    send(m_pulse->pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr,
-                                       nullptr));
-    checkStream();
+    if (m_watching && m_stream
+        && (event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SINK_INPUT
+        && (event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_CHANGE
+        && index == m_connection.library().pa_stream_get_index(m_stream)) {
+        checkStream();
+    }
 }
 
 void PulseTone::checkStream()
 {
-    send(m_pulse->pa_context_get_sink_input_info(m_context, m_pulse->pa_stream_get_index(m_stream),
-                                                 PulseToneCallbacks::onInput, this));
+    const PulseLibrary &pulse = m_connection.library();
+    m_connection.send(pulse.pa_context_get_sink_input_info(m_connection.context(),
+                                                           pulse.pa_stream_get_index(m_stream),
+                                                           PulseToneCallbacks::onInput, this),
+                      this);
 }
 
-// The answers come in later pumps; disconnecting cancels those still due.
-void PulseTone::send(pa_operation *operation)
+void PulseTone::refill(size_t bytes)
 {
-    if (operation) {
-        m_pulse->pa_operation_unref(operation);
-    }
-}
-
-void PulseTone::refill()
-{
-    size_t writable = m_pulse->pa_stream_writable_size(m_stream);
-    if (writable == static_cast<size_t>(-1)) {
-        return;
-    }
-    size_t frames = writable / sizeof(qint16);
+    const PulseLibrary &pulse = m_connection.library();
+    size_t frames = bytes / sizeof(qint16);
     while (frames > 0) {
         const size_t run = std::min(frames, m_cycle.size() - m_position);
-        if (m_pulse->pa_stream_write(m_stream, m_cycle.data() + m_position, run * sizeof(qint16),
-                                     nullptr, 0, PA_SEEK_RELATIVE)
+        if (pulse.pa_stream_write(m_stream, m_cycle.data() + m_position, run * sizeof(qint16),
+                                  nullptr, 0, PA_SEEK_RELATIVE)
             < 0) {
             return;
         }
@@ -242,42 +201,29 @@ void PulseTone::refill()
     }
 }
 
-// One iteration reads a message or so from the server, and PipeWire asks for the tone in
-// many small pieces: all that waits is handled, or the tone falls behind.
-void PulseTone::dispatch()
-{
-    for (int round = 0; round < 1000; ++round) {
-        if (m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr) <= 0) {
-            return;
-        }
-    }
-}
-
 void PulseTone::retryLater()
 {
-    drop();
-    setPumpInterval(retryMsecs);
+    dropStream();
+    if (m_playing) {
+        m_retry.start(retryMsecs);
+    }
 }
 
-// Closing the connection ends the stream on the server at once, with what it still held.
-void PulseTone::drop()
+// Ending the stream ends it on the server at once, with what it still held.
+void PulseTone::dropStream()
 {
+    m_attempt.stop();
+    m_connection.cancel(this);
     if (m_stream) {
-        m_pulse->pa_stream_unref(m_stream);
+        const PulseLibrary &pulse = m_connection.library();
+        pulse.pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pulse.pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        if (m_connection.context()) {
+            pulse.pa_stream_disconnect(m_stream);
+        }
+        pulse.pa_stream_unref(m_stream);
         m_stream = nullptr;
-    }
-    if (m_context) {
-        m_pulse->pa_context_disconnect(m_context);
-        m_pulse->pa_context_unref(m_context);
-        m_context = nullptr;
     }
     m_watching = false;
     m_inputLow = false;
-}
-
-void PulseTone::setPumpInterval(int msecs)
-{
-    if (!m_pump.isActive() || m_pump.interval() != msecs) {
-        m_pump.start(msecs);
-    }
 }

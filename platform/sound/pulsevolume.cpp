@@ -3,12 +3,9 @@
 #include "pulselibrary.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 enum class Side { Left, Right, Middle };
 
@@ -70,317 +67,228 @@ pa_cvolume channelVolumes(const PulseLibrary &pulse, const pa_channel_map &map, 
     return volumes;
 }
 
+bool sameVolumes(const pa_cvolume &a, const pa_cvolume &b)
+{
+    return a.channels == b.channels && std::equal(a.values, a.values + a.channels, b.values);
+}
+
 } // namespace
 
-// libpulse runs its callbacks only inside the waits below, so no callback ever meets a
-// context that drop() has already freed.
-struct PulseVolume::Connection
+PulseVolume::PulseVolume(PulseConnection &connection, QObject *parent)
+    : QObject(parent), m_connection(connection)
 {
-    explicit Connection(int deadlineMsecs);
-    ~Connection();
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    int deviceCount();
-    void setVolume(int device, quint32 level);
-    QList<DeviceSettings> settings();
-    QList<DeviceSettings> restore(const QList<DeviceSettings> &saved);
-
-private:
-    struct Sink
-    {
-        quint32 index;
-        QString name;
-        pa_channel_map map;
-        pa_cvolume volumes;
-        bool muted;
-    };
-
-    bool list(SteadyClock::time_point until);
-    bool send(pa_operation *operation);
-    void awaitAnswers(SteadyClock::time_point until);
-    bool connect(SteadyClock::time_point until);
-    template<typename Done>
-    bool waitFor(Done done, SteadyClock::time_point until);
-    void pump();
-    void drop();
-
-    static void onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata);
-    static void onSet(pa_context *, int, void *userdata);
-
-    const std::chrono::milliseconds m_deadline;
-    // Set with the main loop, on the first call that needs the server.
-    const PulseLibrary *m_pulse = nullptr;
-    pa_mainloop *m_mainloop = nullptr;
-    pa_context *m_context = nullptr;
-    std::vector<Sink> m_sinks;
-    std::vector<Sink> m_listing;
-    bool m_listed = false;
-    bool m_listFailed = false;
-    int m_unacknowledged = 0;
-};
-
-PulseVolume::Connection::Connection(int deadlineMsecs) : m_deadline(deadlineMsecs) {}
-
-PulseVolume::Connection::~Connection()
-{
-    drop();
-    if (m_mainloop) {
-        m_pulse->pa_mainloop_free(m_mainloop);
+    connect(&connection, &PulseConnection::ready, this, &PulseVolume::listSinks);
+    connect(&connection, &PulseConnection::lost, this, &PulseVolume::forgetSinks);
+    connect(&connection, &PulseConnection::changed, this, &PulseVolume::sinkChanged);
+    if (connection.context()) {
+        listSinks();
     }
 }
 
-int PulseVolume::Connection::deviceCount()
+// Cancelling the listing's answers would also forget the levels still on their way.
+PulseVolume::~PulseVolume()
 {
-    list(SteadyClock::now() + m_deadline);
-    return static_cast<int>(m_sinks.size());
+    m_connection.flush(PulseConnection::exitMsecs);
+    m_connection.cancel(this);
 }
-
-bool PulseVolume::Connection::list(SteadyClock::time_point until)
-{
-    // Notices a connection that the server closed since the last call, so this very call
-    // connects again.
-    pump();
-    if (!connect(until)) {
-        return false;
-    }
-    m_listing.clear();
-    m_listed = false;
-    m_listFailed = false;
-    pa_operation *listing = m_pulse->pa_context_get_sink_info_list(m_context, onSink, this);
-    if (!listing) {
-        drop();
-        return false;
-    }
-    m_pulse->pa_operation_unref(listing);
-    if (!waitFor([this] { return m_listed; }, until)) {
-        drop();
-        return false;
-    }
-    m_sinks.clear();
-    if (m_listFailed) {
-        return false;
-    }
-    m_sinks.swap(m_listing);
-    return true;
-}
-
-QList<DeviceSettings> PulseVolume::Connection::settings()
-{
-    QList<DeviceSettings> all;
-    if (!list(SteadyClock::now() + m_deadline)) {
-        return all;
-    }
-    for (const Sink &sink : m_sinks) {
-        DeviceSettings device{sink.name, {}, sink.muted};
-        for (unsigned channel = 0; channel < sink.volumes.channels; ++channel) {
-            device.channels << sink.volumes.values[channel];
-        }
-        all << device;
-    }
-    return all;
-}
-
-// By name, as a sink's index changes when it is loaded again; a sink whose channels have
-// changed in number cannot take the old volumes and is left alone.
-QList<DeviceSettings> PulseVolume::Connection::restore(const QList<DeviceSettings> &saved)
-{
-    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
-    if (!list(until)) {
-        return saved;
-    }
-    QList<DeviceSettings> notFound;
-    for (const DeviceSettings &device : saved) {
-        const auto sink = std::find_if(m_sinks.begin(), m_sinks.end(),
-                                       [&](const Sink &s) { return s.name == device.name; });
-        if (sink == m_sinks.end() || device.channels.size() != sink->volumes.channels) {
-            notFound << device;
-            continue;
-        }
-        pa_cvolume volumes;
-        m_pulse->pa_cvolume_init(&volumes);
-        volumes.channels = sink->volumes.channels;
-        for (unsigned channel = 0; channel < volumes.channels; ++channel) {
-            volumes.values[channel] = device.channels.at(channel);
-        }
-        if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink->index, &volumes,
-                                                               onSet, this))
-            || !send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink->index,
-                                                                device.muted, onSet, this))) {
-            return saved;
-        }
-    }
-    awaitAnswers(until);
-    // A connection lost before the answers came leaves it unknown what was applied.
-    return m_context ? notFound : saved;
-}
-
-void PulseVolume::Connection::setVolume(int device, quint32 level)
-{
-    if (!m_context || device < 0 || device >= static_cast<int>(m_sinks.size())) {
-        return;
-    }
-    const SteadyClock::time_point until = SteadyClock::now() + m_deadline;
-    Sink &sink = m_sinks[device];
-    const pa_cvolume volumes = channelVolumes(*m_pulse, sink.map, level);
-    if (!send(m_pulse->pa_context_set_sink_volume_by_index(m_context, sink.index, &volumes, onSet,
-                                                           this))) {
-        return;
-    }
-    // A sink the user muted would play the song into silence.
-    if (level != 0 && sink.muted) {
-        if (!send(m_pulse->pa_context_set_sink_mute_by_index(m_context, sink.index, 0, onSet,
-                                                             this))) {
-            return;
-        }
-        sink.muted = false;
-    }
-    // The sets are pipelined: all but the last device only send, and the last waits once
-    // for every answer, so the levels are applied when a round over the devices returns.
-    if (device + 1 < static_cast<int>(m_sinks.size())) {
-        pump();
-        return;
-    }
-    awaitAnswers(until);
-}
-
-bool PulseVolume::Connection::send(pa_operation *operation)
-{
-    if (!operation) {
-        drop();
-        return false;
-    }
-    m_pulse->pa_operation_unref(operation);
-    ++m_unacknowledged;
-    return true;
-}
-
-void PulseVolume::Connection::awaitAnswers(SteadyClock::time_point until)
-{
-    if (!waitFor([this] { return m_unacknowledged == 0; }, until)) {
-        drop();
-    }
-}
-
-bool PulseVolume::Connection::connect(SteadyClock::time_point until)
-{
-    if (m_context && m_pulse->pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-        return true;
-    }
-    drop();
-    if (!m_mainloop) {
-        m_pulse = pulseLibrary();
-        if (!m_pulse) {
-            return false;
-        }
-        m_mainloop = m_pulse->pa_mainloop_new();
-        if (!m_mainloop) {
-            return false;
-        }
-    }
-    m_context = m_pulse->pa_context_new(m_pulse->pa_mainloop_get_api(m_mainloop), "Korvel");
-    if (!m_context) {
-        return false;
-    }
-    // The default server honours PULSE_SERVER; a server that is not running stays so.
-    const auto ready = [this] {
-        return m_pulse->pa_context_get_state(m_context) == PA_CONTEXT_READY;
-    };
-    if (m_pulse->pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || !waitFor(ready, until)) {
-        drop();
-        return false;
-    }
-    return true;
-}
-
-// libpulse itself never gives up on a silent server, so every wait polls against a
-// deadline of its own.
-template<typename Done>
-bool PulseVolume::Connection::waitFor(Done done, SteadyClock::time_point until)
-{
-    while (!done()) {
-        if (!PA_CONTEXT_IS_GOOD(m_pulse->pa_context_get_state(m_context))) {
-            return false;
-        }
-        const auto left = std::chrono::ceil<std::chrono::microseconds>(until - SteadyClock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        if (m_pulse->pa_mainloop_prepare(m_mainloop, static_cast<int>(left.count())) < 0
-            || m_pulse->pa_mainloop_poll(m_mainloop) < 0
-            || m_pulse->pa_mainloop_dispatch(m_mainloop) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void PulseVolume::Connection::pump()
-{
-    if (m_context) {
-        m_pulse->pa_mainloop_iterate(m_mainloop, 0, nullptr);
-    }
-}
-
-// Disconnecting cancels the requests still in flight, and their callbacks with them.
-void PulseVolume::Connection::drop()
-{
-    if (m_context) {
-        m_pulse->pa_context_disconnect(m_context);
-        m_pulse->pa_context_unref(m_context);
-        m_context = nullptr;
-    }
-    m_sinks.clear();
-    m_listing.clear();
-    m_unacknowledged = 0;
-}
-
-void PulseVolume::Connection::onSink(pa_context *, const pa_sink_info *info, int eol,
-                                     void *userdata)
-{
-    auto *connection = static_cast<Connection *>(userdata);
-    if (eol != 0) {
-        connection->m_listFailed = eol < 0;
-        connection->m_listed = true;
-        return;
-    }
-    connection->m_listing.push_back(Sink{info->index, QString::fromUtf8(info->name),
-                                         info->channel_map, info->volume, info->mute != 0});
-}
-
-void PulseVolume::Connection::onSet(pa_context *, int, void *userdata)
-{
-    --static_cast<Connection *>(userdata)->m_unacknowledged;
-}
-
-PulseVolume::PulseVolume(int deadlineMsecs)
-    : m_connection(std::make_unique<Connection>(deadlineMsecs))
-{}
-
-PulseVolume::~PulseVolume() = default;
 
 int PulseVolume::deviceCount()
 {
-    return m_connection->deviceCount();
+    m_connection.open();
+    return m_listed ? static_cast<int>(m_sinks.size()) : 0;
 }
 
+// Korvel's own levels are taken into the view at once: the server's word on them follows
+// by its events, and a give-back in between must see the silence Korvel asked for.
 void PulseVolume::setVolume(int device, quint32 level)
 {
-    m_connection->setVolume(device, level);
+    pa_context *context = m_connection.context();
+    if (!context || !m_listed || device < 0 || device >= static_cast<int>(m_sinks.size())) {
+        return;
+    }
+    const PulseLibrary &pulse = m_connection.library();
+    Sink &sink = m_sinks[device];
+    sink.volumes = channelVolumes(pulse, sink.map, level);
+    sink.sent.push_back(sink.volumes);
+    if (sink.sent.size() > 8) {
+        sink.sent.pop_front();
+    }
+    m_connection.send(pulse.pa_context_set_sink_volume_by_index(context, sink.index, &sink.volumes,
+                                                                nullptr, nullptr),
+                      this);
+    // A sink the user muted would play the song into silence.
+    if (level != 0 && sink.muted) {
+        m_connection.send(
+            pulse.pa_context_set_sink_mute_by_index(context, sink.index, 0, nullptr, nullptr),
+            this);
+        sink.muted = false;
+    }
 }
 
 QList<DeviceSettings> PulseVolume::settings()
 {
-    return m_connection->settings();
+    m_connection.open();
+    QList<DeviceSettings> all;
+    if (!m_listed) {
+        return all;
+    }
+    for (const Sink &sink : m_sinks) {
+        all << settingsOf(sink);
+    }
+    return all;
 }
 
+QStringList PulseVolume::unanswered()
+{
+    QStringList names;
+    for (const Sink &sink : m_sinks) {
+        if (!sink.sent.empty()) {
+            names << sink.name;
+        }
+    }
+    return names;
+}
+
+// By name, as a sink's index changes when it is loaded again; a sink whose channels have
+// changed in number cannot take the old volumes and is left alone. An entry stays owed until
+// the server has answered for it, so that a server lost meanwhile still gets it later.
 QList<DeviceSettings> PulseVolume::restore(const QList<DeviceSettings> &saved)
 {
-    return m_connection->restore(saved);
+    pa_context *context = m_connection.context();
+    if (!context || !m_listed) {
+        return saved;
+    }
+    const PulseLibrary &pulse = m_connection.library();
+    QList<DeviceSettings> owed;
+    for (const DeviceSettings &device : saved) {
+        const auto sink = std::find_if(m_sinks.begin(), m_sinks.end(),
+                                       [&](const Sink &s) { return s.name == device.name; });
+        if (sink == m_sinks.end() || device.channels.size() != sink->volumes.channels) {
+            owed << device;
+            continue;
+        }
+        if (settingsOf(*sink) == device) {
+            continue;
+        }
+        owed << device;
+        if (m_connection.pending(this, device.name)) {
+            continue;
+        }
+        pa_cvolume volumes;
+        pulse.pa_cvolume_init(&volumes);
+        volumes.channels = sink->volumes.channels;
+        for (unsigned channel = 0; channel < volumes.channels; ++channel) {
+            volumes.values[channel] = device.channels.at(channel);
+        }
+        m_connection.send(pulse.pa_context_set_sink_volume_by_index(context, sink->index, &volumes,
+                                                                    nullptr, nullptr),
+                          this, device.name);
+        m_connection.send(pulse.pa_context_set_sink_mute_by_index(context, sink->index,
+                                                                  device.muted, onRestored, this),
+                          this, device.name);
+        m_confirming.push_back(device);
+    }
+    return owed;
 }
 
 bool PulseVolume::libpulseUsable()
 {
     return pulseLibrary() != nullptr;
+}
+
+DeviceSettings PulseVolume::settingsOf(const Sink &sink)
+{
+    DeviceSettings device{sink.name, {}, sink.muted};
+    for (unsigned channel = 0; channel < sink.volumes.channels; ++channel) {
+        device.channels << sink.volumes.values[channel];
+    }
+    return device;
+}
+
+void PulseVolume::listSinks()
+{
+    m_listed = false;
+    m_sinks.clear();
+    pa_context *context = m_connection.context();
+    m_connection.send(m_connection.library().pa_context_get_sink_info_list(context, onSink, this),
+                      this);
+}
+
+void PulseVolume::forgetSinks()
+{
+    m_listed = false;
+    m_sinks.clear();
+    m_confirming.clear();
+}
+
+// The server answers in the order it was asked, so the answers match the entries in turn. An
+// entry answered for is in the view at once, so that a give-back at the end of the program,
+// before the server's events come, knows it as done.
+void PulseVolume::onRestored(pa_context *, int success, void *userdata)
+{
+    auto *volume = static_cast<PulseVolume *>(userdata);
+    if (volume->m_confirming.empty()) {
+        return;
+    }
+    const DeviceSettings device = volume->m_confirming.front();
+    volume->m_confirming.pop_front();
+    const auto sink = std::find_if(volume->m_sinks.begin(), volume->m_sinks.end(),
+                                   [&](const Sink &s) { return s.name == device.name; });
+    if (!success || sink == volume->m_sinks.end()
+        || device.channels.size() != sink->volumes.channels) {
+        return;
+    }
+    for (unsigned channel = 0; channel < sink->volumes.channels; ++channel) {
+        sink->volumes.values[channel] = device.channels.at(channel);
+    }
+    sink->muted = device.muted;
+}
+
+void PulseVolume::sinkChanged(pa_subscription_event_type_t event, quint32 index)
+{
+    if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK) {
+        return;
+    }
+    if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
+        std::erase_if(m_sinks, [index](const Sink &sink) { return sink.index == index; });
+        return;
+    }
+    pa_context *context = m_connection.context();
+    m_connection.send(
+        m_connection.library().pa_context_get_sink_info_by_index(context, index, onSink, this),
+        this);
+}
+
+// The list and the single sinks alike: kept in the server's order, which is by index.
+void PulseVolume::onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata)
+{
+    auto *volume = static_cast<PulseVolume *>(userdata);
+    if (eol != 0 || !info) {
+        if (eol > 0 && !volume->m_listed) {
+            volume->m_listed = true;
+        }
+        return;
+    }
+    Sink sink{info->index,       QString::fromUtf8(info->name),
+              info->channel_map, info->volume,
+              info->mute != 0,   {}};
+    auto &sinks = volume->m_sinks;
+    const auto at = std::lower_bound(sinks.begin(), sinks.end(), sink.index,
+                                     [](const Sink &s, quint32 index) { return s.index < index; });
+    if (at != sinks.end() && at->index == sink.index) {
+        // A server may answer with a level Korvel set before its last one, which it has not
+        // applied yet (PipeWire applies them later): that is an echo on its way, not the
+        // user's hand, and the view keeps the last level sent.
+        const auto same = [&](const pa_cvolume &sent) { return sameVolumes(sent, info->volume); };
+        if (!at->sent.empty() && same(at->sent.back())) {
+            at->sent.clear();
+        } else if (std::any_of(at->sent.begin(), at->sent.end(), same)) {
+            sink.volumes = at->volumes;
+            sink.muted = at->muted;
+            sink.sent = at->sent;
+        }
+        *at = sink;
+    } else {
+        sinks.insert(at, sink);
+    }
 }

@@ -1,28 +1,57 @@
 #pragma once
 
+#include "pulseconnection.h"
 #include "volume.h"
 
-#include <memory>
+#include <QObject>
 
-// The sound server's output devices (sinks), through libpulse, which is loaded only when first
-// needed. One connection is kept for the whole run and made again when lost; the server is
-// never spawned. Every wait has its own deadline, so an absent or frozen server costs a call
-// no more than that.
-class PulseVolume : public DeviceVolume
+#include <pulse/introspect.h>
+
+#include <deque>
+#include <vector>
+
+// The sound server's output devices (sinks), on Korvel's connection. The sinks are a view kept
+// current by the server's events, so that no call waits for the server: levels are sent and
+// the call returns. Without a connection there are no devices and nothing is given back.
+class PulseVolume : public QObject, public DeviceVolume
 {
+    Q_OBJECT
+
 public:
-    explicit PulseVolume(int deadlineMsecs = 200);
+    explicit PulseVolume(PulseConnection &connection, QObject *parent = nullptr);
     ~PulseVolume() override;
 
     int deviceCount() override;
     void setVolume(int device, quint32 level) override;
     QList<DeviceSettings> settings() override;
     QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override;
+    QStringList unanswered() override;
 
     // Whether libpulse could be loaded with every function Korvel calls; loads it if need be.
     static bool libpulseUsable();
 
 private:
-    struct Connection;
-    std::unique_ptr<Connection> m_connection;
+    struct Sink
+    {
+        quint32 index;
+        QString name;
+        pa_channel_map map;
+        pa_cvolume volumes;
+        bool muted;
+        // The levels Korvel sent that the server has not yet shown, oldest first.
+        std::deque<pa_cvolume> sent;
+    };
+
+    static DeviceSettings settingsOf(const Sink &sink);
+    void listSinks();
+    void forgetSinks();
+    void sinkChanged(pa_subscription_event_type_t event, quint32 index);
+    static void onSink(pa_context *, const pa_sink_info *info, int eol, void *userdata);
+    static void onRestored(pa_context *, int success, void *userdata);
+
+    PulseConnection &m_connection;
+    std::vector<Sink> m_sinks;
+    bool m_listed = false;
+    // The entries given back whose answer is still to come, in the order they were sent.
+    std::deque<DeviceSettings> m_confirming;
 };

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One device's settings as they stand: every channel's volume in the device's own units and
@@ -16,7 +17,8 @@ struct DeviceSettings
 };
 
 // The computer's audio output devices. A level is 32 bits: the low half is the left
-// channel's volume and the high half the right's, from 0 (silent) to 0xFFFF (full).
+// channel's volume and the high half the right's, from 0 (silent) to 0xFFFF (full). No call
+// waits for the devices: a level set is on its way when the call returns.
 class DeviceVolume
 {
 public:
@@ -29,10 +31,15 @@ public:
     // also clears the device's mute flag, so that it is heard; 0 leaves the flag alone.
     virtual void setVolume(int device, quint32 level) = 0;
 
-    // Every device's settings at this moment.
+    // Every device's settings as last known, with the levels set since.
     virtual QList<DeviceSettings> settings() = 0;
 
     // Gives each device named in `saved` those settings back; other devices are left alone.
-    // Returns the entries that found no device of their name and number of channels.
+    // Returns the entries still owed: those that found no device of their name and number of
+    // channels, and those not yet known to be applied. A device that already has its entry's
+    // settings owes nothing.
     virtual QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) = 0;
+
+    // The devices whose last level set is not yet known to be applied, by name.
+    virtual QStringList unanswered() { return {}; }
 };

@@ -135,7 +135,9 @@ class Night:
     def expect(self, users, how):
         wait_until(f"the user's settings after {how}",
                    lambda: self.pulse.sink_volumes() == users, timeout=10, interval=0.05)
-        check(not os.path.exists(self.state_file), f"the state file is left after {how}")
+        # An entry leaves the file at the fade timer's tick after the server has answered for it.
+        wait_until(f"the state file gone after {how}",
+                   lambda: not os.path.exists(self.state_file), timeout=3, interval=0.05)
         log(f"{how}: every sink as the user left it, and no state file")
 
 
@@ -190,10 +192,19 @@ def by_hand_and_away(night):
     del away["gamma"]
     wait_until("alpha back and beta as set by hand after Stop",
                lambda: night.pulse.sink_volumes() == away, timeout=10, interval=0.05)
-    with open(night.state_file) as state:
-        owed = state.read()
-    check(owed.startswith(STATE_HEADER) and owed.count("\n") == 2 and "\ngamma " in owed,
-          f"the state file does not hold gamma alone: {owed!r}")
+    def owed():
+        with open(night.state_file) as state:
+            return state.read()
+
+    def gamma_alone():
+        text = owed()
+        return text.startswith(STATE_HEADER) and text.count("\n") == 2 and "\ngamma " in text
+
+    # Alpha leaves the file at the fade timer's tick after the server has answered for it.
+    try:
+        wait_until("the state file holding gamma alone", gamma_alone, timeout=3)
+    except Exception:
+        check(False, f"the state file does not hold gamma alone: {owed()!r}")
     # Gamma is plugged in again at the silence the server remembers for it. Korvel is held
     # meanwhile, so that it meets gamma only once gamma is back at that silence.
     os.kill(korvel.process.pid, signal.SIGSTOP)
@@ -297,7 +308,9 @@ def unwritable_state_folder(night):
         korvel = night.start()
         wait_until("the user's settings from the runtime folder's file",
                    lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
-        check(not os.path.exists(night.runtime_file), "the runtime folder's file is left")
+        # An entry leaves the file at the fade timer's tick after the server has answered for it.
+        wait_until("the runtime folder's file gone",
+                   lambda: not os.path.exists(night.runtime_file), timeout=3, interval=0.05)
         night.terminate(korvel)
 
         runtime_folder = os.path.dirname(night.runtime_file)
@@ -332,7 +345,8 @@ def unwritable_state_folder(night):
 
 def quit_button_without_sound_server(night):
     """The Quit button while the sound server does not answer keeps the file, which the next
-    start gives back once the server answers."""
+    start settles once the server answers. The server may still apply the Quit button's full
+    volume when it wakes; what must never happen is an output left at Korvel's silence."""
     users, korvel = night.armed()
     with open(night.state_file) as state:
         kept = state.read()
@@ -346,7 +360,14 @@ def quit_button_without_sound_server(night):
     with open(night.state_file) as state:
         check(state.read() == kept, "the Quit button changed the state file")
     korvel = night.start()
-    night.expect(users, "the Quit button without a sound server, and a new start")
+
+    def settled():
+        return all(settings == users[name] or (not settings[1] and min(settings[0]) >= 0xffff)
+                   for name, settings in night.pulse.sink_volumes().items())
+    wait_until("every sink as the user left it or at the Quit button's full volume after a new "
+               "start", settled, timeout=10, interval=0.05)
+    wait_until("the state file gone after a new start",
+               lambda: not os.path.exists(night.state_file), timeout=3, interval=0.05)
     night.terminate(korvel)
 
 
@@ -357,6 +378,9 @@ def state_file_replaced_by_link(night):
     korvel.click(BUTTON2[0] + 10, BUTTON2[1] + 10)
     wait_until("the user's settings after Stop",
                lambda: night.pulse.sink_volumes() == users, timeout=10, interval=0.05)
+    # The file goes at the fade timer's tick after the server has answered.
+    wait_until("the state file gone after Stop", lambda: not os.path.exists(night.state_file),
+               timeout=3, interval=0.05)
     target = night.session.path("home", "notes.txt")
     with open(target, "w") as notes:
         notes.write("the user's own notes\n")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakestreams.h"
 #include "fakevolume.h"
 
 #include "alarm/alarmsession.h"
@@ -73,6 +74,11 @@ public:
         return std::nullopt;
     }
     bool lastIsRunning() const override { return running; }
+    qint64 lastProcessId() const override
+    {
+        return launches.isEmpty() ? 0 : firstPid + launches.size() - 1;
+    }
+    QStringList lastWords() const override { return words; }
     void stop() override { ++stops; }
 
     // As the event loop would tell of the end of the program started last.
@@ -103,6 +109,9 @@ public:
     mutable QStringList checked;
     bool playersKeepRunning = false;
     bool running = false;
+    // Each launch has the next process id from this one on.
+    qint64 firstPid = 4000;
+    QStringList words;
     int stops = 0;
 };
 
@@ -209,10 +218,11 @@ struct AlarmFakes
     FakeWakeAlarm wakeAlarm;
     FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
+    FakeSoundStreams streams;
 
     AlarmServices services()
     {
-        return AlarmServices{clock,     launcher,    volume,   sleepInhibitor,
-                             wakeAlarm, wakeAbility, alarmTone};
+        return AlarmServices{clock,     launcher,    volume,    sleepInhibitor,
+                             wakeAlarm, wakeAbility, alarmTone, streams};
     }
 };

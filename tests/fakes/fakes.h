@@ -102,13 +102,15 @@ struct FakeServices
     FakeWakeAlarm wakeAlarm;
     FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
+    FakeSoundStreams streams;
     FakeNotifier notifier;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,  messages,       fileDialogs, modal,       launcher,  volume,
-                        folder, sleepInhibitor, wakeAlarm,   wakeAbility, alarmTone, notifier};
+        return Services{clock,     messages, fileDialogs,    modal,     launcher,
+                        volume,    folder,   sleepInhibitor, wakeAlarm, wakeAbility,
+                        alarmTone, streams,  notifier};
     }
 };

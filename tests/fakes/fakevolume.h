@@ -48,6 +48,8 @@ public:
         return notFound;
     }
 
+    QStringList unanswered() override { return waiting; }
+
     static QString nameOf(int device) { return QStringLiteral("device %1").arg(device); }
 
     int count = 2;
@@ -55,4 +57,6 @@ public:
     QMap<int, bool> muted;
     QList<QPair<int, quint32>> history;
     QList<QList<DeviceSettings>> restores;
+    // Devices whose levels the server has not yet shown applied.
+    QStringList waiting;
 };

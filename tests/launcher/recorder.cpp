@@ -81,11 +81,29 @@ int main(int argc, char *argv[])
         return 3;
     }
 
+    // Lines for standard error, as a player's complaints; repeated, a flood of them.
+    const char *say = std::getenv("KORVEL_RECORDER_SAY");
+    const char *repeat = std::getenv("KORVEL_RECORDER_REPEAT");
+    const auto speak = [](const std::string &text) {
+        return ::write(2, text.data(), text.size()) == ssize_t(text.size());
+    };
+    if (say) {
+        for (long i = 0, n = repeat ? std::atol(repeat) : 1; i < n; ++i) {
+            if (!speak(say)) {
+                return 4;
+            }
+        }
+    }
+
     if (std::getenv("KORVEL_RECORDER_WAIT")) {
         // A generous bound, so a test that never releases it does not leave it behind.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!exists(dir + "/release") && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Still heard after its launcher is gone: a pipe without a reader would end it here.
+        if (say && !speak(say)) {
+            return 5;
         }
         writeAtomically(dir + "/finished", "finished");
     }

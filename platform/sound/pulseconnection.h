@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <pulse/def.h>
+
+#include <memory>
+#include <vector>
+
+struct PulseLibrary;
+struct pa_context;
+struct pa_operation;
+
+// Korvel's one connection to the sound server, through libpulse, which is loaded only when the
+// connection is first opened. libpulse runs inside the event loop of this thread: its sockets
+// are watched by QSocketNotifier and its timers are QTimers, so no call here waits for the
+// server. A server that goes away, or answers nothing for answerMsecs, is let go and tried
+// again every retryMsecs; the server is never spawned.
+class PulseConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int answerMsecs = 1000;
+    static constexpr int retryMsecs = 500;
+
+    explicit PulseConnection(QObject *parent = nullptr);
+    // Gives what was sent exitMsecs to reach the server, so that the volumes set at the end
+    // of the program are not lost with it.
+    ~PulseConnection() override;
+
+    static constexpr int exitMsecs = 500;
+
+    // Starts connecting, unless connected or connecting already, or there is no application
+    // yet whose event loop would run libpulse.
+    void open();
+
+    // The context while it is ready, else nullptr; libpulse's functions while it is.
+    pa_context *context() const;
+    const PulseLibrary &library() const { return *m_pulse; }
+
+    // Takes over an operation, whose answer the server owes within answerMsecs. `owner` and
+    // `tag` name it for pending() and cancel(); a null operation counts as a lost connection.
+    void send(pa_operation *operation, const void *owner, const QString &tag = {});
+    bool pending(const void *owner, const QString &tag) const;
+    // Cancels the owner's operations, so that no callback of theirs meets it once it is gone.
+    void cancel(const void *owner);
+
+    // Runs libpulse alone, not the event loop, until every operation sent has been answered or
+    // msecs have passed: for the end of the program, where the event loop no longer runs.
+    // Returns whether all were answered.
+    bool flush(int msecs);
+
+signals:
+    void ready();
+    void lost();
+    // A sink or sink input was added, changed or removed.
+    void changed(pa_subscription_event_type_t event, quint32 index);
+
+private:
+    struct Loop;
+    struct Sent
+    {
+        pa_operation *operation;
+        const void *owner;
+        QString tag;
+        qint64 sentAt;
+    };
+
+    void drop();
+    void failed();
+    void checkAnswers();
+    void forgetAnswered();
+
+    static void onState(pa_context *context, void *userdata);
+    static void onEvent(pa_context *context, pa_subscription_event_type_t event, uint32_t index,
+                        void *userdata);
+
+    const PulseLibrary *m_pulse = nullptr;
+    std::unique_ptr<Loop> m_loop;
+    pa_context *m_context = nullptr;
+    bool m_ready = false;
+    std::vector<Sent> m_sent;
+    QTimer m_retry;
+    QTimer m_answers;
+    QTimer m_connecting;
+};

@@ -1,0 +1,7 @@
+# Following the player's stream: real players (mpg123, mpv, xdg-open) on private PulseAudio and
+# PipeWire servers.
+qt_add_executable(tst_soundstreams tst_soundstreams.cpp)
+target_include_directories(tst_soundstreams PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tst_soundstreams PRIVATE Qt6::Test korvel_system korvel_rules)
+korvel_pulse_test(tst_soundstreams streams TARGET tst_soundstreams
+                  SINKS "${KORVEL_PULSE_STEREO}")
