@@ -1,4 +1,5 @@
 #include "fakes/alarmfakes.h"
+#include "fakes/endingchild.h"
 
 #include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
@@ -401,20 +402,10 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
     const QByteArray shown = child.readLine();
     QVERIFY2(shown.startsWith("shown in "), shown.constData());
     QVERIFY2(shown.mid(9).trimmed().toInt() < 100, shown.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 10000);
-    QCOMPARE(child.readLine(), QByteArray("ending\n"));
-    QElapsedTimer ending;
-    ending.start();
-    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning || ending.elapsed() > 1000,
-                             5000);
-    const bool ended = child.state() == QProcess::NotRunning;
-    if (!ended) {
-        child.kill();
-        child.waitForFinished();
+    expectEndsWithinASecond(child);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    QVERIFY2(ended, "the program did not end within a second");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
     if (service == QLatin1String("answers")) {
         QTRY_COMPARE_WITH_TIMEOUT(
             dunstctl({QStringLiteral("count"), QStringLiteral("history")}).trimmed().toInt(),

@@ -1,3 +1,4 @@
+#include "fakes/endingchild.h"
 #include "fakes/fakes.h"
 #include "fakes/privatebus.h"
 
@@ -870,20 +871,10 @@ void tst_SleepInhibitor::programEndsWhateverTheBusDoes()
                 {QString::fromLatin1(endOnBusArgument), address});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     // The stand-in answers from this event loop, so the waits run it.
-    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 10000);
-    QCOMPARE(child.readLine(), QByteArray("ending\n"));
-    QElapsedTimer ending;
-    ending.start();
-    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning || ending.elapsed() > 1000,
-                             5000);
-    const bool ended = child.state() == QProcess::NotRunning;
-    if (!ended) {
-        child.kill();
-        child.waitForFinished();
+    expectEndsWithinASecond(child);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    QVERIFY2(ended, "the program did not end within a second");
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
     if (bus == QLatin1String("frozen")) {
         QVERIFY(frozen.hasCaller());
     } else if (bus == QLatin1String("session")) {
