@@ -132,10 +132,15 @@ class Reader:
             app = self.application()
             if app is None:
                 return None
+            from gi.repository import GLib
             for index in range(app.childCount):
-                child = app.getChildAtIndex(index)
-                if child is not None and child.name == title:
-                    return child
+                try:
+                    child = app.getChildAtIndex(index)
+                    if child is not None and child.name == title:
+                        return child
+                except GLib.GError:
+                    # A window that closes between the listing and the question is gone.
+                    continue
             return None
         return wait_until(f"a window {title!r} in the accessible tree", probe, interval=0.1)
 

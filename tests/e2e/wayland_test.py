@@ -118,11 +118,16 @@ def set_text(reader, node, text, shown=None):
 def choose_file(reader, path):
     """Qt's own file dialog, as Korvel opens it on a desktop without a file dialog service."""
     def dialog():
+        from gi.repository import GLib
         app = reader.application()
         for index in range(app.childCount if app else 0):
-            child = app.getChildAtIndex(index)
-            if child is not None and child.getRoleName() == "dialog":
-                return child
+            try:
+                child = app.getChildAtIndex(index)
+                if child is not None and child.getRoleName() == "dialog":
+                    return child
+            except GLib.GError:
+                # A window that closes between the listing and the question is gone.
+                continue
         return None
     window = wait_until("a file dialog", dialog, interval=0.1)
     box = reader.wait_find(window, "text", predicate=lambda node: "editable" in reader.states(node)
