@@ -30,7 +30,7 @@ public:
     // of the program are not lost with it.
     ~PulseConnection() override;
 
-    static constexpr int exitMsecs = 500;
+    static constexpr int exitMsecs = 1500;
 
     // Starts connecting, unless connected or connecting already, or there is no application
     // yet whose event loop would run libpulse.
