@@ -17,11 +17,13 @@
 #include "platform/process/processlauncher.h"
 #include "platform/process/programfolder.h"
 #include "platform/process/systemwakeability.h"
+#include "platform/session/accessibilityrelay.h"
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/kdewakealarm.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
+#include "platform/session/sparebus.h"
 #include "platform/sound/pulseconnection.h"
 #include "platform/sound/pulsestreams.h"
 #include "platform/sound/pulsetone.h"
@@ -30,6 +32,7 @@
 #include "settings/Unit2.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFont>
 #include <QTimer>
@@ -37,6 +40,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -90,7 +94,17 @@ int main(int argc, char *argv[])
     QtModal modal;
     // Before the first widget; the inhibitor, the notifier and Stop wait for no answer, so they
     // keep the bus.
-    SessionBusWatch sessionBus(1000, 5000);
+    // Under X11 Qt's bridge finds the accessibility bus through the display, bus or none.
+    SpareBus spareBus;
+    const bool spareForQt = !QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+    SessionBusWatch sessionBus(1000, 5000, spareForQt ? &spareBus : nullptr);
+    std::unique_ptr<AccessibilityRelay> accessibilityRelay;
+    if (sessionBus.sparedQt()) {
+        accessibilityRelay = std::make_unique<AccessibilityRelay>(sessionBus.address(),
+                                                                  QDBusConnection::sessionBus());
+        QObject::connect(&sessionBus, &SessionBusWatch::answered, accessibilityRelay.get(),
+                         &AccessibilityRelay::start);
+    }
     ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}},
                              sessionBus.address());
     ExecutableFolder programFolder;

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
+#include "platform/session/sparebus.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -763,12 +764,22 @@ void tst_SleepInhibitor::silentBusIsAskedAgain_data()
     QTest::addColumn<QString>("bus");
     QTest::addColumn<bool>("inRuntimeFolder"); // found there, DBUS_SESSION_BUS_ADDRESS unset
     QTest::addColumn<bool>("answersLater");
+    QTest::addColumn<QString>("spare"); // the spare bus's program, or none
 
-    QTest::newRow("answers at start") << "session" << false << false;
-    QTest::newRow("never greets at start, then answers") << "frozen" << false << true;
-    QTest::newRow("nothing listens at start, then a bus") << "missing" << false << true;
-    QTest::newRow("never greets, and stays silent") << "frozen" << false << false;
-    QTest::newRow("the runtime folder's bus, silent, then answers") << "frozen" << true << true;
+    const QString daemon = QStringLiteral("dbus-daemon");
+    QTest::newRow("answers at start") << "session" << false << false << daemon;
+    QTest::newRow("never greets at start, then answers") << "frozen" << false << true << QString();
+    QTest::newRow("nothing listens at start, then a bus")
+        << "missing" << false << true << QString();
+    QTest::newRow("never greets, and stays silent") << "frozen" << false << false << QString();
+    QTest::newRow("the runtime folder's bus, silent, then answers")
+        << "frozen" << true << true << QString();
+    QTest::newRow("never greets at start, Qt on a spare bus, then answers")
+        << "frozen" << false << true << daemon;
+    QTest::newRow("nothing listens at start, Qt on a spare bus, then a bus")
+        << "missing" << false << true << daemon;
+    QTest::newRow("never greets, and no spare bus starts")
+        << "frozen" << false << false << QStringLiteral("/nonexistent/dbus-daemon");
 }
 
 void tst_SleepInhibitor::silentBusIsAskedAgain()
@@ -776,6 +787,7 @@ void tst_SleepInhibitor::silentBusIsAskedAgain()
     QFETCH(QString, bus);
     QFETCH(bool, inRuntimeFolder);
     QFETCH(bool, answersLater);
+    QFETCH(QString, spare);
 
     constexpr int retryMsecs = 200;
     const QByteArray name = "DBUS_SESSION_BUS_ADDRESS";
@@ -804,20 +816,30 @@ void tst_SleepInhibitor::silentBusIsAskedAgain()
         userVariable = address;
     }
 
-    SessionBusWatch watch(deadlineMsecs, retryMsecs);
+    SpareBus spareBus(spare);
+    SessionBusWatch watch(deadlineMsecs, retryMsecs, spare.isEmpty() ? nullptr : &spareBus);
     QSignalSpy answered(&watch, &SessionBusWatch::answered);
     QCOMPARE(watch.userVariable(), userVariable);
     QCOMPARE(watch.address(), QString::fromUtf8(address));
     if (bus == QLatin1String("session")) {
         QVERIFY(watch.answers());
         QCOMPARE(qgetenv(name.constData()), address);
+        QVERIFY(!watch.sparedQt());
+        QVERIFY(spareBus.address().isEmpty());
         QTest::qWait(3 * retryMsecs);
         QCOMPARE(answered.count(), 0);
         return;
     }
-    // Turned away for Qt in this process only: the players get userVariable().
+    // Sent elsewhere for Qt in this process only: the players get userVariable().
     QVERIFY(!watch.answers());
-    QCOMPARE(qgetenv(name.constData()), QByteArray("none:"));
+    if (spare == QLatin1String("dbus-daemon")) {
+        QVERIFY(watch.sparedQt());
+        QCOMPARE(qgetenv(name.constData()), spareBus.address().toUtf8());
+        QVERIFY(::busAnswers(spareBus.address(), deadlineMsecs));
+    } else {
+        QVERIFY(!watch.sparedQt());
+        QCOMPARE(qgetenv(name.constData()), QByteArray("none:"));
+    }
     QTest::qWait(3 * retryMsecs);
     QCOMPARE(answered.count(), 0);
     if (!answersLater) {

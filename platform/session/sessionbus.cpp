@@ -3,6 +3,7 @@
 #include "busgreeting.h"
 
 #include "dbussleepinhibitor.h"
+#include "sparebus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -64,7 +65,8 @@ bool busAnswers(const QString &address, int deadlineMsecs)
     return answered;
 }
 
-SessionBusWatch::SessionBusWatch(int deadlineMsecs, int retryMsecs, QObject *parent)
+SessionBusWatch::SessionBusWatch(int deadlineMsecs, int retryMsecs, SpareBus *spare,
+                                 QObject *parent)
     : QObject(parent)
 {
     if (qEnvironmentVariableIsSet(busVariable)) {
@@ -79,8 +81,11 @@ SessionBusWatch::SessionBusWatch(int deadlineMsecs, int retryMsecs, QObject *par
     if (m_answers) {
         return;
     }
-    // An address of no known kind: libdbus refuses it at once, and looks for no other bus.
-    qputenv(busVariable, "none:");
+    const std::optional<QString> spareAddress = spare ? spare->start(deadlineMsecs) : std::nullopt;
+    m_sparedQt = spareAddress.has_value();
+    // Without a spare bus, an address of no known kind: libdbus refuses it at once, and looks
+    // for no other bus.
+    qputenv(busVariable, spareAddress ? spareAddress->toUtf8() : QByteArray("none:"));
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryMsecs);
     connect(&m_retry, &QTimer::timeout, this, &SessionBusWatch::probe);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDBusPendingCallWatcher;
+class SpareBus;
 
 // Whether the D-Bus bus at this address answers a greeting within the deadline. Runs the
 // calling thread's event loop meanwhile; returns at once when nothing listens there.
@@ -17,7 +18,8 @@ bool busAnswers(const QString &address, int deadlineMsecs);
 // thread and with no deadline, and the program's end waits for that thread: a bus that takes
 // the connection and never answers keeps the program from starting and from ending. When the
 // session bus does not answer within the deadline, Qt's own use of the bus in this process is
-// turned away (through the environment, which is all Qt reads); the programs Korvel starts get
+// sent to the spare bus where one is given and starts, else turned away (through the
+// environment, which is all Qt reads); the programs Korvel starts get
 // `userVariable()`, the address as the session set it. The bus is then asked again in the
 // event loop, without waiting: a greeting is awaited as long as it takes, and a bus that could
 // not be reached is tried again after the retry interval, until it answers; from then on the
@@ -28,7 +30,8 @@ class SessionBusWatch : public QObject
     Q_MOC_INCLUDE(<QDBusPendingCallWatcher>)
 
 public:
-    SessionBusWatch(int deadlineMsecs, int retryMsecs, QObject *parent = nullptr);
+    SessionBusWatch(int deadlineMsecs, int retryMsecs, SpareBus *spare = nullptr,
+                    QObject *parent = nullptr);
     ~SessionBusWatch() override;
 
     // The session bus's address as found at start, whether it answered or not; empty when
@@ -40,6 +43,9 @@ public:
 
     // Whether the bus has answered, at start or since.
     bool answers() const { return m_answers; }
+
+    // Whether Qt's own use of the session bus in this process went to the spare bus.
+    bool sparedQt() const { return m_sparedQt; }
 
 signals:
     // A bus that was silent at start has answered.
@@ -53,6 +59,7 @@ private:
     QString m_address;
     std::optional<QByteArray> m_userVariable;
     bool m_answers = false;
+    bool m_sparedQt = false;
     QTimer m_retry;
     QDBusPendingCallWatcher *m_greeting = nullptr;
 };

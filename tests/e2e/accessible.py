@@ -50,6 +50,7 @@ class AccessibilityBus:
         wait_until("the private session bus", lambda: bus.poll() is not None
                    or os.path.exists(socket), interval=0.05)
         check(bus.poll() is None, f"dbus-daemon ended: {session.log_text('dbus')}")
+        self.process = bus
         launcher = session.start("at-spi-bus-launcher",
                                  [LAUNCHER, "--launch-immediately", "--a11y=1"],
                                  env=self.env, server=True)

@@ -10,8 +10,10 @@ Usage: wayland_test.py KORVEL_EXECUTABLE SCREENSHOT_FOLDER"""
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -157,6 +159,55 @@ def arm(reader, frame, indicator, song):
     return wake
 
 
+def children(pid, command):
+    """The processes of this command whose parent is pid."""
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as file:
+                fields = file.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/comm") as file:
+                name = file.read().strip()
+        except (OSError, IndexError, ValueError):
+            continue
+        if entry.isdigit() and int(fields[1]) == pid and name == command:
+            found.append(int(entry))
+    return found
+
+
+def bus_slow_at_start(session, bus, weston, program, song, env):
+    """The session bus stands still for a while as Korvel starts, as on a busy login: Korvel
+    shows its window all the same, and once the bus answers a screen reader finds it and hears
+    what it says, on Wayland, where the display does not name the accessibility bus."""
+    # A folder of its own for the alarm it keeps, so the next start begins unarmed.
+    env = dict(env, XDG_CONFIG_HOME=session.path("slow-bus-config"))
+    os.kill(bus.process.pid, signal.SIGSTOP)
+    try:
+        korvel = session.start("korvel-slow-bus", [program], env=env)
+        wait_until("the main window on the screen while the bus stands still",
+                   lambda: client_area(weston.screenshot()[0]), interval=0.2)
+        time.sleep(1)
+    finally:
+        os.kill(bus.process.pid, signal.SIGCONT)
+    log("the window showed while the session bus stood still")
+    reader = Reader(bus, korvel.pid)
+    reader.wait_application()
+    frame = reader.frame("Korvel")
+    indicator = reader.wait_find(frame, "status bar", "Alarm off")
+    wake = arm(reader, frame, indicator, song)
+    said = f"Alarm set for {wake}"
+    wait_until("the screen reader told of the arming",
+               lambda: reader.pump() or ("status bar", said) in reader.said, interval=0.1)
+    spare = children(korvel.pid, "dbus-daemon")
+    check(len(spare) == 1, f"Korvel's own bus: {spare}")
+    press(reader, reader.wait_find(frame, "push button", "Quit"))
+    status = korvel.wait(timeout=WAIT)
+    check(status == 0, f"Korvel exited with status {status}")
+    wait_until("Korvel's own bus gone with Korvel", lambda: not os.path.exists(f"/proc/{spare[0]}"),
+               interval=0.05)
+    log("the bus answered late: the screen reader found Korvel and heard it arm")
+
+
 def compositor_ends_while_armed(session, bus, weston, program, song, env):
     """weston ends while Korvel holds the user's sound, and Korvel's user silenced Qt's
     warnings: Qt's plug-in ends the process at once, and the sound comes back all the same."""
@@ -249,6 +300,7 @@ def run(program_build, shots):
         status = korvel.wait(timeout=WAIT)
         check(status == 0, f"Korvel exited with status {status}")
 
+        bus_slow_at_start(session, bus, weston, program, song, env)
         compositor_ends_while_armed(session, bus, weston, program, song, env)
         log("PASS")
     except Exception:
