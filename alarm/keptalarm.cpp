@@ -2,6 +2,7 @@
 
 #include "autostart.h"
 #include "files/atomicfile.h"
+#include "files/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,52 +34,31 @@ struct Read
     bool absent = false;
 };
 
-Read readBounded(const QString &fileName)
+QString systemText(int error)
 {
-    Read read;
-    // Not blocking, so a named pipe with no writer cannot hold up the start.
-    const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        read.absent = errno == ENOENT;
-        read.failure = QString::fromLocal8Bit(std::strerror(errno));
-        return read;
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+Read readKept(const QString &fileName)
+{
+    using Outcome = BoundedRead::Outcome;
+    const BoundedRead read = readBounded(fileName, maxKeptAlarmBytes, FileKinds::RegularOnly);
+    switch (read.outcome) {
+    case Outcome::Read:
+        return Read{read.content, std::nullopt};
+    case Outcome::Absent:
+        return Read{{}, systemText(read.error), true};
+    case Outcome::OpenFailed:
+    case Outcome::ReadFailed:
+        return Read{{}, systemText(read.error)};
+    case Outcome::Folder:
+        return Read{{}, systemText(EISDIR)};
+    case Outcome::NotRegular:
+        return Read{{}, QStringLiteral("not a regular file")};
+    case Outcome::TooLong:
+        break;
     }
-    struct stat status
-    {
-    };
-    std::optional<QString> &reason = read.failure;
-    if (::fstat(fd, &status) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    } else if (S_ISDIR(status.st_mode)) {
-        reason = QString::fromLocal8Bit(std::strerror(EISDIR));
-    } else if (!S_ISREG(status.st_mode)) {
-        reason = QStringLiteral("not a regular file");
-    } else if (status.st_size > maxKeptAlarmBytes) {
-        reason = QStringLiteral("larger than %1 bytes").arg(maxKeptAlarmBytes);
-    } else {
-        // A file that opens may still fail to read, or grow since.
-        char buffer[4096];
-        while (read.content.size() <= maxKeptAlarmBytes) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                reason = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            read.content.append(buffer, got);
-        }
-        if (!reason && read.content.size() > maxKeptAlarmBytes) {
-            reason = QStringLiteral("larger than %1 bytes").arg(maxKeptAlarmBytes);
-        }
-    }
-    ::close(fd);
-    return read;
+    return Read{{}, QStringLiteral("larger than %1 bytes").arg(maxKeptAlarmBytes)};
 }
 
 std::optional<bool> flag(const QVariant &value)
@@ -172,7 +150,7 @@ QString setAside(const QString &fileName, const QString &reason)
 
 KeptAlarmLoad loadKeptAlarm(const QString &fileName)
 {
-    const Read read = readBounded(fileName);
+    const Read read = readKept(fileName);
     if (read.failure) {
         return read.absent ? KeptAlarmLoad{}
                            : KeptAlarmLoad{std::nullopt, setAside(fileName, *read.failure)};

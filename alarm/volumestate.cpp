@@ -1,6 +1,7 @@
 #include "volumestate.h"
 
 #include "files/atomicfile.h"
+#include "files/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +64,36 @@ std::optional<DeviceSettings> parseLine(const QByteArray &line)
         device.channels << *volume;
     }
     return device;
+}
+
+// Why the read gave no text (Kind::Absent when no file stands there), or nothing once it did.
+std::optional<StoredVolumes> unread(const QString &path, const BoundedRead &read)
+{
+    using Outcome = BoundedRead::Outcome;
+    const auto damaged = [](const QString &problem) {
+        return StoredVolumes{StoredVolumes::Kind::Damaged, {}, problem};
+    };
+    switch (read.outcome) {
+    case Outcome::Read:
+        return std::nullopt;
+    case Outcome::Absent: {
+        // A link to nothing is no file, but stands in the file's place.
+        struct stat link;
+        if (::lstat(QFile::encodeName(path).constData(), &link) != 0) {
+            return StoredVolumes{};
+        }
+        return damaged(QString::fromLocal8Bit(std::strerror(read.error)));
+    }
+    case Outcome::OpenFailed:
+    case Outcome::ReadFailed:
+        return damaged(QString::fromLocal8Bit(std::strerror(read.error)));
+    case Outcome::Folder:
+    case Outcome::NotRegular:
+        return damaged(QStringLiteral("not a plain file"));
+    case Outcome::TooLong:
+        break;
+    }
+    return damaged(QStringLiteral("too long"));
 }
 
 } // namespace
@@ -196,47 +226,11 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
 
 StoredVolumes readVolumeState(const QString &path)
 {
-    // Not blocking, so a FIFO put in the file's place does not hold up the start; the type is
-    // asked of what was opened, so nothing can be swapped in between.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int error = errno;
-        // A link to nothing is no file, but stands in the file's place.
-        struct stat link;
-        if (error == ENOENT && ::lstat(QFile::encodeName(path).constData(), &link) != 0) {
-            return {};
-        }
-        return {StoredVolumes::Kind::Damaged, {}, QString::fromLocal8Bit(std::strerror(error))};
+    const BoundedRead read = readBounded(path, maxVolumeStateBytes, FileKinds::RegularOnly);
+    if (const auto failed = unread(path, read)) {
+        return *failed;
     }
-    const auto damaged = [fd](const QString &problem) {
-        ::close(fd);
-        return StoredVolumes{StoredVolumes::Kind::Damaged, {}, problem};
-    };
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return damaged(QStringLiteral("not a plain file"));
-    }
-    QByteArray content;
-    char buffer[16384];
-    // One byte past the bound tells a file at the bound from a longer one.
-    while (content.size() <= maxVolumeStateBytes) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return damaged(QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, got);
-    }
-    ::close(fd);
-    if (content.size() > maxVolumeStateBytes) {
-        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("too long")};
-    }
+    const QByteArray &content = read.content;
     if (isLaterVersion(content)) {
         return {StoredVolumes::Kind::NotUnderstood, {}, QStringLiteral("not understood")};
     }

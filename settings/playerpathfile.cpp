@@ -1,29 +1,19 @@
 #include "playerpathfile.h"
 
+#include "files/boundedread.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-bool endsLine(char c)
-{
-    return c == '\r' || c == '\n' || c == '\x1a';
-}
+constexpr QByteArrayView lineEnds("\r\n\x1a");
 
 } // namespace
-
-QByteArray firstLine(const QByteArray &content)
-{
-    const auto end = std::find_if(content.cbegin(), content.cend(), endsLine);
-    return content.left(end - content.cbegin());
-}
 
 QByteArray playerPathFileContent(const QString &playerPath)
 {
@@ -32,42 +22,24 @@ QByteArray playerPathFileContent(const QString &playerPath)
 
 std::optional<QString> loadPlayerPath(const QString &fileName)
 {
-    // Plain open(2): unlike QFile it opens a folder, whose read then fails as a read error.
-    // Not blocking, so a named pipe with no writer does not hold up the start.
-    const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
+    using Outcome = BoundedRead::Outcome;
+    // Any file that opens is read, a named pipe or a device too: only a folder is a read error.
+    const BoundedRead read =
+        readBounded(fileName, maxPlayerPathBytes, FileKinds::AnyButFolder, lineEnds);
+    switch (read.outcome) {
+    case Outcome::Read:
+        return QFile::decodeName(read.content);
+    case Outcome::Folder:
+        throw FileError(std::strerror(EISDIR));
+    case Outcome::ReadFailed:
+        throw FileError(std::strerror(read.error));
+    case Outcome::Absent:
+    case Outcome::OpenFailed:
+    case Outcome::NotRegular:
+    case Outcome::TooLong:
+        break;
     }
-    QByteArray content;
-    char buffer[4096];
-    // One byte past the bound tells a path at the bound from a longer line.
-    while (content.size() <= maxPlayerPathBytes) {
-        const qsizetype wanted =
-            std::min<qsizetype>(sizeof buffer, maxPlayerPathBytes + 1 - content.size());
-        const ssize_t got = ::read(fd, buffer, size_t(wanted));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw FileError(std::strerror(error));
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, got);
-        if (std::any_of(buffer, buffer + got, endsLine)) {
-            break;
-        }
-    }
-    ::close(fd);
-    const QByteArray line = firstLine(content);
-    if (line.size() > maxPlayerPathBytes) {
-        return std::nullopt;
-    }
-    return QFile::decodeName(line);
+    return std::nullopt;
 }
 
 std::optional<QString> StartupPlayerPath::load(const QString &fileName)

@@ -9,17 +9,15 @@
 
 inline const QString playerPathFileName = QStringLiteral("PlayerPath.cfg");
 
-// The first line: every byte before the first carriage return, line feed, character 26 or
-// the end. A line feed alone ends it too, as editors on this system and echo write it.
-QByteArray firstLine(const QByteArray &content);
-
 // The whole file: the path, a carriage return and a line feed, nothing else.
 QByteArray playerPathFileContent(const QString &playerPath);
 
 // Longer than any path the system can open (PATH_MAX), so a longer first line is no path.
 constexpr qsizetype maxPlayerPathBytes = 4096;
 
-// Nothing when the file cannot be opened or its first line is longer than
+// The path is the first line: every byte before the first carriage return, line feed,
+// character 26 or the end. A line feed alone ends it too, as editors on this system and echo
+// write it. Nothing when the file cannot be opened or its first line is longer than
 // maxPlayerPathBytes; throws FileError when it opens but cannot be read.
 std::optional<QString> loadPlayerPath(const QString &fileName);
 

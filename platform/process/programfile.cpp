@@ -1,5 +1,7 @@
 #include "programfile.h"
 
+#include "files/descriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -37,35 +39,27 @@ class File
 {
 public:
     explicit File(const QByteArray &name)
-        : m_fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+        : m_file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
     {}
-    ~File()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    File(const File &) = delete;
-    File &operator=(const File &) = delete;
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_file.isOpen(); }
 
     // Short reads are what the kernel answers with EIO.
     bool read(qint64 offset, void *into, qint64 size) const
     {
-        return size >= 0 && ::pread(m_fd, into, size_t(size), offset) == size;
+        return size >= 0 && ::pread(m_file.fd(), into, size_t(size), offset) == size;
     }
 
     QByteArray head() const
     {
         QByteArray bytes(headerSize, '\0');
-        const ssize_t got = ::pread(m_fd, bytes.data(), size_t(bytes.size()), 0);
+        const ssize_t got = ::pread(m_file.fd(), bytes.data(), size_t(bytes.size()), 0);
         bytes.truncate(got < 0 ? 0 : int(got));
         return bytes;
     }
 
 private:
-    int m_fd;
+    Descriptor m_file;
 };
 
 // A format registered with binfmt_misc (qemu-user, Wine, Java): the kernel tries these before
