@@ -135,7 +135,7 @@ void AlarmNotices::failureEnded()
 void AlarmNotices::chosen(const QString &key)
 {
     if (key == QLatin1String(Notifier::defaultAction)) {
-        emit windowWanted();
+        emit windowWanted(m_notifier.activationToken());
     } else if (key == stopSong) {
         m_session.stopSong();
     } else if (key == stopSnooze) {

@@ -32,8 +32,9 @@ public:
     void missed(const QString &text);
 
 signals:
-    // The notification itself was clicked.
-    void windowWanted();
+    // The notification itself was clicked; with the desktop's token for the window to come to
+    // the front with, where it gave one.
+    void windowWanted(const QString &activationToken);
     // Its Stop The Snooze Mode was chosen: the window stops the snooze as its button does.
     void snoozeStopWanted();
 

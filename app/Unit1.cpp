@@ -5,6 +5,7 @@
 #include "alarm/repeat.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
+#include "platform/activationtoken.h"
 #include "platform/clock.h"
 #include "platform/dialogs/look.h"
 #include "platform/dialogs/messages.h"
@@ -687,13 +688,14 @@ void TKorvel::forgetRing()
     showIndicatorText(OnOff->accessibleName());
 }
 
-void TKorvel::bringToFront()
+void TKorvel::bringToFront(const QString &activationToken)
 {
     if (isMinimized()) {
         showNormal();
     }
     show();
     raise();
+    const OfferedActivationToken offered(QGuiApplication::platformName(), activationToken);
     activateWindow();
 }
 

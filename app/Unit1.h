@@ -39,8 +39,9 @@ public:
 
     AlarmSession &session() { return m_session; }
 
-    // Shows the window in front, also when it was minimised, as a notification's click asks.
-    void bringToFront();
+    // Shows the window in front, also when it was minimised, as a notification's click asks;
+    // on Wayland with the token the desktop gave for it, where there is one.
+    void bringToFront(const QString &activationToken = {});
 
     // Keeps the alarm through `keeper` from now on; the first failure to keep it is shown.
     void keepAlarmWith(AlarmKeeper *keeper);

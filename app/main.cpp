@@ -50,7 +50,9 @@ int main(int argc, char *argv[])
     const QString instanceName = singleInstanceName(qEnvironmentVariable("XDG_RUNTIME_DIR"),
                                                     qEnvironmentVariable("WAYLAND_DISPLAY"),
                                                     qEnvironmentVariable("DISPLAY"), ::getuid());
-    if (SingleInstance::handOver(instanceName, 1000)) {
+    // The desktop's token for this start's window goes to the window that is raised instead.
+    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (SingleInstance::handOver(instanceName, 1000, activationToken)) {
         return 0;
     }
 
@@ -73,7 +75,7 @@ int main(int argc, char *argv[])
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
     SingleInstance instance(instanceName);
-    if (instance.claim(1000) == SingleInstance::Claim::HandedOver) {
+    if (instance.claim(1000, activationToken) == SingleInstance::Claim::HandedOver) {
         fontSetUp.join();
         return 0;
     }

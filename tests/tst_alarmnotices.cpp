@@ -43,6 +43,7 @@ private:
     std::unique_ptr<AlarmSession> m_session;
     std::unique_ptr<AlarmNotices> m_notices;
     int m_windowWanted = 0;
+    QString m_activationToken;
 };
 
 void tst_AlarmNotices::init()
@@ -56,7 +57,10 @@ void tst_AlarmNotices::init()
     m_session = std::make_unique<AlarmSession>(m_fakes->services());
     m_notices = std::make_unique<AlarmNotices>(*m_session, m_notifier);
     m_windowWanted = 0;
-    connect(m_notices.get(), &AlarmNotices::windowWanted, this, [this] { ++m_windowWanted; });
+    connect(m_notices.get(), &AlarmNotices::windowWanted, this, [this](const QString &token) {
+        ++m_windowWanted;
+        m_activationToken = token;
+    });
     // As the window does: its Stop Snooze button's handler.
     connect(m_notices.get(), &AlarmNotices::snoozeStopWanted, this,
             [this] { m_session->stopSnooze(); });
@@ -152,9 +156,10 @@ void tst_AlarmNotices::ringSaysAndOffers()
     if (snooze) {
         QCOMPARE(shown.actions.at(2).label, QStringLiteral("Stop The Snooze Mode"));
     }
-    // Clicked: the window is wanted, and the notification stays.
-    m_notifier.choose(QStringLiteral("default"));
+    // Clicked: the window is wanted, with the desktop's token, and the notification stays.
+    m_notifier.choose(QStringLiteral("default"), QStringLiteral("wl-token"));
     QCOMPARE(m_windowWanted, 1);
+    QCOMPARE(m_activationToken, QStringLiteral("wl-token"));
     QVERIFY(m_notifier.current);
 }
 

@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
@@ -64,6 +66,37 @@ public:
 
 Q_DECLARE_METATYPE(Notification)
 
+namespace {
+
+// A notification service that gives a window token with its actions, as the desktop
+// notification specification's ActivationToken does and dunst does not: Notify answers 7.
+class TokenGivingService : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.type() != QDBusMessage::MethodCallMessage) {
+            return false;
+        }
+        QDBusMessage reply = message.createReply();
+        const bool notify = message.member() == QLatin1String("Notify");
+        if (notify) {
+            reply << uint(7);
+        }
+        const bool sent = connection.send(reply);
+        if (notify) {
+            ++notified;
+        }
+        return sent;
+    }
+
+    // Counted once its answer is on its way: what the service sends later comes after it.
+    std::atomic<int> notified = 0;
+};
+
+} // namespace
+
 // DBusNotifier against dunst, a real notification daemon, on a private bus and a private X
 // server. The actions are invoked through dunst's own context menu, whose chooser here is a
 // script that picks the line the test names; what Korvel sent is read with dbus-monitor.
@@ -85,6 +118,8 @@ private slots:
     void costsNothingWithoutAnAnswer_data();
     void costsNothingWithoutAnAnswer();
     void stopTheSongFromTheDesktop();
+    void activationTokenGoesWithItsAction_data();
+    void activationTokenGoesWithItsAction();
 
 private:
     QString dunstctl(const QStringList &arguments);
@@ -417,6 +452,65 @@ void tst_Notifier::costsNothingWithoutAnAnswer()
 // The whole way: an alarm rings with mpg123 from a player script, dunst shows it, the user
 // chooses Stop the Song in dunst's menu, and the script and its mpg123 end, without the tone,
 // and the notification goes with them.
+void tst_Notifier::activationTokenGoesWithItsAction_data()
+{
+    QTest::addColumn<QStringList>("sent"); // "token ID TEXT" or "action ID KEY", in order
+    QTest::addColumn<QStringList>("told"); // "KEY TOKEN" for each action told
+
+    QTest::newRow("a token, then its click")
+        << QStringList{"token 7 wl-1", "action 7 default"} << QStringList{"default wl-1"};
+    QTest::newRow("a click without a token")
+        << QStringList{"action 7 default"} << QStringList{"default "};
+    QTest::newRow("a token is used once")
+        << QStringList{"token 7 wl-1", "action 7 default", "action 7 stop-song"}
+        << QStringList{"default wl-1", "stop-song "};
+    QTest::newRow("another notification's token")
+        << QStringList{"token 8 wl-2", "action 7 default"} << QStringList{"default "};
+    QTest::newRow("a token for another notification's click")
+        << QStringList{"token 7 wl-1", "action 8 default", "action 7 default"}
+        << QStringList{"default "};
+}
+
+void tst_Notifier::activationTokenGoesWithItsAction()
+{
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, told);
+
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString interface = QStringLiteral("org.freedesktop.Notifications");
+    PrivateBus bus;
+    QCOMPARE(bus.start(), QString());
+    const QString name = QStringLiteral("token-giving-service");
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), name);
+    const auto disconnect = qScopeGuard([&name] { QDBusConnection::disconnectFromBus(name); });
+    TokenGivingService standIn;
+    QVERIFY(service.registerVirtualObject(path, &standIn));
+    QVERIFY(service.registerService(interface));
+
+    DBusNotifier notifier(bus.address());
+    QStringList heard;
+    notifier.setActionHandler([&heard, &notifier](const QString &key) {
+        heard << key + QLatin1Char(' ') + notifier.activationToken();
+    });
+    Notification ring;
+    ring.summary = QStringLiteral("Alarm 07:30");
+    ring.actions = {{QStringLiteral("default"), QStringLiteral("Show Korvel")}};
+    notifier.show(ring);
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.notified.load(), 1, 5000);
+    for (const QString &line : std::as_const(sent)) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        QDBusMessage signal = QDBusMessage::createSignal(path, interface,
+                                                         words[0] == QLatin1String("token")
+                                                             ? QStringLiteral("ActivationToken")
+                                                             : QStringLiteral("ActionInvoked"));
+        signal << words[1].toUInt() << words[2];
+        QVERIFY(service.send(signal));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), told.size(), 5000);
+    QTest::qWait(200);
+    QCOMPARE(heard, told);
+}
+
 void tst_Notifier::stopTheSongFromTheDesktop()
 {
     const QString song = m_folder.filePath(QStringLiteral("Morning Song.mp3"));

@@ -21,7 +21,10 @@ private slots:
     void secondStartRaisesTheFirst();
     void anotherDisplayIsAnotherKorvel();
     void leftOverNameIsTaken();
+    void strangerIsNotObeyed_data();
     void strangerIsNotObeyed();
+    void tokenGoesWithTheRaise_data();
+    void tokenGoesWithTheRaise();
     void noFolderGoesOnAlone();
     void anotherProcessHandsOver();
 
@@ -124,18 +127,59 @@ void tst_SingleInstance::leftOverNameIsTaken()
     QTRY_COMPARE(raised.count(), 1);
 }
 
+void tst_SingleInstance::strangerIsNotObeyed_data()
+{
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("another word") << QByteArray("quit\n");
+    QTest::newRow("an empty token") << QByteArray("raise \n");
+    QTest::newRow("two words") << QByteArray("raise a b\n");
+    QTest::newRow("a token past the bound") << "raise " + QByteArray(2000, 'a') + '\n';
+    QTest::newRow("no line end") << QByteArray("raise");
+}
+
 void tst_SingleInstance::strangerIsNotObeyed()
 {
+    QFETCH(QByteArray, line);
+
     SingleInstance first(m_name);
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
     QCOMPARE(first.claim(1000), SingleInstance::Claim::First);
     QLocalSocket stranger;
     stranger.connectToServer(m_name);
     QVERIFY(stranger.waitForConnected(1000));
-    stranger.write("quit\n");
+    stranger.write(line);
     QVERIFY(stranger.waitForBytesWritten(1000));
     QTest::qWait(200);
     QCOMPARE(raised.count(), 0);
+}
+
+void tst_SingleInstance::tokenGoesWithTheRaise_data()
+{
+    QTest::addColumn<QString>("token");    // the second start's XDG_ACTIVATION_TOKEN
+    QTest::addColumn<QString>("received"); // what the first is told
+
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("a token") << "kwin-4711_TIME123"
+                             << "kwin-4711_TIME123";
+    QTest::newRow("a blank in it") << "a b" << QString();
+    QTest::newRow("a control character") << "a\tb" << QString();
+    QTest::newRow("longer than any token") << QString(2000, QLatin1Char('a')) << QString();
+}
+
+// A raise the first cannot use is still a raise.
+void tst_SingleInstance::tokenGoesWithTheRaise()
+{
+    QFETCH(QString, token);
+    QFETCH(QString, received);
+
+    SingleInstance first(m_name);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    QCOMPARE(first.claim(1000), SingleInstance::Claim::First);
+    SingleInstance second(m_name);
+    QCOMPARE(second.claim(1000, token), SingleInstance::Claim::HandedOver);
+    QTRY_COMPARE(raised.count(), 1);
+    QCOMPARE(raised.at(0).at(0).toString(), received);
 }
 
 void tst_SingleInstance::noFolderGoesOnAlone()

@@ -7,6 +7,8 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -74,6 +76,8 @@ void DBusNotifier::busReady()
                 SLOT(actionInvoked(uint, QString)));
     bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(notificationClosed(uint, uint)));
+    bus.connect(QString(), path, interface, QStringLiteral("ActivationToken"), this,
+                SLOT(activationTokenGiven(uint, QString)));
     if (m_wanted && !m_sent) {
         send();
     }
@@ -115,9 +119,15 @@ void DBusNotifier::answered(QDBusPendingCallWatcher *call)
 
 void DBusNotifier::actionInvoked(uint id, const QString &key)
 {
+    const QString token = std::exchange(m_activationToken, QString());
     if (id != 0 && id == m_id) {
-        reportAction(key);
+        reportAction(key, token);
     }
+}
+
+void DBusNotifier::activationTokenGiven(uint id, const QString &token)
+{
+    m_activationToken = id != 0 && id == m_id ? token : QString();
 }
 
 void DBusNotifier::notificationClosed(uint id, uint)

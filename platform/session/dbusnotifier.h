@@ -29,6 +29,7 @@ private slots:
     void busReady();
     void answered(QDBusPendingCallWatcher *call);
     void actionInvoked(uint id, const QString &key);
+    void activationTokenGiven(uint id, const QString &token);
     void notificationClosed(uint id, uint reason);
 
 private:
@@ -44,4 +45,6 @@ private:
     Notification m_notification;
     // The service's number for the notification on the screen; 0 while none is known.
     uint m_id = 0;
+    // Told just before the action it goes with.
+    QString m_activationToken;
 };

@@ -50,14 +50,21 @@ public:
         m_actionHandler = std::move(handler);
     }
 
+    // While an action is told: the token the desktop gave with it for bringing a window to the
+    // front (Wayland's xdg-activation), or empty.
+    QString activationToken() const { return m_activationToken; }
+
 protected:
-    void reportAction(const QString &key)
+    void reportAction(const QString &key, const QString &activationToken = {})
     {
+        m_activationToken = activationToken;
         if (m_actionHandler) {
             m_actionHandler(key);
         }
+        m_activationToken.clear();
     }
 
 private:
     std::function<void(const QString &)> m_actionHandler;
+    QString m_activationToken;
 };

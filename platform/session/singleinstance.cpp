@@ -4,9 +4,45 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-const QByteArray raiseMessage = QByteArrayLiteral("raise\n");
+const QByteArray raiseWord = QByteArrayLiteral("raise");
+// Tokens are short opaque words; the bound keeps a stranger from filling the memory.
+constexpr qsizetype maxTokenBytes = 1024;
+constexpr qsizetype maxMessageBytes = 5 + 1 + maxTokenBytes + 1;
+
+// Printable ASCII without blanks: what goes on into the environment and to the compositor.
+bool isUsableToken(QByteArrayView token)
+{
+    return token.size() <= maxTokenBytes
+           && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+QByteArray raiseMessage(const QString &activationToken)
+{
+    const QByteArray token = activationToken.toUtf8();
+    return isUsableToken(token) && !token.isEmpty() ? raiseWord + ' ' + token + '\n'
+                                                    : raiseWord + '\n';
+}
+
+// The token of a raise message, empty for one without; none for any other line.
+std::optional<QString> raiseToken(const QByteArray &line)
+{
+    if (line == raiseWord + '\n') {
+        return QString();
+    }
+    if (!line.startsWith(raiseWord + ' ') || !line.endsWith('\n')) {
+        return std::nullopt;
+    }
+    const QByteArrayView token = QByteArrayView(line).sliced(raiseWord.size() + 1).chopped(1);
+    if (token.isEmpty() || !isUsableToken(token)) {
+        return std::nullopt;
+    }
+    return QString::fromLatin1(token);
+}
 
 } // namespace
 
@@ -30,23 +66,24 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent) : QObject(p
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const QString &name, int deadlineMsecs)
+bool SingleInstance::handOver(const QString &name, int deadlineMsecs,
+                              const QString &activationToken)
 {
     QLocalSocket first;
     first.connectToServer(name, QIODevice::WriteOnly);
     if (!first.waitForConnected(deadlineMsecs)) {
         return false;
     }
-    first.write(raiseMessage);
+    first.write(raiseMessage(activationToken));
     first.waitForBytesWritten(deadlineMsecs);
     first.disconnectFromServer();
     return true;
 }
 
-SingleInstance::Claim SingleInstance::claim(int deadlineMsecs)
+SingleInstance::Claim SingleInstance::claim(int deadlineMsecs, const QString &activationToken)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (handOver(m_name, deadlineMsecs)) {
+        if (handOver(m_name, deadlineMsecs, activationToken)) {
             return Claim::HandedOver;
         }
         auto *server = new QLocalServer(this);
@@ -79,10 +116,12 @@ void SingleInstance::takeConnection()
     while (QLocalSocket *later = m_server->nextPendingConnection()) {
         connect(later, &QLocalSocket::disconnected, later, &QObject::deleteLater);
         connect(later, &QLocalSocket::readyRead, this, [this, later] {
-            if (later->canReadLine() && later->readLine() == raiseMessage) {
-                emit raiseRequested();
+            if (later->canReadLine()) {
+                if (const auto token = raiseToken(later->readLine(maxMessageBytes + 1))) {
+                    emit raiseRequested(*token);
+                }
             }
-            if (later->bytesAvailable() > raiseMessage.size()) {
+            if (later->bytesAvailable() > maxMessageBytes) {
                 later->abort();
             }
         });

@@ -26,16 +26,18 @@ public:
         Alone,      // nothing can listen there (no such folder): go on without
     };
     // Blocks only while a Korvel that has the name takes the message, and never longer than
-    // the deadline; before the event loop runs.
-    Claim claim(int deadlineMsecs);
+    // the deadline; before the event loop runs. The token is the one the desktop gave this
+    // start for bringing a window to the front (XDG_ACTIVATION_TOKEN), handed over with it.
+    Claim claim(int deadlineMsecs, const QString &activationToken = {});
 
     // Only the asking: whether a Korvel listens at the name and was asked to raise its window.
     // Needs no application object, so a second start can end before it touches anything.
-    static bool handOver(const QString &name, int deadlineMsecs);
+    static bool handOver(const QString &name, int deadlineMsecs,
+                         const QString &activationToken = {});
 
 signals:
-    // A later start asked for the window.
-    void raiseRequested();
+    // A later start asked for the window; with its token, where it had a usable one.
+    void raiseRequested(const QString &activationToken);
 
 private:
     void takeConnection();

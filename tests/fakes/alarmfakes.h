@@ -191,7 +191,10 @@ public:
         current = notification;
     }
     void close() override { current.reset(); }
-    void choose(const QString &key) { reportAction(key); }
+    void choose(const QString &key, const QString &activationToken = {})
+    {
+        reportAction(key, activationToken);
+    }
 
     // The keys of the actions the one on the screen offers.
     QStringList actionKeys() const
