@@ -254,10 +254,23 @@ void tst_SoundStreams::quietStream()
         launch(script(QStringLiteral("player"), QStringLiteral("exec mpg123 -q -o pulse \"$1\"")),
                song(QStringLiteral("long.mp3"), 30)));
     QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 5000);
-    const std::optional<PlaybackStream> stream = playersStream();
-    QVERIFY(stream);
-    command.insert(1, QString::number(stream->index));
-    QVERIFY(run(QStringLiteral("pactl"), command));
+    // mpg123 may first open a stream that only tries the server, and that one can be gone
+    // before pactl reaches it on a busy machine: the stream quietened is one that stays.
+    const auto quietened = [this, &command] {
+        const std::optional<PlaybackStream> stream = playersStream();
+        if (!stream) {
+            return false;
+        }
+        QStringList words = command;
+        words.insert(1, QString::number(stream->index));
+        if (!run(QStringLiteral("pactl"), words)) {
+            return false;
+        }
+        QTest::qWait(300);
+        const std::optional<PlaybackStream> after = playersStream();
+        return after && after->index == stream->index;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(quietened(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Quiet, 3000);
     QElapsedTimer quiet;
     quiet.start();
