@@ -25,6 +25,18 @@ def keys(screen, *names):
     screen.run("xdotool", "key", "--delay", "60", *names)
 
 
+def choose_from_menu(screen, pid, opener, item):
+    """Opens a menu by its key and picks an item by its key once the menu shows: a key typed
+    before the menu has the keyboard, as on a busy machine, goes to the window behind it."""
+    before = set(screen.windows(pid))
+    keys(screen, opener)
+    menu = wait_until(f"the menu of {opener}",
+                      lambda: [w for w in screen.windows(pid) if w not in before], interval=0.05)
+    keys(screen, item)
+    wait_until(f"the menu of {opener} closes",
+               lambda: not set(menu) & set(screen.windows(pid)), interval=0.05)
+
+
 def give_focus(screen, window):
     """What a window manager does for a new window; the user's hands stay on the keyboard."""
     screen.run("xdotool", "windowfocus", "--sync", str(window))
@@ -56,7 +68,7 @@ def check_named(reader, frame):
 def set_player_path(screen, reader, korvel, player, program_folder):
     pid = korvel.process.pid
     known = set(screen.windows(pid))
-    keys(screen, "alt+s", "p")
+    choose_from_menu(screen, pid, "alt+s", "p")
     dialog = reader.frame("MP3 Player path...")
     box = reader.wait_find(dialog, "text", "Path of your MP3 Player")
     check(reader.labelled_by(box) == ["Path of your MP3 Player"],
@@ -119,7 +131,7 @@ def run(program_build):
 
         set_player_path(screen, reader, korvel, player, folder)
         known = set(screen.windows(pid))
-        keys(screen, "alt+f", "l")
+        choose_from_menu(screen, pid, "alt+f", "l")
         choose_file(screen, pid, known, song, korvel.window)
         reader.wait_find(frame, "text", "The Wake up Song",
                          lambda node: reader.text(node) == "Morning Song")
@@ -135,7 +147,7 @@ def run(program_build):
         wake = wait_until("a wake-up time from In 1 Hour",
                           lambda: re.fullmatch(r"\d\d:\d\d", reader.text(wake_box) or "")
                           and reader.text(wake_box), interval=0.1)
-        keys(screen, "alt+f", "s")
+        choose_from_menu(screen, pid, "alt+f", "s")
         reader.wait_name(indicator, f"Alarm set for {wake}", "the indicator after arming")
         log(f"armed with the keyboard alone for {wake}")
 
@@ -167,7 +179,7 @@ def run(program_build):
         log(f"announced by the indicator: {said}")
         log("accessible tree after the alarm rang:\n" + reader.dump(frame))
 
-        keys(screen, "alt+f", "q")
+        choose_from_menu(screen, pid, "alt+f", "q")
         status = korvel.process.wait(timeout=60)
         check(status == 0, f"Korvel exited with status {status}")
         log("PASS")
