@@ -68,8 +68,8 @@ Q_DECLARE_METATYPE(Notification)
 
 namespace {
 
-// A notification service that gives a window token with its actions, as the desktop
-// notification specification's ActivationToken does and dunst does not: Notify answers 7.
+// A notification service that sends an ActivationToken signal before each action, as newer
+// desktops' services do and dunst does not: Notify answers 7.
 class TokenGivingService : public QDBusVirtualObject
 {
 public:

@@ -114,7 +114,6 @@ void AccessibilityRelay::ask()
     }
     QDBusConnection bus = m_bus->connection();
     m_pending = 2;
-    m_addressKnown = false;
     m_service = {};
     auto *address = new QDBusPendingCallWatcher(
         bus.asyncCall(serviceCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
@@ -133,9 +132,8 @@ void AccessibilityRelay::addressAnswered(QDBusPendingCallWatcher *call)
 {
     call->deleteLater();
     const QDBusPendingReply<QString> reply = *call;
-    if (reply.isValid() && !reply.value().isEmpty()) {
+    if (reply.isValid()) {
         m_service.address = reply.value();
-        m_addressKnown = true;
     }
     if (--m_pending == 0) {
         standIn();
@@ -161,7 +159,7 @@ void AccessibilityRelay::statusAnswered(QDBusPendingCallWatcher *call)
 void AccessibilityRelay::standIn()
 {
     // No service yet: a later one is asked when it takes its name.
-    if (!m_addressKnown || !m_qtBus.isConnected()) {
+    if (m_service.address.isEmpty() || !m_qtBus.isConnected()) {
         return;
     }
     if (!m_qtBus.registerObject(a11yPath, m_stand, QDBusConnection::ExportAdaptors)) {

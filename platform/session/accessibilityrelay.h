@@ -57,6 +57,5 @@ private:
     QObject *m_stand;
     AccessibilityService m_service;
     int m_pending = 0;
-    bool m_addressKnown = false;
     bool m_standing = false;
 };

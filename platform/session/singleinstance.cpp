@@ -12,7 +12,7 @@ namespace {
 const QByteArray raiseWord = QByteArrayLiteral("raise");
 // Tokens are short opaque words; the bound keeps a stranger from filling the memory.
 constexpr qsizetype maxTokenBytes = 1024;
-constexpr qsizetype maxMessageBytes = 5 + 1 + maxTokenBytes + 1;
+const qsizetype maxMessageBytes = raiseWord.size() + 1 + maxTokenBytes + 1;
 
 // Printable ASCII without blanks: what goes on into the environment and to the compositor.
 bool isUsableToken(QByteArrayView token)
