@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/session/notifier.h"
+#include "ports/notifier.h"
 
 #include <QObject>
 

@@ -8,10 +8,10 @@
 #include "waketimer.h"
 #include "wakeup.h"
 
-#include "platform/clock.h"
-#include "platform/process/launcher.h"
-#include "platform/session/sleepinhibitor.h"
-#include "platform/sound/alarmtone.h"
+#include "ports/alarmtone.h"
+#include "ports/clock.h"
+#include "ports/launcher.h"
+#include "ports/sleepinhibitor.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

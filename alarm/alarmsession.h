@@ -6,7 +6,7 @@
 #include "ringschedule.h"
 #include "songstream.h"
 
-#include "platform/process/wakealarm.h"
+#include "ports/wakealarm.h"
 
 #include <QDateTime>
 #include <QList>

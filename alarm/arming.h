@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/process/launcher.h"
+#include "ports/launcher.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "volumestate.h"
 
-#include "platform/sound/volume.h"
+#include "ports/volume.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound/volume.h"
+#include "ports/volume.h"
 #include "volumestate.h"
 
 #include <QList>

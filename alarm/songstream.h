@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound/soundstreams.h"
+#include "ports/soundstreams.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "countdown.h"
-#include "platform/process/wakeability.h"
-#include "platform/process/wakealarm.h"
+#include "ports/wakeability.h"
+#include "ports/wakealarm.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
-#include "platform/dialogs/filedialogs.h"
-#include "platform/dialogs/messages.h"
-#include "platform/services.h"
+#include "app/dialogs/filedialogs.h"
+#include "app/dialogs/messages.h"
+#include "app/services.h"
 
 #include <QLocale>
 #include <QMainWindow>

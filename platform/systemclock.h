@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "ports/clock.h"
 #include "timetext.h"
 
 // The machine's local clock, with the time text in the format of the locale that LC_ALL,

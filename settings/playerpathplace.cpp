@@ -2,7 +2,7 @@
 
 #include "playerpathfile.h"
 
-#include "platform/process/programfolder.h"
+#include "ports/programfolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,3 +12,7 @@ add_test(NAME scripts_verdict COMMAND bash ${KORVEL_VERDICT_TEST} ${PROJECT_SOUR
 add_test(NAME scripts_jobs COMMAND bash ${KORVEL_JOBS_TEST} ${PROJECT_SOURCE_DIR}/scripts)
 set_tests_properties(scripts_packages scripts_skips scripts_verdict scripts_jobs PROPERTIES
                      ENVIRONMENT "${KORVEL_TEST_ENVIRONMENT}" TIMEOUT 60)
+
+# No #include runs up a layer or across to one beside it.
+add_test(NAME layers COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/layers_test.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(layers PROPERTIES TIMEOUT 60)

@@ -1,7 +1,7 @@
 #include "fakes/fakes.h"
 
 #include "app/Unit1.h"
-#include "settings/Unit2.h"
+#include "app/Unit2.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

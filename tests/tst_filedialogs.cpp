@@ -1,6 +1,6 @@
 #include "alarm/songtitle.h"
-#include "platform/dialogs/qtfiledialogs.h"
-#include "settings/Unit2.h"
+#include "app/Unit2.h"
+#include "app/dialogs/qtfiledialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

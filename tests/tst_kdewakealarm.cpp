@@ -1,6 +1,7 @@
 #include "fakes/fakes.h"
 #include "fakes/privatebus.h"
 
+#include "platform/choosingwakealarm.h"
 #include "platform/session/kdewakealarm.h"
 
 #include <QDBusConnection>

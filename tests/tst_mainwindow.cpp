@@ -7,8 +7,8 @@
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "app/menubarstyle.h"
-#include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "platform/dialogs/messageboxes.h"
+#include "app/dialogs/messageboxes.h"
 
 #include <QApplication>
 #include <QScreen>

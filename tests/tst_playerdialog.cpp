@@ -1,9 +1,9 @@
 #include "fakes/fakes.h"
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "fakes/filefaults.h"
 #include "fakes/testfiles.h"
-#include "settings/Unit2.h"
 #include "settings/playerpathfile.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "fakes/fakes.h"
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "fakes/filefaults.h"
 #include "fakes/testfiles.h"
-#include "platform/process/programfolder.h"
-#include "settings/Unit2.h"
+#include "platform/process/executablefolder.h"
 #include "settings/playerpathfile.h"
 #include "settings/playerpathplace.h"
 

@@ -4,7 +4,7 @@
 #include "alarm/keptalarm.h"
 #include "alarm/repeat.h"
 #include "app/Unit1.h"
-#include "settings/Unit2.h"
+#include "app/Unit2.h"
 
 #include <QAction>
 #include <QApplication>

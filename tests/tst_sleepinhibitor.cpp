@@ -3,6 +3,7 @@
 #include "fakes/privatebus.h"
 
 #include "app/Unit1.h"
+#include "platform/session/busaddress.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/sparebus.h"

@@ -4,7 +4,7 @@
 
 #include "banner.h"
 
-#include "platform/dialogs/look.h"
+#include "app/dialogs/look.h"
 
 #include <QDir>
 #include <QGuiApplication>

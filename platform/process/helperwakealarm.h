@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wakealarm.h"
+#include "ports/wakealarm.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launcher.h"
+#include "ports/launcher.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wakeability.h"
+#include "ports/wakeability.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifier.h"
+#include "ports/notifier.h"
 
 #include <QObject>
 

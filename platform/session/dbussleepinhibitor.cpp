@@ -1,5 +1,6 @@
 #include "dbussleepinhibitor.h"
 
+#include "busaddress.h"
 #include "busgreeting.h"
 
 #include <QAtomicInteger>
@@ -8,11 +9,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QVariantMap>
 
-#include <cctype>
 #include <limits>
 
 namespace {
@@ -38,37 +37,10 @@ QString uniqueConnectionName()
     return QStringLiteral("korvel-sleep-inhibitor-%1").arg(count.fetchAndAddRelaxed(1));
 }
 
-// D-Bus address values keep these bytes as they are and escape every other one.
-QString escapedAddressValue(const QString &value)
-{
-    QString escaped;
-    for (const char byte : value.toUtf8()) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (std::isalnum(c) || QByteArrayView("-_/.\\*").contains(byte)) {
-            escaped += QLatin1Char(byte);
-        } else {
-            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
-        }
-    }
-    return escaped;
-}
-
 const char *const backendProperty = "korvel-backend";
 const char *const generationProperty = "korvel-generation";
 
 } // namespace
-
-QString sessionBusAddress(const QByteArray &environmentAddress, const QString &runtimeFolder)
-{
-    if (!environmentAddress.isEmpty()) {
-        return QString::fromLocal8Bit(environmentAddress);
-    }
-    const QString bus = runtimeFolder + QStringLiteral("/bus");
-    if (runtimeFolder.isEmpty() || !QFileInfo::exists(bus)) {
-        return QString();
-    }
-    return QStringLiteral("unix:path=") + escapedAddressValue(bus);
-}
 
 DBusSleepInhibitor::DBusSleepInhibitor(const QString &busAddress, int deadlineMsecs,
                                        QObject *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sleepinhibitor.h"
+#include "ports/sleepinhibitor.h"
 
 #include <QObject>
 #include <QTimer>
@@ -69,7 +69,3 @@ private:
     QString m_reason;
     std::optional<Hold> m_hold;
 };
-
-// The session bus's address as libdbus finds it, without starting a bus: the environment's, or
-// the user's bus in the runtime folder; empty when there is none.
-QString sessionBusAddress(const QByteArray &environmentAddress, const QString &runtimeFolder);

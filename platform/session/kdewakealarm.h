@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/process/wakealarm.h"
+#include "ports/wakealarm.h"
 
 #include <QObject>
 #include <QString>
@@ -61,26 +61,4 @@ private:
     bool m_wanted = false;
     qint64 m_due = 0;
     std::optional<uint> m_cookie;
-};
-
-// Wakes the computer through the desktop's power manager where one answers, and through the
-// wake helper where none does, for the same time; both are let go on release.
-class ChoosingWakeAlarm : public WakeAlarm
-{
-    Q_OBJECT
-
-public:
-    ChoosingWakeAlarm(KdeWakeAlarm &session, WakeAlarm &helper, QObject *parent = nullptr);
-
-    void arm(qint64 dueSecsSinceEpoch) override;
-    void release() override;
-
-private:
-    void follow();
-
-    KdeWakeAlarm &m_session;
-    WakeAlarm &m_helper;
-    qint64 m_due = 0;
-    bool m_armed = false;
-    bool m_helperChosen = false;
 };

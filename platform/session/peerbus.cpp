@@ -1,7 +1,7 @@
 #include "peerbus.h"
 
+#include "busaddress.h"
 #include "busgreeting.h"
-#include "dbussleepinhibitor.h"
 
 #include <QAtomicInteger>
 #include <QDBusMessage>

@@ -2,7 +2,7 @@
 
 #include "busgreeting.h"
 
-#include "dbussleepinhibitor.h"
+#include "busaddress.h"
 #include "sparebus.h"
 
 #include <QDBusConnection>

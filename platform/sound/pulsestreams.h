@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soundstreams.h"
+#include "ports/soundstreams.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarmtone.h"
+#include "ports/alarmtone.h"
 
 #include <QObject>
 #include <QTimer>

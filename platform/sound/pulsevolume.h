@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ports/volume.h"
 #include "pulseconnection.h"
-#include "volume.h"
 
 #include <QObject>
 

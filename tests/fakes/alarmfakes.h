@@ -4,14 +4,14 @@
 #include "fakevolume.h"
 
 #include "alarm/alarmsession.h"
-#include "platform/clock.h"
-#include "platform/process/launcher.h"
-#include "platform/process/wakeability.h"
-#include "platform/process/wakealarm.h"
-#include "platform/session/notifier.h"
-#include "platform/session/sleepinhibitor.h"
-#include "platform/sound/alarmtone.h"
 #include "platform/timetext.h"
+#include "ports/alarmtone.h"
+#include "ports/clock.h"
+#include "ports/launcher.h"
+#include "ports/notifier.h"
+#include "ports/sleepinhibitor.h"
+#include "ports/wakeability.h"
+#include "ports/wakealarm.h"
 
 #include <QList>
 #include <QMap>

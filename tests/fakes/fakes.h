@@ -2,11 +2,11 @@
 
 #include "alarmfakes.h"
 
-#include "platform/dialogs/filedialogs.h"
-#include "platform/dialogs/messages.h"
-#include "platform/dialogs/modal.h"
-#include "platform/process/programfolder.h"
-#include "platform/services.h"
+#include "app/dialogs/filedialogs.h"
+#include "app/dialogs/messages.h"
+#include "app/dialogs/modal.h"
+#include "app/services.h"
+#include "ports/programfolder.h"
 
 #include <QDialog>
 #include <QList>

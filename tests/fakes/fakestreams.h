@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound/soundstreams.h"
+#include "ports/soundstreams.h"
 
 // The server's streams as a test sets them; each set() is an event from the server.
 class FakeSoundStreams : public SoundStreams

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/dialogs/filedialogs.h"
-#include "platform/dialogs/messages.h"
-#include "platform/services.h"
-#include "playerpathfile.h"
+#include "app/dialogs/filedialogs.h"
+#include "app/dialogs/messages.h"
+#include "app/services.h"
+#include "settings/playerpathfile.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "programfolder.h"
+#include "executablefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

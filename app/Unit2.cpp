@@ -1,13 +1,13 @@
 #include "Unit2.h"
 
-#include "playerpathfile.h"
-#include "playerpathplace.h"
+#include "settings/playerpathfile.h"
+#include "settings/playerpathplace.h"
 
 #include "files/atomicfile.h"
 
-#include "platform/dialogs/look.h"
-#include "platform/dialogs/messages.h"
-#include "platform/process/programfolder.h"
+#include "app/dialogs/look.h"
+#include "app/dialogs/messages.h"
+#include "ports/programfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
