@@ -242,3 +242,21 @@ AlarmCommandParse parseAlarmCommand(const QStringList &arguments, const QLocale 
     parse.command = alarm;
     return parse;
 }
+
+QString alarmListLine(const Alarm &alarm, const QLocale &locale, const ClockFace &face)
+{
+    const auto oneField = [](QString text) {
+        for (QChar &c : text) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                c = QLatin1Char(' ');
+            }
+        }
+        return text;
+    };
+    const std::optional<WakeMinute> wake = wakeMinute(alarm.wakeTime, face);
+    return QStringList{
+        QString::number(alarm.number), wake ? twentyFourHourText(*wake) : oneField(alarm.wakeTime),
+        daysWord(alarm.days, locale),  alarm.on ? QStringLiteral("on") : QStringLiteral("off"),
+        oneField(alarm.label),         oneField(alarm.song)}
+        .join(QLatin1Char('\t'));
+}

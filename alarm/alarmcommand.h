@@ -62,3 +62,10 @@ std::optional<RepeatDays> daysOfWord(const QString &word, const QLocale &locale)
 // The wake-up time on 24 hours ("19:30"), as --list-alarms prints it; a time without AM or PM
 // on a 12-hour dial rings twice a day and prints as its morning.
 QString twentyFourHourText(const WakeMinute &wake);
+
+struct Alarm;
+
+// One line of --list-alarms: number, time on 24 hours, days, "on" or "off", name and song path,
+// separated by tabs; a tab or line break in the name or path is printed as a blank, so that
+// each alarm stays one line of six fields.
+QString alarmListLine(const Alarm &alarm, const QLocale &locale, const ClockFace &face);

@@ -51,6 +51,8 @@ private slots:
     void refusesWithOneLine();
     void daysWordsRoundTrip_data();
     void daysWordsRoundTrip();
+    void listLinesKeepSixFields_data();
+    void listLinesKeepSixFields();
 };
 
 void tst_AlarmSet::ringTogetherOverMinutesAndDays_data()
@@ -306,6 +308,35 @@ void tst_AlarmSet::daysWordsRoundTrip()
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     QCOMPARE(daysOfWord(word, english), std::optional<Days>(days));
     QCOMPARE(daysWord(days, english), written);
+}
+
+void tst_AlarmSet::listLinesKeepSixFields_data()
+{
+    QTest::addColumn<Alarm>("alarm");
+    QTest::addColumn<ClockFace>("face");
+    QTest::addColumn<QString>("line");
+
+    Alarm work = alarm(1, "06:30", weekdays, onMonday(6, 30));
+    work.label = QStringLiteral("Work");
+    work.song = QStringLiteral("/music/Sunrise.flac");
+    QTest::newRow("on, with a name and song")
+        << work << twentyFour << "1\t06:30\tweekdays\ton\tWork\t/music/Sunrise.flac";
+    QTest::newRow("off, evening on a 12-hour clock")
+        << alarm(7, "07:05 PM", {Qt::Saturday}, {}, false) << twelve << "7\t19:05\tsat\toff\t\t";
+    Alarm awkward = alarm(2, "07:00", {});
+    awkward.label = QStringLiteral("a\tb\nc");
+    awkward.song = QStringLiteral("/x\ty.mp3");
+    QTest::newRow("tabs and line breaks in the fields")
+        << awkward << twentyFour << "2\t07:00\tonce\ton\ta b c\t/x y.mp3";
+}
+
+void tst_AlarmSet::listLinesKeepSixFields()
+{
+    QFETCH(Alarm, alarm);
+    QFETCH(ClockFace, face);
+    QFETCH(QString, line);
+
+    QCOMPARE(alarmListLine(alarm, QLocale(QLocale::English, QLocale::UnitedKingdom), face), line);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSet)
