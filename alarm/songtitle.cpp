@@ -1,10 +1,34 @@
 #include "songtitle.h"
 
+namespace {
+
+// An extension is a dot and up to five letters or digits at the end; "Mr. Brightside" has none.
+qsizetype extensionStart(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || name.size() - dot - 1 < 1 || name.size() - dot - 1 > 5) {
+        return -1;
+    }
+    for (qsizetype i = dot + 1; i < name.size(); ++i) {
+        if (!name.at(i).isLetterOrNumber()) {
+            return -1;
+        }
+    }
+    return dot;
+}
+
+} // namespace
+
 QString songTitle(const QString &fileName)
 {
     const qsizetype folderEnd =
         std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype start = folderEnd + 1;
-    const qsizetype length = fileName.size() - start - 4;
-    return length > 0 ? fileName.mid(start, length) : QString();
+    const QString name = fileName.mid(folderEnd + 1);
+    const qsizetype extension = extensionStart(name);
+    if (extension >= 0) {
+        return name.left(extension);
+    }
+    // Without an extension the name loses its last four characters, as the no-song name's
+    // blanks expect.
+    return name.size() > 4 ? name.left(name.size() - 4) : QString();
 }

@@ -13,6 +13,6 @@ inline const QString songFilter = QStringLiteral(
     "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|"
     "All files (*)|*");
 
-// The file name without its folder and its last four characters, taken to be a dot and
-// a three-letter extension.
+// The file name without its folder and its extension ("Sunrise.flac" is "Sunrise"); a name
+// without one loses its last four characters.
 QString songTitle(const QString &fileName);

@@ -20,12 +20,22 @@ void tst_SongTitle::titleOfFileName_data()
                                                        << "Morning Song";
     QTest::newRow("Windows drive root") << "D:\\Track01.cda"
                                         << "Track01";
-    QTest::newRow("five-letter extension loses four") << "C:\\x\\tune.flac"
-                                                      << "tune.";
+    QTest::newRow("four-letter extension goes whole") << "C:\\x\\tune.flac"
+                                                      << "tune";
+    QTest::newRow("five-letter extension goes whole") << "/music/Sunrise.mpeg4"
+                                                      << "Sunrise";
+    QTest::newRow("one-letter extension goes whole") << "/music/Sunrise.a"
+                                                     << "Sunrise";
+    QTest::newRow("only the last extension goes") << "/music/Live.2019.opus"
+                                                  << "Live.2019";
+    QTest::newRow("a dot in the title is no extension") << "/music/Mr. Brightside"
+                                                        << "Mr. Bright";
+    QTest::newRow("six letters are no extension") << "/music/Sunrise.abcdef"
+                                                  << "Sunrise.ab";
     QTest::newRow("Linux folder") << "/home/anna/Music/Morning Song.mp3"
                                   << "Morning Song";
-    QTest::newRow("Linux, two-letter extension loses four") << "/media/cd/Track1.cd"
-                                                            << "Track";
+    QTest::newRow("Linux, two-letter extension goes whole") << "/media/cd/Track1.cd"
+                                                            << "Track1";
     QTest::newRow("non-ASCII letters") << "/home/jürgen/Musik/Grüße an Zoë.mp2"
                                        << "Grüße an Zoë";
     QTest::newRow("no-song name keeps one blank") << noSongFileName << "No song was choosen ";
@@ -40,7 +50,7 @@ void tst_SongTitle::titleOfFileName_data()
     QTest::newRow("name of four characters") << "/music/.mp3"
                                              << "";
     QTest::newRow("name of three characters") << "/music/a.b"
-                                              << "";
+                                              << "a";
     QTest::newRow("name of one character") << "C:\\a"
                                            << "";
     QTest::newRow("folder only") << "/music/"
