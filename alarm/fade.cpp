@@ -90,6 +90,9 @@ void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> 
     m_held = false;
     m_cannotKeep = std::move(cannotKeep);
     m_toldCannotKeep = false;
+    if (m_keeper) {
+        m_keeper->keep(m_saved, m_korvel);
+    }
 }
 
 void UserVolumes::guardWith(OwedVolumesKeeper *keeper)

@@ -1,10 +1,12 @@
 #include "guardian/protocol.h"
+#include "platform/process/guardianclient.h"
 #include "pulse/soundserver.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -94,15 +96,22 @@ pid_t spawn(const std::vector<std::string> &command, int fd, int at)
     return failed == 0 ? pid : -1;
 }
 
-// Waits up to `msecs` for the process to end; its status, or -1 while it runs on.
+constexpr int reapedByClient = -2;
+
+// Waits up to `msecs` for the process to end; its status, -1 while it runs on, or
+// reapedByClient.
 int ended(pid_t pid, int msecs)
 {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        const pid_t waited = waitpid(pid, &status, WNOHANG);
+        if (waited == pid) {
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (waited < 0 && errno == ECHILD) {
+            return reapedByClient;
         }
         if (timer.elapsed() > msecs) {
             return -1;
@@ -123,6 +132,8 @@ private slots:
     void givesBackAtKorvelsEnd_data();
     void givesBackAtKorvelsEnd();
     void startedAlone();
+    void clientsListComesBack_data();
+    void clientsListComesBack();
 };
 
 void tst_Guardian::givesBackAtKorvelsEnd_data()
@@ -215,6 +226,64 @@ void tst_Guardian::startedAlone()
         ::close(ends[0]);
         ::close(ends[1]);
     }
+}
+
+// Korvel's side: the lists of the client reach the guardian, which gives the last back once the
+// client lets go of it, as the kernel does when Korvel ends.
+void tst_Guardian::clientsListComesBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("givenBack");
+    QTest::newRow("at Korvel's silence") << "silence" << true;
+    QTest::newRow("at the fade's level") << "fade" << true;
+    QTest::newRow("a guardian killed, and another started") << "killed" << true;
+    QTest::newRow("nothing owed since") << "settled" << false;
+    QTest::newRow("no guardian program") << "missing" << false;
+}
+
+void tst_Guardian::clientsListComesBack()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, givenBack);
+    const bool fade = how == QLatin1String("fade");
+    const QList<Sink> korvels{{"stereo", fade ? 13107U : 0U, false}, {"mono", 0, false}};
+    const QList<Sink> users{{"stereo", 22938, true}, {"mono", 36045, false}};
+    for (const Sink &sink : korvels) {
+        QVERIFY(setSink(sink));
+    }
+    const QList<DeviceSettings> owed{{"stereo", {22938, 22938}, true}, {"mono", {36045}, false}};
+    const KorvelLevelsByName levels =
+        fade ? KorvelLevelsByName{{"stereo", {12336, 13107}}} : KorvelLevelsByName{};
+    pid_t guardian = 0;
+    {
+        GuardianClient client(how == QLatin1String("missing")
+                                  ? QStringLiteral(KORVEL_GUARDIAN ".missing")
+                                  : QStringLiteral(KORVEL_GUARDIAN));
+        client.keep(owed, levels);
+        guardian = client.guardianId();
+        QCOMPARE(guardian > 0, how != QLatin1String("missing"));
+        if (how == QLatin1String("killed")) {
+            QCOMPARE(::kill(guardian, SIGKILL), 0);
+            QCOMPARE(ended(guardian, 5000), 128 + SIGKILL);
+            client.keep(owed, levels);
+            QVERIFY(client.guardianId() > 0);
+            QVERIFY(client.guardianId() != guardian);
+            guardian = client.guardianId();
+        }
+        if (how == QLatin1String("settled")) {
+            client.keep({}, {});
+        }
+        if (guardian > 0) {
+            QCOMPARE(ended(guardian, 300), -1);
+        }
+    }
+    if (guardian > 0) {
+        // The client reaps a guardian that has already ended as it lets go.
+        const int status = ended(guardian, 5000);
+        QVERIFY2(status == guardianprotocol::gaveBack || status == reapedByClient,
+                 qPrintable(QString::number(status)));
+    }
+    QCOMPARE(mismatches(givenBack ? users : korvels), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_Guardian)

@@ -19,6 +19,13 @@
 
 extern char **environ;
 
+namespace {
+
+// Far more than the lists of a whole fade.
+constexpr std::size_t maxUnsentBytes = 64 * 1024;
+
+} // namespace
+
 GuardianClient::GuardianClient(const QString &guardianPath) : m_path(guardianPath) {}
 
 GuardianClient::~GuardianClient()
@@ -40,6 +47,12 @@ void GuardianClient::keep(const QList<DeviceSettings> &owed, const KorvelLevelsB
         list.push_back(std::move(entry));
     }
     const std::string text = guardianprotocol::listText(list);
+    // A guardian that has stopped reading cannot be let go, which would give the volumes back
+    // while Korvel still holds them: it is ended, and a new one takes the list.
+    if (m_writeEnd >= 0 && m_unsent.size() > maxUnsentBytes) {
+        ::kill(m_pid, SIGKILL);
+        letGo();
+    }
     // One new guardian for one that has gone since the last list.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (m_writeEnd < 0 && (list.empty() || !start())) {
