@@ -74,7 +74,6 @@ public:
     void forgetOnceSet(DeviceVolume &volume);
 
     const QList<DeviceSettings> &owed() const { return m_saved; }
-    const KorvelLevelsByName &korvelLevels() const { return m_korvel; }
 
 private:
     void giveBackNow(DeviceVolume &volume);
