@@ -327,6 +327,7 @@ void AlarmSession::miss(const QDateTime &now)
 void AlarmSession::fadeTick()
 {
     fadeStage(m_state, m_services.volume);
+    m_userVolumes.followFade(m_state);
     const bool visible = m_follower.visible();
     ++m_playedTicks;
     // A song shorter than the fade plays again until it has been heard whole at the last level.
@@ -458,6 +459,11 @@ void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSe
                                  std::function<void(const QString &)> cannotKeep)
 {
     m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
+}
+
+void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
+{
+    m_userVolumes.guardWith(&keeper);
 }
 
 void AlarmSession::giveVolumesBack()

@@ -143,6 +143,9 @@ public:
                        std::function<void(const QString &)> cannotKeep);
     // Gives back the user's volumes while Korvel's silence is in force.
     void giveVolumesBack();
+
+    // Tells `keeper`, which outlives the session, what is owed, each time that changes.
+    void guardVolumesWith(OwedVolumesKeeper &keeper);
     // Every output at full volume, which the saved volumes then must not undo; those of the
     // outputs that did not take it (a sound server that does not answer) stay owed.
     void setFullVolume();

@@ -90,6 +90,17 @@ void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> 
     m_held = false;
     m_cannotKeep = std::move(cannotKeep);
     m_toldCannotKeep = false;
+    if (m_keeper) {
+        m_keeper->keep(m_saved, m_korvel);
+    }
+}
+
+void UserVolumes::guardWith(OwedVolumesKeeper *keeper)
+{
+    m_keeper = keeper;
+    if (m_keeper) {
+        m_keeper->keep(m_saved, m_korvel);
+    }
 }
 
 void UserVolumes::save(DeviceVolume &volume)
@@ -99,11 +110,12 @@ void UserVolumes::save(DeviceVolume &volume)
     const QList<DeviceSettings> kept = m_stateFile.keptInAnyPlace();
     QList<DeviceSettings> saved;
     for (const DeviceSettings &device : volume.settings()) {
-        if (!atKorvelSilence(device)) {
-            saved << device;
-        } else if (const auto earlier = findDevice(m_saved, device.name);
-                   earlier != m_saved.cend()) {
+        // A fade still owing its device is Korvel's level too, never the user's.
+        if (const auto earlier = findDevice(m_saved, device.name);
+            earlier != m_saved.cend() && atKorvelLevel(device, m_korvel.value(device.name))) {
             saved << *earlier;
+        } else if (!atKorvelSilence(device)) {
+            saved << device;
         } else if (const auto other = findDevice(kept, device.name); other != kept.cend()) {
             saved << *other;
         }
@@ -114,6 +126,8 @@ void UserVolumes::save(DeviceVolume &volume)
         }
     }
     m_saved = saved;
+    m_korvel.clear();
+    m_fading = false;
     m_held = true;
     store();
 }
@@ -125,20 +139,69 @@ bool UserVolumes::muteInForce(const ProgramState &state) const
 
 void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
 {
+    if (m_fading) {
+        giveBackNow(volume);
+        return;
+    }
     if (!m_held) {
         giveBackOwed(volume);
         return;
     }
     if (muteInForce(state)) {
         giveBackNow(volume);
+    } else if (state.FadeArmed && state.FadeActive) {
+        // The ring: the fade starts from Korvel's silence, and the user's levels wait for it.
+        m_held = false;
+        m_fading = true;
     } else {
         forget();
     }
 }
 
+void UserVolumes::followFade(const ProgramState &state)
+{
+    if (!m_fading) {
+        return;
+    }
+    if (!state.FadeActive) {
+        forget();
+        return;
+    }
+    QList<DeviceSettings> owing;
+    KorvelLevelsByName korvel;
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        if (state.FadeByHand.contains(entry.name)) {
+            continue;
+        }
+        const auto left = findDevice(state.FadeLeft, entry.name);
+        KorvelLevels levels = m_korvel.value(entry.name);
+        if (left != state.FadeLeft.cend() && !left->channels.isEmpty()) {
+            const quint32 fadeLevel =
+                *std::max_element(left->channels.begin(), left->channels.end());
+            const bool reached = !entry.muted && !entry.channels.isEmpty()
+                                 && std::all_of(entry.channels.begin(), entry.channels.end(),
+                                                [&](quint32 user) { return user <= fadeLevel; });
+            if (reached) {
+                continue;
+            }
+            // Between the step before, which may not have reached the server yet, and this one.
+            levels = {levels.high, fadeLevel};
+        }
+        owing << entry;
+        if (levels.high > 0) {
+            korvel.insert(entry.name, levels);
+        }
+    }
+    if (owing != m_saved || korvel != m_korvel) {
+        m_saved = owing;
+        m_korvel = korvel;
+        store();
+    }
+}
+
 void UserVolumes::giveBackOwed(DeviceVolume &volume)
 {
-    if (!m_held && !m_saved.isEmpty() && !m_leftForNextStart) {
+    if (!m_held && !m_fading && !m_saved.isEmpty() && !m_leftForNextStart) {
         giveBackNow(volume);
     }
 }
@@ -146,9 +209,13 @@ void UserVolumes::giveBackOwed(DeviceVolume &volume)
 void UserVolumes::giveBackNow(DeviceVolume &volume)
 {
     m_held = false;
+    m_fading = false;
     const QList<DeviceSettings> before = m_saved;
-    m_saved = giveBack(volume, m_saved).owed;
-    if (m_saved != before) {
+    m_saved = giveBack(volume, m_saved, m_korvel).owed;
+    // What stays owed has a device away: it comes back at any level but Korvel's.
+    const bool hadLevels = !m_korvel.isEmpty();
+    m_korvel.clear();
+    if (m_saved != before || hadLevels) {
         store();
     }
 }
@@ -157,7 +224,9 @@ void UserVolumes::forget()
 {
     const bool had = !m_saved.isEmpty() || m_held;
     m_saved.clear();
+    m_korvel.clear();
     m_held = false;
+    m_fading = false;
     if (had) {
         store();
     }
@@ -171,7 +240,7 @@ void UserVolumes::forgetOnceSet(DeviceVolume &volume)
     QList<DeviceSettings> unset;
     for (const DeviceSettings &entry : std::as_const(m_saved)) {
         const auto device = findDevice(current, entry.name);
-        if (device == current.cend() || atKorvelSilence(*device)
+        if (device == current.cend() || atKorvelLevel(*device, m_korvel.value(entry.name))
             || unanswered.contains(entry.name)) {
             unset << entry;
         }
@@ -179,6 +248,7 @@ void UserVolumes::forgetOnceSet(DeviceVolume &volume)
     const bool changed = unset != m_saved;
     m_saved = unset;
     m_held = false;
+    m_fading = false;
     // What the Quit button could not set is the next start's to give back, not this end's.
     m_leftForNextStart = !m_saved.isEmpty();
     if (changed) {
@@ -190,7 +260,10 @@ void UserVolumes::store()
 {
     // The alarm matters more than its safety net: a file that cannot be written is noted and
     // the night goes on.
-    const auto problem = m_stateFile.store(m_saved);
+    if (m_keeper) {
+        m_keeper->keep(m_saved, m_korvel);
+    }
+    const auto problem = m_stateFile.store(m_saved, m_korvel);
     if (!problem) {
         return;
     }

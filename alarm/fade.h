@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/owedvolumes.h"
 #include "ports/volume.h"
 #include "volumestate.h"
 
@@ -27,7 +28,9 @@ void fadeStage(ProgramState &state, DeviceVolume &volume);
 
 // The devices' settings from just before Korvel muted them for an arming, so that the user's
 // sound comes back once that silence is no longer needed. While it holds any, they are also in
-// the state file, for a Korvel that is killed before it can give them back.
+// the state file, for a Korvel that is killed before it can give them back, and with the
+// keeper, which gives them back however Korvel ends. They stay owed through the fade, until it
+// has reached the user's own level on a device.
 class UserVolumes
 {
 public:
@@ -35,6 +38,9 @@ public:
     // `cannotKeep` says, once, that no place can keep it.
     void keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                 std::function<void(const QString &)> cannotKeep = {});
+
+    // Tells `keeper` what is owed from now on, and each time that changes.
+    void guardWith(OwedVolumesKeeper *keeper);
 
     // At the first countdown tick of an arming, before the devices are muted. A device already
     // at Korvel's silence (another Korvel's arming) owes the level that Korvel kept, if any:
@@ -45,9 +51,17 @@ public:
     bool muteInForce(const ProgramState &state) const;
 
     // While Korvel's mute is in force, gives the saved settings back to the devices still at
-    // Korvel's silence. Entries whose device is away stay owed. Once the alarm has fired the
-    // fade owns the volumes, and every entry is dropped. Outside an arming, as giveBackOwed().
+    // Korvel's silence. Entries whose device is away stay owed. At the ring the entries stay
+    // owed through the fade (see followFade); once it runs, gives them back to the devices
+    // still at the fade's level. Outside an arming, as giveBackOwed().
     void restoreIfMuted(const ProgramState &state, DeviceVolume &volume);
+
+    // After each fade step: an entry is settled once the fade has reached the user's own level
+    // on its device (a muted device's never), or the user has turned the device by hand; every
+    // entry once the fade is over. The rest owe the fade's level of this moment.
+    void followFade(const ProgramState &state);
+
+    bool fading() const { return m_fading; }
 
     // Outside an arming: gives back the entries of devices that have returned.
     void giveBackOwed(DeviceVolume &volume);
@@ -66,7 +80,11 @@ private:
     void store();
 
     QList<DeviceSettings> m_saved;
+    // The fade's levels on the devices of the entries; silence for a device not named.
+    KorvelLevelsByName m_korvel;
     bool m_held = false;
+    bool m_fading = false;
+    OwedVolumesKeeper *m_keeper = nullptr;
     // Set by the Quit button when some of its levels are not known to have arrived.
     bool m_leftForNextStart = false;
     VolumeStateFile m_stateFile;

@@ -19,8 +19,10 @@
 namespace {
 
 const QByteArray headerName = QByteArrayLiteral("Korvel owed volumes ");
-constexpr quint32 version = 1;
-const QByteArray header = headerName + QByteArray::number(version);
+// The second version adds the levels Korvel may have left, which the fade needs.
+constexpr quint32 version = 2;
+const QByteArray header = headerName + QByteArray::number(1);
+const QByteArray fadeHeader = headerName + QByteArray::number(version);
 // The sound servers' own limits: 32 channels, and the largest volume they take.
 constexpr qsizetype maxChannels = 32;
 constexpr quint64 maxVolume = 0x7FFFFFFF;
@@ -38,9 +40,8 @@ std::optional<quint32> parseNumber(const QByteArray &field, quint64 max)
     return static_cast<quint32>(value);
 }
 
-std::optional<DeviceSettings> parseLine(const QByteArray &line)
+std::optional<DeviceSettings> parseLine(QList<QByteArray> fields)
 {
-    const QList<QByteArray> fields = line.split(' ');
     if (fields.size() < 3 || fields.size() > 2 + maxChannels) {
         return std::nullopt;
     }
@@ -71,7 +72,7 @@ std::optional<StoredVolumes> unread(const QString &path, const BoundedRead &read
 {
     using Outcome = BoundedRead::Outcome;
     const auto damaged = [](const QString &problem) {
-        return StoredVolumes{StoredVolumes::Kind::Damaged, {}, problem};
+        return StoredVolumes{StoredVolumes::Kind::Damaged, {}, problem, {}};
     };
     switch (read.outcome) {
     case Outcome::Read:
@@ -96,6 +97,22 @@ std::optional<StoredVolumes> unread(const QString &path, const BoundedRead &read
     return damaged(QStringLiteral("too long"));
 }
 
+// A line of the second version: the name, LOW-HIGH, then the first version's fields.
+std::optional<DeviceSettings> parseFadeLine(const QByteArray &line, KorvelLevels &korvel)
+{
+    QList<QByteArray> fields = line.split(' ');
+    const QList<QByteArray> levels =
+        fields.size() > 1 ? fields.at(1).split('-') : QList<QByteArray>();
+    const auto low = levels.size() == 2 ? parseNumber(levels.at(0), maxVolume) : std::nullopt;
+    const auto high = levels.size() == 2 ? parseNumber(levels.at(1), maxVolume) : std::nullopt;
+    if (!low || !high || *low > *high) {
+        return std::nullopt;
+    }
+    korvel = {*low, *high};
+    fields.removeAt(1);
+    return parseLine(fields);
+}
+
 } // namespace
 
 QString volumeStatePath(const QString &stateHome, const QString &home)
@@ -117,11 +134,18 @@ QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
     return places;
 }
 
-QByteArray volumeStateContent(const QList<DeviceSettings> &owed)
+QByteArray volumeStateContent(const QList<DeviceSettings> &owed, const KorvelLevelsByName &korvel)
 {
-    QByteArray content = header + '\n';
+    const bool fading = std::any_of(korvel.begin(), korvel.end(),
+                                    [](const KorvelLevels &levels) { return levels.high > 0; });
+    QByteArray content = (fading ? fadeHeader : header) + '\n';
     for (const DeviceSettings &device : owed) {
-        content += QUrl::toPercentEncoding(device.name) + ' ' + (device.muted ? '1' : '0');
+        content += QUrl::toPercentEncoding(device.name);
+        if (fading) {
+            const KorvelLevels levels = korvel.value(device.name);
+            content += ' ' + QByteArray::number(levels.low) + '-' + QByteArray::number(levels.high);
+        }
+        content += QByteArray(" ") + (device.muted ? '1' : '0');
         for (const quint32 volume : device.channels) {
             content += ' ' + QByteArray::number(volume);
         }
@@ -130,7 +154,8 @@ QByteArray volumeStateContent(const QList<DeviceSettings> &owed)
     return content;
 }
 
-std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
+std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content,
+                                                      KorvelLevelsByName *korvel)
 {
     // A file cut short loses its last line end.
     if (!content.endsWith('\n')) {
@@ -138,18 +163,28 @@ std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content)
     }
     QList<QByteArray> lines = content.split('\n');
     lines.removeLast();
-    if (lines.isEmpty() || lines.first() != header) {
+    if (lines.isEmpty() || (lines.first() != header && lines.first() != fadeHeader)) {
         return std::nullopt;
     }
+    const bool fading = lines.first() == fadeHeader;
     QList<DeviceSettings> owed;
+    KorvelLevelsByName levelsByName;
     QSet<QString> names;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const auto device = parseLine(lines.at(i));
+        KorvelLevels levels;
+        const auto device =
+            fading ? parseFadeLine(lines.at(i), levels) : parseLine(lines.at(i).split(' '));
         if (!device || names.contains(device->name)) {
             return std::nullopt;
         }
         names.insert(device->name);
         owed << *device;
+        if (levels.high > 0) {
+            levelsByName.insert(device->name, levels);
+        }
+    }
+    if (korvel) {
+        *korvel = levelsByName;
     }
     return owed;
 }
@@ -180,7 +215,22 @@ bool atKorvelSilence(const DeviceSettings &device)
                           [](quint32 volume) { return volume == 0; });
 }
 
-GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current)
+bool atKorvelLevel(const DeviceSettings &device, const KorvelLevels &korvel)
+{
+    if (korvel.high == 0) {
+        return atKorvelSilence(device);
+    }
+    // A server may give back a level a little off what it was asked for.
+    constexpr quint32 tolerance = 8;
+    const quint32 floor = korvel.low > tolerance ? korvel.low - tolerance : 0;
+    return !device.muted && !device.channels.isEmpty()
+           && std::all_of(device.channels.begin(), device.channels.end(), [&](quint32 volume) {
+                  return volume >= floor && volume <= korvel.high + tolerance;
+              });
+}
+
+GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current,
+                      const KorvelLevelsByName &korvel)
 {
     GiveBack plan;
     for (const DeviceSettings &entry : owed) {
@@ -189,7 +239,7 @@ GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSetti
             plan.owed << entry;
             continue;
         }
-        if (!atKorvelSilence(*device) || entry.channels.isEmpty()) {
+        if (!atKorvelLevel(*device, korvel.value(entry.name)) || entry.channels.isEmpty()) {
             continue;
         }
         if (entry.channels.size() == device->channels.size()) {
@@ -203,7 +253,8 @@ GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSetti
     return plan;
 }
 
-std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed)
+std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed,
+                                        const KorvelLevelsByName &korvel)
 {
     if (owed.isEmpty()) {
         if (QFileInfo(path).isDir()) {
@@ -217,7 +268,7 @@ std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceS
     }
     try {
         makeFolderOf(path);
-        replaceFileContent(path, volumeStateContent(owed));
+        replaceFileContent(path, volumeStateContent(owed, korvel));
     } catch (const FileError &error) {
         return QString::fromLocal8Bit(error.what());
     }
@@ -232,22 +283,24 @@ StoredVolumes readVolumeState(const QString &path)
     }
     const QByteArray &content = read.content;
     if (isLaterVersion(content)) {
-        return {StoredVolumes::Kind::NotUnderstood, {}, QStringLiteral("not understood")};
+        return {StoredVolumes::Kind::NotUnderstood, {}, QStringLiteral("not understood"), {}};
     }
-    const auto owed = parseVolumeState(content);
+    KorvelLevelsByName korvel;
+    const auto owed = parseVolumeState(content, &korvel);
     if (!owed) {
-        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("not a volume list")};
+        return {StoredVolumes::Kind::Damaged, {}, QStringLiteral("not a volume list"), {}};
     }
-    return {StoredVolumes::Kind::Read, *owed, {}};
+    return {StoredVolumes::Kind::Read, *owed, {}, korvel};
 }
 
-GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed)
+GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed,
+                  const KorvelLevelsByName &korvel)
 {
     if (owed.isEmpty()) {
         return {};
     }
     const QList<DeviceSettings> current = volume.settings();
-    GiveBack plan = planGiveBack(owed, current);
+    GiveBack plan = planGiveBack(owed, current, korvel);
     if (!plan.apply.isEmpty()) {
         plan.owed << volume.restore(plan.apply);
     }
@@ -273,8 +326,8 @@ StartUp giveBackStored(DeviceVolume &volume, const QString &path)
                 QStringLiteral("korvel: removed %1, which cannot be read as a volume list: %2")
                     .arg(path, stored.problem)};
     }
-    StartUp started{giveBack(volume, stored.owed).owed, {}};
-    if (const auto problem = storeVolumeState(path, started.owed)) {
+    StartUp started{giveBack(volume, stored.owed, stored.korvel).owed, {}};
+    if (const auto problem = storeVolumeState(path, started.owed, stored.korvel)) {
         started.warning = QStringLiteral("korvel: cannot update %1: %2").arg(path, *problem);
     }
     return started;
@@ -364,7 +417,8 @@ Resumed VolumeStateFile::claim(DeviceVolume &volume)
     return resumed;
 }
 
-std::optional<QString> VolumeStateFile::store(const QList<DeviceSettings> &owed)
+std::optional<QString> VolumeStateFile::store(const QList<DeviceSettings> &owed,
+                                              const KorvelLevelsByName &korvel)
 {
     QStringList problems;
     for (qsizetype place = std::max<qsizetype>(m_held, 0); place < m_places.size(); ++place) {
@@ -385,7 +439,7 @@ std::optional<QString> VolumeStateFile::store(const QList<DeviceSettings> &owed)
                 QFile::remove(left);
             }
         }
-        if (const auto failed = storeVolumeState(m_places.at(place), owed)) {
+        if (const auto failed = storeVolumeState(m_places.at(place), owed, korvel)) {
             problems << QStringLiteral("%1: %2").arg(m_places.at(place), *failed);
             continue;
         }

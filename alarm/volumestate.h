@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/owedvolumes.h"
 #include "ports/volume.h"
 
 #include <QByteArray>
@@ -23,13 +24,18 @@ QString volumeStatePath(const QString &stateHome, const QString &home);
 QStringList volumeStatePlaces(const QString &stateHome, const QString &home,
                               const QString &runtimeDir);
 
-QByteArray volumeStateContent(const QList<DeviceSettings> &owed);
+// Without levels of Korvel's other than its silence, the file of the first version, which an
+// earlier Korvel still reads.
+QByteArray volumeStateContent(const QList<DeviceSettings> &owed,
+                              const KorvelLevelsByName &korvel = {});
 
 // Far above what any real set of devices writes, so a larger file is damaged, not read.
 constexpr qint64 maxVolumeStateBytes = 256 * 1024;
 
 // Nothing when the content is not a whole, well-formed file: a damaged file changes nothing.
-std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content);
+// `korvel` receives the levels Korvel may have left on the entries' devices, if asked for.
+std::optional<QList<DeviceSettings>> parseVolumeState(const QByteArray &content,
+                                                      KorvelLevelsByName *korvel = nullptr);
 
 // Whether the content begins with the header of a later version of the file, which this
 // Korvel cannot read but a later one still owes to the user.
@@ -43,6 +49,11 @@ QList<DeviceSettings>::const_iterator findDevice(const QList<DeviceSettings> &de
 // or by the fade, and is not Korvel's to change back.
 bool atKorvelSilence(const DeviceSettings &device);
 
+// Whether the device is still at a level Korvel left on it: its silence, or during the fade a
+// level between the step before and the last one, not muted since. Anything else is the
+// user's hand.
+bool atKorvelLevel(const DeviceSettings &device, const KorvelLevels &korvel);
+
 struct GiveBack
 {
     // The settings to apply now, each shaped to the device as it is.
@@ -54,11 +65,13 @@ struct GiveBack
 // What of `owed` goes back to the devices as they stand in `current`. A device that returns
 // with another number of channels cannot take the old channels' values, which belonged to
 // another layout: it gets the loudest of them on every channel.
-GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current);
+GiveBack planGiveBack(const QList<DeviceSettings> &owed, const QList<DeviceSettings> &current,
+                      const KorvelLevelsByName &korvel = {});
 
 // Replaces the file whole, making its folder if need be; an empty list removes it. Returns
 // why it could not, or nothing.
-std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed);
+std::optional<QString> storeVolumeState(const QString &path, const QList<DeviceSettings> &owed,
+                                        const KorvelLevelsByName &korvel = {});
 
 struct StoredVolumes
 {
@@ -66,13 +79,15 @@ struct StoredVolumes
     Kind kind = Kind::Absent;
     QList<DeviceSettings> owed;
     QString problem;
+    KorvelLevelsByName korvel;
 };
 
 StoredVolumes readVolumeState(const QString &path);
 
 // Applies what planGiveBack says to the devices now; the result's owed adds what the devices
 // could not take.
-GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed);
+GiveBack giveBack(DeviceVolume &volume, const QList<DeviceSettings> &owed,
+                  const KorvelLevelsByName &korvel = {});
 
 struct StartUp
 {
@@ -126,7 +141,8 @@ public:
 
     // Replaces the file in the place it holds, or moves to the next place that it can hold and
     // write; an empty list removes it. Returns why no place took the list, or nothing.
-    std::optional<QString> store(const QList<DeviceSettings> &owed);
+    std::optional<QString> store(const QList<DeviceSettings> &owed,
+                                 const KorvelLevelsByName &korvel = {});
 
     // What the files of every place hold, whichever Korvel wrote them: the user's settings
     // that an earlier arming saved.

@@ -14,8 +14,8 @@
 #include "platform/choosingwakealarm.h"
 #include "platform/clockwatch.h"
 #include "platform/endsignals.h"
-#include "platform/exitrestore.h"
 #include "platform/process/executablefolder.h"
+#include "platform/process/guardianclient.h"
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/systemwakeability.h"
@@ -124,8 +124,11 @@ int main(int argc, char *argv[])
                             volume,    programFolder, sleepInhibitor, wakeAlarm, wakeAbility,
                             alarmTone, streams,       notifier};
 
+    // Before the session, which tells it what is owed up to its own end.
+    GuardianClient guardian(programFolder.path() + QStringLiteral("korvel-guardian"));
     fontSetUp.join();
     AlarmSession session(alarmServices(services));
+    session.guardVolumesWith(guardian);
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
     session.keepVolumesIn(
         std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
@@ -151,16 +154,9 @@ int main(int argc, char *argv[])
     Korvel.keepAlarmWith(&keeper);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
-    // the process at once from its plug-in, and the volumes come back at that end; the sleep
+    // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
     // inhibitor goes with the process's bus connection.
     QObject::connect(&endSignals, &EndSignals::received, &Korvel, &TKorvel::Quit1Click);
-    // Qt ends the process at once on some of these ends, with no event loop to send what the
-    // give-back asked the server for.
-    const ExitRestore exitRestore([&session, &pulse] {
-        session.giveVolumesBack();
-        pulse.flush(PulseConnection::exitMsecs);
-        session.giveVolumesBack();
-    });
     ClockWatch clockWatch;
     QObject::connect(&clockWatch, &ClockWatch::changed, &session, &AlarmSession::clockChanged);
     if (autostarted) {

@@ -15,9 +15,9 @@ endif()
 
 # Korvel needs only the system's libraries; the $ORIGIN search path Qt's project set-up adds
 # would point into folders of the prefix that hold no library of Korvel's.
-set_target_properties(korvel korvel-wake PROPERTIES INSTALL_RPATH "")
+set_target_properties(korvel korvel-wake korvel-guardian PROPERTIES INSTALL_RPATH "")
 install(TARGETS korvel RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
-install(TARGETS korvel-wake RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
+install(TARGETS korvel-wake korvel-guardian RUNTIME DESTINATION "${KORVEL_PROGRAM_DIR}")
 
 # The wake helper needs cap_wake_alarm to wake a suspended computer. Only root can give it; a
 # staged install (DESTDIR) leaves it to the package, since a package's files lose it.

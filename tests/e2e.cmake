@@ -32,9 +32,12 @@ add_test(NAME e2e_alarm_pipewire
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots-pipewire)
-add_test(NAME e2e_restore COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>)
+add_test(NAME e2e_restore
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>
+                 $<TARGET_FILE:korvel-guardian>)
 add_test(NAME e2e_restore_pipewire
-         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>)
+         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>
+                 $<TARGET_FILE:korvel-guardian>)
 add_test(NAME e2e_install
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_INSTALL} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 add_test(NAME e2e_look

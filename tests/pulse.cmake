@@ -73,3 +73,13 @@ add_dependencies(tst_nopulse korvel_nopulse_stub)
 set_property(TEST tst_nopulse APPEND PROPERTY ENVIRONMENT
              LD_LIBRARY_PATH=${CMAKE_CURRENT_BINARY_DIR}/nopulse
              PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/nopulse/socket)
+
+# The guardian program against each server: it gives back what a killed Korvel owed.
+qt_add_executable(tst_guardian tst_guardian.cpp)
+target_include_directories(tst_guardian PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+target_link_libraries(tst_guardian PRIVATE Qt6::Test korvel_system)
+target_compile_definitions(tst_guardian PRIVATE KORVEL_GUARDIAN="$<TARGET_FILE:korvel-guardian>")
+add_dependencies(tst_guardian korvel-guardian)
+korvel_pulse_test(tst_guardian guardian TARGET tst_guardian
+                  SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
+                  CASES givesBackAtKorvelsEnd startedAlone clientsListComesBack)

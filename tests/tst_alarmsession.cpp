@@ -612,7 +612,7 @@ void tst_AlarmSession::stopGivesVolumesBack_data()
 
     QTest::newRow("stopped after the first tick muted") << true << false << true;
     QTest::newRow("stopped before the first tick muted") << false << false << false;
-    QTest::newRow("stopped after it rang, mid-fade") << true << true << false;
+    QTest::newRow("stopped after it rang, mid-fade") << true << true << true;
 }
 
 void tst_AlarmSession::stopGivesVolumesBack()

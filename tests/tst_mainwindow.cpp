@@ -1309,8 +1309,8 @@ void tst_MainWindow::userVolumesComeBack_data()
     QTest::newRow("close box before the first tick muted")
         << false << false << Ending::CloseBox << false;
     QTest::newRow("fired: the trigger's own stop") << true << true << Ending::None << false;
-    QTest::newRow("Quit menu item during the fade") << true << true << Ending::QuitMenu << false;
-    QTest::newRow("close box during the fade") << true << true << Ending::CloseBox << false;
+    QTest::newRow("Quit menu item during the fade") << true << true << Ending::QuitMenu << true;
+    QTest::newRow("close box during the fade") << true << true << Ending::CloseBox << true;
     QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << false;
 }
 
@@ -1388,9 +1388,10 @@ void tst_MainWindow::userVolumesComeBack()
     QVERIFY(m_fakes->messages.errors.isEmpty());
     if (restored) {
         QCOMPARE(volume.restores.size(), 1);
-        QCOMPARE(volume.levels,
-                 (QMap<int, quint32>{{0, 0x12345678}, {1, 0x0000FFFF}, {2, 0x00770077}}));
-        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}, {2, true}}));
+        // The device plugged in after arming owes nothing: the fade's level stays its own.
+        QCOMPARE(volume.levels, (QMap<int, quint32>{
+                                    {0, 0x12345678}, {1, 0x0000FFFF}, {2, levelsBefore.value(2)}}));
+        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}, {2, mutedBefore.value(2)}}));
         // Given back once: what the user sets afterwards stays.
         volume.levels[0] = 0x42424242;
         w.Quit1Click();

@@ -9,9 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -33,39 +30,6 @@ constexpr double serverFull = 65536;
 // A call that waits longer than this has surely not kept to its deadline; the real figure
 // is printed, never asserted.
 constexpr qint64 callLimitMsecs = 2000;
-
-struct SinkReading
-{
-    QString name;
-    QStringList channels;
-    QList<qint64> volumes;
-    bool muted = false;
-};
-
-// Read through pactl, a client of its own, so the code under test cannot vouch for itself.
-bool readSinks(QList<SinkReading> &sinks)
-{
-    QByteArray json;
-    if (!run(QStringLiteral("pactl"),
-             {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sinks")},
-             &json)) {
-        return false;
-    }
-    sinks.clear();
-    const QJsonArray list = QJsonDocument::fromJson(json).array();
-    for (const QJsonValue &sink : list) {
-        SinkReading reading;
-        reading.name = sink[QStringLiteral("name")].toString();
-        reading.channels = sink[QStringLiteral("channel_map")].toString().split(QLatin1Char(','));
-        const QJsonObject volume = sink[QStringLiteral("volume")].toObject();
-        for (const QString &channel : reading.channels) {
-            reading.volumes << volume[channel][QStringLiteral("value")].toInteger(-1);
-        }
-        reading.muted = sink[QStringLiteral("mute")].toBool();
-        sinks << reading;
-    }
-    return !sinks.isEmpty();
-}
 
 enum class Side { Left, Right, Middle };
 

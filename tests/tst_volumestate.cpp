@@ -86,6 +86,45 @@ void armOn(UserVolumes &users, ProgramState &state, FakeVolume &volume)
     armFade(state, volume);
 }
 
+// What the guardian was told last.
+class RecordingKeeper : public OwedVolumesKeeper
+{
+public:
+    void keep(const QList<DeviceSettings> &owedNow, const KorvelLevelsByName &korvelNow) override
+    {
+        owed = owedNow;
+        korvel = korvelNow;
+        ++lists;
+    }
+
+    QList<DeviceSettings> owed;
+    KorvelLevelsByName korvel;
+    int lists = 0;
+};
+
+// Channels in a sound server's units, which stay far below the 32-bit levels: the left half.
+class ServerUnitsVolume : public FakeVolume
+{
+public:
+    QList<DeviceSettings> settings() override
+    {
+        QList<DeviceSettings> all = FakeVolume::settings();
+        for (DeviceSettings &device : all) {
+            device.channels = {device.channels.value(0) & 0xFFFF};
+        }
+        return all;
+    }
+    QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override
+    {
+        QList<DeviceSettings> asLevels = saved;
+        for (DeviceSettings &device : asLevels) {
+            device.channels = {device.channels.value(0) * 0x10001};
+        }
+        FakeVolume::restore(asLevels);
+        return {};
+    }
+};
+
 } // namespace
 
 class tst_VolumeState : public QObject
@@ -130,6 +169,8 @@ private slots:
     void unwritableStateFolderFallsBack();
     void quitButtonKeepsWhatWasNotSet();
     void laterVersionsPlaceIsPassedOver();
+    void fadeSettlesWhatIsOwed_data();
+    void fadeSettlesWhatIsOwed();
     void stateFolderFailingLaterFallsBack();
 
 private:
@@ -415,14 +456,14 @@ void tst_VolumeState::laterVersionIsKept_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("later");
     const QByteArray lines = "stereo 0 30000 50000\n";
-    QTest::newRow("version 2") << "Korvel owed volumes 2\n" + lines << true;
-    QTest::newRow("version 2, in a form this Korvel cannot read")
-        << QByteArray("Korvel owed volumes 2\n{\"stereo\": [30000, 50000]}\n") << true;
+    QTest::newRow("version 3") << "Korvel owed volumes 3\n" + lines << true;
+    QTest::newRow("version 3, in a form this Korvel cannot read")
+        << QByteArray("Korvel owed volumes 3\n{\"stereo\": [30000, 50000]}\n") << true;
     QTest::newRow("version 10, only a header") << QByteArray("Korvel owed volumes 10\n") << true;
     QTest::newRow("version 1, damaged") << QByteArray("Korvel owed volumes 1\nstereo x\n") << false;
     QTest::newRow("version 0") << "Korvel owed volumes 0\n" + lines << false;
-    QTest::newRow("a leading zero") << "Korvel owed volumes 02\n" + lines << false;
-    QTest::newRow("a word after the number") << "Korvel owed volumes 2 beta\n" + lines << false;
+    QTest::newRow("a leading zero") << "Korvel owed volumes 03\n" + lines << false;
+    QTest::newRow("a word after the number") << "Korvel owed volumes 3 beta\n" + lines << false;
     QTest::newRow("a negative version") << "Korvel owed volumes -2\n" + lines << false;
     QTest::newRow("a header without its line end") << QByteArray("Korvel owed volumes 2") << false;
     QTest::newRow("another program's header") << "Other owed volumes 2\n" + lines << false;
@@ -564,7 +605,7 @@ void tst_VolumeState::fileFollowsTheArming_data()
     QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("givenBack");
     QTest::newRow("stopped before firing") << "stop" << true;
-    QTest::newRow("fired: the fade owns the volumes") << "fire" << false;
+    QTest::newRow("fired: owed through the fade") << "fire" << false;
     QTest::newRow("Quit button: full volume") << "full" << false;
 }
 
@@ -593,6 +634,12 @@ void tst_VolumeState::fileFollowsTheArming()
         users.forgetOnceSet(volume);
     } else {
         users.restoreIfMuted(state, volume);
+    }
+    if (ending == QLatin1String("fire")) {
+        QCOMPARE(readVolumeState(stateFile()).owed, saved);
+        QCOMPARE(users.owed(), saved);
+        QVERIFY(volume.restores.isEmpty());
+        return;
     }
     QVERIFY(!QFileInfo::exists(stateFile()));
     QVERIFY(users.owed().isEmpty());
@@ -840,7 +887,7 @@ void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
 
 void tst_VolumeState::laterVersionsPlaceIsPassedOver()
 {
-    const QByteArray later = "Korvel owed volumes 2\nstereo 0 30000 50000\n";
+    const QByteArray later = "Korvel owed volumes 3\nstereo 0 30000 50000\n";
     QVERIFY(QDir().mkpath(QFileInfo(stateFile()).path()));
     QVERIFY(writeFile(stateFile(), later));
     FakeVolume volume;
@@ -882,4 +929,111 @@ void tst_VolumeState::stateFolderFailingLaterFallsBack()
 }
 
 QTEST_GUILESS_MAIN(tst_VolumeState)
+// The user had device 0 at a quarter, device 1 at three eighths and muted; the alarm rang, and the
+// fade has taken ten steps when something happens.
+void tst_VolumeState::fadeSettlesWhatIsOwed_data()
+{
+    QTest::addColumn<QString>("event");
+    // What is owed afterwards, by device number.
+    QTest::addColumn<QList<int>>("owed");
+    // The levels afterwards, and device 1's mute flag.
+    QTest::addColumn<quint32>("level0");
+    QTest::addColumn<quint32>("level1");
+    QTest::addColumn<bool>("muted1");
+
+    const quint32 tenSteps = 9 * fadeStep;
+    QTest::newRow("ten steps") << "" << QList<int>{0, 1} << tenSteps << tenSteps << false;
+    QTest::newRow("the fade reaches device 0's level")
+        << "steps" << QList<int>{1} << 32 * fadeStep << 32 * fadeStep << false;
+    QTest::newRow("device 0 turned down by hand")
+        << "down" << QList<int>{1} << 0x01000100U << 10 * fadeStep << false;
+    QTest::newRow("the fade's end") << "end" << QList<int>{} << 0xFCFCFCFCU << 0xFCFCFCFCU << false;
+    QTest::newRow("an end during the fade")
+        << "give back" << QList<int>{} << 0x40404040U << 0x60606060U << true;
+    QTest::newRow("an end after device 0 was turned up by hand")
+        << "up, give back" << QList<int>{} << 0x70707070U << 0x60606060U << true;
+    QTest::newRow("a new start after a kill")
+        << "new start" << QList<int>{} << 0x40404040U << 0x60606060U << true;
+    QTest::newRow("a new start after a kill, device 0 turned since")
+        << "up, new start" << QList<int>{} << 0x70707070U << 0x60606060U << true;
+}
+
+void tst_VolumeState::fadeSettlesWhatIsOwed()
+{
+    QFETCH(QString, event);
+    QFETCH(QList<int>, owed);
+    QFETCH(quint32, level0);
+    QFETCH(quint32, level1);
+    QFETCH(bool, muted1);
+    ProgramState state;
+    ServerUnitsVolume volume;
+    volume.levels = {{0, 0x40404040}, {1, 0x60606060}};
+    volume.muted = {{1, true}};
+    const Devices users{device(FakeVolume::nameOf(0), {0x4040}),
+                        device(FakeVolume::nameOf(1), {0x6060}, true)};
+    RecordingKeeper keeper;
+    {
+        UserVolumes userVolumes;
+        userVolumes.keepIn(VolumeStateFile({stateFile()}), {});
+        userVolumes.guardWith(&keeper);
+        armOn(userVolumes, state, volume);
+        state.FadeActive = true;
+        userVolumes.restoreIfMuted(state, volume);
+        QVERIFY(userVolumes.fading());
+        const auto step = [&] {
+            fadeStage(state, volume);
+            userVolumes.followFade(state);
+        };
+        for (int i = 0; i < 10; ++i) {
+            step();
+        }
+        // Between the step before and the last: the server may not have had the last yet.
+        const KorvelLevels ninth{8 * 0x0202, 9 * 0x0202};
+        const KorvelLevelsByName fading{{FakeVolume::nameOf(0), ninth},
+                                        {FakeVolume::nameOf(1), ninth}};
+        QCOMPARE(keeper.owed, users);
+        QVERIFY(keeper.korvel == fading);
+        QCOMPARE(readVolumeState(stateFile()).owed, users);
+        QVERIFY(readVolumeState(stateFile()).korvel == fading);
+
+        if (event == QLatin1String("steps")) {
+            for (int i = 0; i < 23; ++i) {
+                step();
+            }
+        } else if (event == QLatin1String("down")) {
+            volume.levels[0] = 0x01000100;
+            step();
+        } else if (event == QLatin1String("end")) {
+            while (state.FadeActive) {
+                step();
+            }
+        } else if (event.startsWith(QLatin1String("up"))) {
+            volume.levels[0] = 0x70707070;
+        }
+        if (event.endsWith(QLatin1String("give back"))) {
+            userVolumes.restoreIfMuted(state, volume);
+        }
+        if (event.endsWith(QLatin1String("new start"))) {
+            // Killed: nothing of this Korvel runs again, and its lock is gone with it.
+            userVolumes.keepIn(VolumeStateFile(), {});
+        }
+    }
+    if (event.endsWith(QLatin1String("new start"))) {
+        VolumeStateFile file({stateFile()});
+        QCOMPARE(file.claim(volume).owed, Devices());
+    }
+    Devices owedNow;
+    for (const int number : std::as_const(owed)) {
+        owedNow << users.at(number);
+    }
+    if (!event.endsWith(QLatin1String("new start"))) {
+        QCOMPARE(keeper.owed, owedNow);
+    }
+    QCOMPARE(readVolumeState(stateFile()).owed, owedNow);
+    QCOMPARE(QFileInfo::exists(stateFile()), !owedNow.isEmpty());
+    QCOMPARE(volume.levels.value(0), level0);
+    QCOMPARE(volume.levels.value(1), level1);
+    QCOMPARE(volume.muted.value(1), muted1);
+}
+
 #include "tst_volumestate.moc"

@@ -62,6 +62,7 @@ def failed_setcap(session, cmake, build):
 
 
 INSTALLED = {"bin/korvel", "lib/korvel/korvel", "lib/korvel/korvel-wake",
+             "lib/korvel/korvel-guardian",
              "share/applications/korvel.desktop",
              "share/icons/hicolor/scalable/apps/korvel.svg", "share/man/man1/korvel.1",
              "share/metainfo/org.korvel.Korvel.metainfo.xml"}

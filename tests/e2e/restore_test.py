@@ -1,13 +1,14 @@
 """Every way a night can end gives the user's sound back: the real program on a private X server
 and sound server, armed through its window, then ended by SIGTERM, SIGHUP or SIGINT, by the X
-server going away (Qt's warnings on or off), or killed and started again; a sink turned by hand while armed keeps its
-level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
+server going away (Qt's warnings on or off), or killed with SIGKILL while armed and during the
+fade, when the guardian gives the user's sound back at once, or killed and started again; a sink
+turned by hand while armed keeps its level, a sink that is away at Stop gets its settings once it returns, a second Korvel leaves an
 armed one alone, two armed Korvels never take each other's silence for the user's level, a state
 folder that cannot be written hands the list to the runtime folder, the Quit button without a
 sound server leaves the file for the next start, a link in the state file's place is replaced,
 and a damaged state file is removed with one line on standard error and changes nothing.
 
-Usage: restore_test.py KORVEL_EXECUTABLE
+Usage: restore_test.py KORVEL_EXECUTABLE GUARDIAN_EXECUTABLE
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
 import os
@@ -93,7 +94,7 @@ class Night:
     def output(self):
         return self.session.log_text("korvel")[self.output_from:]
 
-    def arm(self, korvel, kept=True):
+    def arm(self, korvel, kept=True, wake=None):
         """The song, a wake-up time two hours ahead, Start; returns once every sink is silent
         and, unless kept is None, the state file is where kept says (True: the state folder)."""
         known = set(korvel.windows())
@@ -101,7 +102,7 @@ class Night:
         choose_in_file_dialog(korvel, known, self.song)
         korvel.click_control(*EDIT2)
         korvel.screen.key("ctrl+a")
-        korvel.screen.type(time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
+        korvel.screen.type(wake or time.strftime("%H:%M", time.gmtime(time.time() + 7200)))
         korvel.click_control(*BUTTON2)
         wait_until("every sink silent after arming", lambda: all(
             value == 0 for values, _muted in self.pulse.sink_volumes().values()
@@ -131,6 +132,30 @@ class Night:
         status = korvel.process.wait(timeout=WAIT)
         log(f"Korvel ended after {how} with status {status}")
         return status
+
+    def guardians(self):
+        """The process ids of the guardians started from the test's program folder."""
+        guardian = os.path.join(os.path.dirname(self.program), "korvel-guardian")
+        found = []
+        for entry in os.listdir("/proc"):
+            try:
+                if entry.isdigit() and os.readlink(f"/proc/{entry}/exe") == guardian:
+                    with open(f"/proc/{entry}/stat") as stat:
+                        if stat.read().rsplit(")", 1)[1].split()[0] != "Z":
+                            found.append(int(entry))
+            except OSError:
+                pass
+        return found
+
+    def expect_at_once(self, users, how):
+        """The user's settings back within a few seconds, without a new start, and the guardian
+        gone."""
+        ended = time.monotonic()
+        wait_until(f"the user's settings after {how}, without a new start",
+                   lambda: self.pulse.sink_volumes() == users, timeout=5, interval=0.05)
+        log(f"{how}: every sink as the user left it {time.monotonic() - ended:.1f} s after")
+        wait_until(f"the guardian gone after {how}", lambda: not self.guardians(), timeout=5,
+                   interval=0.05)
 
     def expect(self, users, how):
         wait_until(f"the user's settings after {how}",
@@ -164,16 +189,66 @@ def display_goes_away(night):
         night.xvfb_process.wait(timeout=WAIT)
         how = f"the X server's end, {'warnings off' if rules else 'warnings on'}"
         night.ended(korvel, how)
-        night.expect(users, how)
         lost = "The X11 connection broke" in night.output()
         check(lost != bool(rules), f"{how}: Qt's output was {night.output()!r}")
+        night.expect_at_once(users, how)
         night.new_display()
+        # Qt ended the process at once: the state file is left, and the next start finds
+        # every sink at the user's level and removes it, changing nothing.
+        korvel = night.start()
+        night.expect(users, f"{how} and a new start")
+        night.terminate(korvel)
+
+
+def killed_at_once(night):
+    """SIGKILL while armed, and during the fade: the guardian gives every sink back at once."""
+    users, korvel = night.armed()
+    check(night.guardians(), "no guardian runs beside an armed Korvel")
+    os.kill(korvel.process.pid, signal.SIGKILL)
+    night.ended(korvel, "SIGKILL while armed")
+    night.expect_at_once(users, "SIGKILL while armed")
+    korvel = night.start()
+    night.expect(users, "SIGKILL while armed and a new start")
+    night.terminate(korvel)
+
+    users = night.set_user_volumes()
+    korvel = night.start()
+    # The next minute, so that the ring comes soon; a minute that has almost begun would ring
+    # before the arming has silenced the sinks.
+    ring = time.time() + (60 if time.gmtime().tm_sec < 50 else 120)
+    night.arm(korvel, wake=time.strftime("%H:%M", time.gmtime(ring)))
+    quietest = min(value for name, (values, muted) in users.items() if not muted
+                   for value in values)
+
+    def fading():
+        levels = [value for values, _muted in night.pulse.sink_volumes().values()
+                  for value in values]
+        return all(0 < value < quietest for value in levels) and min(levels) >= 0x800
+    wait_until("every sink on its way up in the fade", fading, timeout=150, interval=0.1)
+    # Owed through the fade, for what no process survives.
+    check(os.path.isfile(night.state_file), "no state file during the fade")
+    log(f"killed during the fade at {night.pulse.sink_volumes()}")
+    os.kill(korvel.process.pid, signal.SIGKILL)
+    night.ended(korvel, "SIGKILL during the fade")
+    night.expect_at_once(users, "SIGKILL during the fade")
+    korvel = night.start()
+    night.expect(users, "SIGKILL during the fade and a new start")
+    night.terminate(korvel)
 
 
 def killed_then_started(night):
-    users, korvel = night.armed()
-    os.kill(korvel.process.pid, signal.SIGKILL)
-    night.ended(korvel, "SIGKILL")
+    """Without a guardian beside it, the state file alone gives the sound back at the next
+    start."""
+    guardian = os.path.join(os.path.dirname(night.program), "korvel-guardian")
+    os.rename(guardian, guardian + ".away")
+    try:
+        users, korvel = night.armed()
+        check("cannot start" in night.output() and guardian in night.output(),
+              f"no line that the guardian cannot start: {night.output()!r}")
+        os.kill(korvel.process.pid, signal.SIGKILL)
+        night.ended(korvel, "SIGKILL")
+    finally:
+        os.rename(guardian + ".away", guardian)
     check(os.path.isfile(night.state_file), "no state file after SIGKILL")
     # While Korvel is gone the user turns beta up: that is theirs, and stays.
     night.set_by_hand(users, "beta", "80%")
@@ -413,7 +488,7 @@ def damaged_state_file(night):
     night.terminate(korvel)
 
 
-def run(korvel_build):
+def run(korvel_build, guardian_build):
     missing = missing_tools(TOOLS + SERVERS[sound_server()])
     if missing:
         log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
@@ -425,8 +500,9 @@ def run(korvel_build):
         os.makedirs(session.path("program"))
         program = session.path("program", "korvel")
         shutil.copy2(korvel_build, program)
+        shutil.copy2(guardian_build, session.path("program", "korvel-guardian"))
         night = Night(session, program)
-        for case in (signals_end_korvel, display_goes_away, killed_then_started,
+        for case in (signals_end_korvel, display_goes_away, killed_at_once, killed_then_started,
                      by_hand_and_away, second_korvel, two_korvels_armed, unwritable_state_folder,
                      quit_button_without_sound_server, state_file_replaced_by_link,
                      damaged_state_file):

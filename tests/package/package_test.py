@@ -38,6 +38,7 @@ EXPECTED = {
     "./usr/lib/": ("d", 0o755, None),
     "./usr/lib/korvel/": ("d", 0o755, None),
     "./usr/lib/korvel/korvel": ("-", 0o755, None),
+    "./usr/lib/korvel/korvel-guardian": ("-", 0o755, None),
     "./usr/lib/korvel/korvel-wake": ("-", 0o755, None),
     "./usr/share/": ("d", 0o755, None),
     "./usr/share/applications/": ("d", 0o755, None),

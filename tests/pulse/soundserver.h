@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -77,4 +81,37 @@ qint64 msecsFor(Call call)
     timer.start();
     call();
     return timer.elapsed();
+}
+
+struct SinkReading
+{
+    QString name;
+    QStringList channels;
+    QList<qint64> volumes;
+    bool muted = false;
+};
+
+// Read through pactl, a client of its own, so the code under test cannot vouch for itself.
+inline bool readSinks(QList<SinkReading> &sinks)
+{
+    QByteArray json;
+    if (!run(QStringLiteral("pactl"),
+             {QStringLiteral("--format=json"), QStringLiteral("list"), QStringLiteral("sinks")},
+             &json)) {
+        return false;
+    }
+    sinks.clear();
+    const QJsonArray list = QJsonDocument::fromJson(json).array();
+    for (const QJsonValue &sink : list) {
+        SinkReading reading;
+        reading.name = sink[QStringLiteral("name")].toString();
+        reading.channels = sink[QStringLiteral("channel_map")].toString().split(QLatin1Char(','));
+        const QJsonObject volume = sink[QStringLiteral("volume")].toObject();
+        for (const QString &channel : reading.channels) {
+            reading.volumes << volume[channel][QStringLiteral("value")].toInteger(-1);
+        }
+        reading.muted = sink[QStringLiteral("mute")].toBool();
+        sinks << reading;
+    }
+    return !sinks.isEmpty();
 }

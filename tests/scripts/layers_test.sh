@@ -11,7 +11,7 @@ rules=(
     "ports:ports files"
     "settings:settings ports files"
     "alarm:alarm settings ports files"
-    "platform:platform ports files wakehelper/protocol.h"
+    "platform:platform ports files wakehelper/protocol.h guardian/protocol.h"
     "wakehelper:wakehelper"
     "guardian:guardian"
     "app/dialogs:app/dialogs"
