@@ -1,6 +1,7 @@
 #include "alarmsession.h"
 
 #include "arming.h"
+#include "clocktext.h"
 #include "countdown.h"
 #include "snooze.h"
 #include "songtitle.h"
@@ -12,11 +13,13 @@
 #include "ports/clock.h"
 #include "ports/launcher.h"
 #include "ports/sleepinhibitor.h"
+#include "ports/ticker.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
@@ -31,11 +34,36 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     if (QCoreApplication *application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &AlarmSession::release);
     }
+    m_services.clockTicker.start([this] { guardedTick([this] { clockTick(); }); });
+    m_services.fadeTicker.start([this] { guardedTick([this] { fadeTick(); }); });
 }
 
 AlarmSession::~AlarmSession()
 {
+    m_services.clockTicker.stop();
+    m_services.fadeTicker.stop();
     m_services.launcher.setEndHandler({});
+}
+
+// An error ends only the tick that met it, and is told; the alarm goes on with the next one.
+template<typename Stage>
+void AlarmSession::guardedTick(Stage &&stage)
+{
+    try {
+        stage();
+    } catch (const std::exception &error) {
+        emit tickFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+    } catch (...) {
+        emit tickFailed(QStringLiteral("Unknown error."));
+    }
+}
+
+void AlarmSession::clockTick()
+{
+    // One reading of the clock serves the clock and the alarm, so they agree on the minute.
+    const QDateTime now = m_services.clock.now();
+    emit clockTicked(clockText(m_services.clock.timeText(timeOfDayOf(now))));
+    tick(now);
 }
 
 QString AlarmSession::currentWakeNotice() const

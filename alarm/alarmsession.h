@@ -20,6 +20,7 @@ class DeviceVolume;
 class Launcher;
 class SleepInhibitor;
 class SoundStreams;
+class Ticker;
 class WakeAbility;
 struct ClockFace;
 struct ProgramEnd;
@@ -35,6 +36,9 @@ struct AlarmServices
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
+    // The clock's beat (the countdown and the trigger) and the sound's (the fade and snooze).
+    Ticker &clockTicker;
+    Ticker &fadeTicker;
 };
 
 // What the countdown shows at a tick of an armed alarm.
@@ -111,10 +115,12 @@ public:
     void holdTrigger() { ++m_triggerHolds; }
     void releaseTrigger() { --m_triggerHolds; }
 
-    // The clock's tick, once a second, with one reading of the clock: the countdown, and the
-    // alarm fires in the wake-up minute or at the first tick after it was passed over.
+    // The clock's tick with one reading of the clock: the countdown, and the alarm fires in the
+    // wake-up minute or at the first tick after it was passed over. The clock's ticker calls it
+    // once a second with the clock's reading.
     void tick(const QDateTime &now);
-    // The sound's tick, once a second: the fade, the snooze rounds, and volumes still owed.
+    // The sound's tick, which its ticker calls once a second: the fade, the snooze rounds, and
+    // volumes still owed.
     void fadeTick();
 
     // The clock was set or the time zone changed: the wake timer follows the next ring, as the
@@ -148,6 +154,10 @@ public:
     void setFullVolume();
 
 signals:
+    // At each tick of the clock, armed or not: the clock text of that reading.
+    void clockTicked(const QString &clockText);
+    // A tick ended early with this error; text is the error box's. The next tick goes on.
+    void tickFailed(const QString &text);
     // Armed for this wake-up time, as arming wrote it.
     void armed(const QString &wakeTime);
     // Off again; rang: the alarm fired, otherwise it was stopped or not started.
@@ -181,6 +191,9 @@ signals:
     void keptChanged();
 
 private:
+    void clockTick();
+    template<typename Stage>
+    void guardedTick(Stage &&stage);
     ClockFace face() const;
     void countdownStage(const QString &timeText, const ClockFace &face, const QDateTime &now);
     void triggerStage(const QDateTime &now);

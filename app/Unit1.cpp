@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTimer>
 
 #include <utility>
 
@@ -126,7 +125,6 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
 
     createControls();
     createMenus();
-    createTimers();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(229, 110);
@@ -140,6 +138,9 @@ TKorvel::~TKorvel() = default;
 
 void TKorvel::connectSession()
 {
+    connect(&m_session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
+    connect(&m_session, &AlarmSession::tickFailed, this,
+            [this](const QString &text) { m_services.messages.showError(text); });
     connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
     connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
     connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
@@ -364,21 +365,6 @@ void TKorvel::createMenus()
     }
 }
 
-void TKorvel::createTimers()
-{
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    for (QTimer *timer : {Timer1, Timer2}) {
-        // A coarse timer drifts up to 5 %, so the clock could skip or repeat a second.
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(1000);
-    }
-    connectHandler(Timer1, &QTimer::timeout, &TKorvel::Timer1Timer);
-    connectHandler(Timer2, &QTimer::timeout, &TKorvel::Timer2Timer);
-    Timer1->start();
-    Timer2->start();
-}
-
 void TKorvel::setTabOrder()
 {
     for (QWidget *passive : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1,
@@ -416,7 +402,7 @@ bool TKorvel::eventFilter(QObject *watched, QEvent *event)
 
 void TKorvel::FormCreate()
 {
-    clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
+    Timer1Timer(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     m_state.ProgramFolder = m_services.programFolder.path();
     if (const auto path = m_state.StoredPlayerPath.load(
             playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
@@ -498,15 +484,7 @@ void TKorvel::About1Click()
     m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_state.ProgramFolder)));
 }
 
-void TKorvel::Timer1Timer()
-{
-    // One reading of the clock serves the clock and the alarm, so they agree on the minute.
-    const QDateTime now = m_services.clock.now();
-    clockStage(clockText(m_services.clock.timeText(timeOfDayOf(now))));
-    m_session.tick(now);
-}
-
-void TKorvel::clockStage(const QString &clock)
+void TKorvel::Timer1Timer(const QString &clock)
 {
     Panel1->setText(clock);
 }
@@ -530,11 +508,6 @@ void TKorvel::showFailure(const QString &text)
         const auto closed = qScopeGuard([this] { m_session.failureClosed(); });
         m_services.messages.showError(text);
     });
-}
-
-void TKorvel::Timer2Timer()
-{
-    m_session.fadeTick();
 }
 
 void TKorvel::setQuickTime(double offset)

@@ -19,7 +19,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
@@ -51,8 +50,8 @@ public:
     void FormCreate();
     void Quit1Click();
     void About1Click();
-    void Timer1Timer();
-    void Timer2Timer();
+    // The clock's tick as the window shows it: the clock box takes the session's clock text.
+    void Timer1Timer(const QString &clock);
     void In1Hour1Click();
     void In2Hours1Click();
     void Button1Click();
@@ -98,9 +97,6 @@ public:
     QLabel *TimerShow = nullptr;
     QFrame *OnOff = nullptr;
 
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-
     QMenu *File1 = nullptr;
     QAction *ChooseMP31 = nullptr;
     QAction *Start1 = nullptr;
@@ -131,11 +127,9 @@ private:
     void createControls();
     void describeControls();
     void createMenus();
-    void createTimers();
     void setTabOrder();
 
     void connectSession();
-    void clockStage(const QString &clock);
     void askForWhatIsMissing();
     bool canRing();
     void setQuickTime(double offset);

@@ -19,6 +19,7 @@
 #include "platform/process/helperwakealarm.h"
 #include "platform/process/processlauncher.h"
 #include "platform/process/systemwakeability.h"
+#include "platform/secondticker.h"
 #include "platform/session/accessibilityrelay.h"
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
@@ -120,9 +121,12 @@ int main(int argc, char *argv[])
     SystemWakeAbility wakeAbility(QStringLiteral("/sys"), wakeHelper);
     PulseTone alarmTone(pulse);
     PulseStreams streams(pulse);
+    // The clock's and the sound's one-second beats, which the alarm session runs on.
+    SecondTicker Timer1;
+    SecondTicker Timer2;
     const Services services{clock,     messages,      fileDialogs,    modal,     launcher,
                             volume,    programFolder, sleepInhibitor, wakeAlarm, wakeAbility,
-                            alarmTone, streams,       notifier};
+                            alarmTone, streams,       notifier,       Timer1,    Timer2};
 
     fontSetUp.join();
     AlarmSession session(alarmServices(services));

@@ -25,6 +25,8 @@ struct Services
     AlarmTone &alarmTone;
     SoundStreams &streams;
     Notifier &notifier;
+    Ticker &clockTicker;
+    Ticker &fadeTicker;
 };
 
 // The part of them that the alarm session needs.
@@ -32,5 +34,6 @@ inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
                          services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
-                         services.alarmTone,      services.streams};
+                         services.alarmTone,      services.streams,   services.clockTicker,
+                         services.fadeTicker};
 }

@@ -246,8 +246,6 @@ int benchTicks(int rounds)
     AlarmSession session(alarmServices(fakes.services()));
     ProgramState &state = session.state();
     TKorvel korvel(fakes.services(), session);
-    korvel.Timer1->stop();
-    korvel.Timer2->stop();
 
     // Arming wants a song that can be read; any readable file will do, nothing plays it.
     state.SongPath = QCoreApplication::applicationFilePath();
@@ -255,7 +253,7 @@ int benchTicks(int rounds)
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
-    korvel.Timer1Timer();
+    fakes.clockTicker.tick();
     if (!state.CountdownReady || korvel.Button2->text() != QStringLiteral("Stop Alarm")) {
         std::fprintf(stderr, "bench_volume: the alarm did not arm\n");
         return 1;
@@ -265,7 +263,7 @@ int benchTicks(int rounds)
     for (int round = 0; round < rounds; ++round) {
         // Never reaches the wake-up minute, so every tick counts down.
         fakes.clock.set(7, 10 + (round / 60) % 15, round % 60);
-        countdown.push_back(microsecondsFor([&] { korvel.Timer1Timer(); }));
+        countdown.push_back(microsecondsFor([&] { fakes.clockTicker.tick(); }));
     }
     report("Timer1 tick, alarm armed, countdown running", countdown);
 
@@ -275,7 +273,7 @@ int benchTicks(int rounds)
         state.FadeArmed = true;
         state.FadeLevel = fadeStep * static_cast<quint32>(round % 126);
         fakes.volume.history.clear();
-        fade.push_back(microsecondsFor([&] { korvel.Timer2Timer(); }));
+        fade.push_back(microsecondsFor([&] { fakes.fadeTicker.tick(); }));
     }
     report("Timer2 tick, fading, 3 fake devices", fade);
     return 0;

@@ -150,8 +150,6 @@ void tst_Accessibility::init()
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
     m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
     m_window->setPlayerPathDialog(m_dialog.get());
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
     updates.clear();
 }
 
@@ -182,8 +180,8 @@ void tst_Accessibility::tick(int seconds)
 {
     for (int i = 0; i < seconds; ++i) {
         m_fakes->clock.advanceSeconds(1);
-        m_window->Timer1Timer();
-        m_window->Timer2Timer();
+        m_fakes->clockTicker.tick();
+        m_fakes->fadeTicker.tick();
     }
 }
 

@@ -57,6 +57,7 @@ private slots:
     void wakeTimerFollowsTheClock();
     void countdown_data();
     void countdown();
+    void ticksOnItsOwn();
     void firesOnceAtWakeMinute();
     void triggerAfterClockMoves_data();
     void triggerAfterClockMoves();
@@ -83,7 +84,8 @@ private:
     void showStream(bool playing);
     void endStream();
     QString songFile(const QString &name);
-    void tick() { m_session->tick(m_fakes->clock.now()); }
+    // The session's own beats, as its tickers give them: no window takes part.
+    void tick() { m_fakes->clockTicker.tick(); }
     void fadeTicks(int count);
     void arm(const QString &wakeTime);
 
@@ -162,7 +164,7 @@ QString tst_AlarmSession::songFile(const QString &name)
 void tst_AlarmSession::fadeTicks(int count)
 {
     for (int i = 0; i < count; ++i) {
-        m_session->fadeTick();
+        m_fakes->fadeTicker.tick();
     }
 }
 
@@ -645,6 +647,34 @@ void tst_AlarmSession::stopGivesVolumesBack()
     QCOMPARE(volume.levels.value(0), 0x42424242u);
 }
 
+// The clock's beat shows the time armed or not; an error ends one tick, and the session's end
+// ends its beats.
+void tst_AlarmSession::ticksOnItsOwn()
+{
+    QStringList clock;
+    QStringList errors;
+    connect(m_session.get(), &AlarmSession::clockTicked, this,
+            [&clock](const QString &text) { clock << text; });
+    connect(m_session.get(), &AlarmSession::tickFailed, this,
+            [&errors](const QString &text) { errors << text; });
+    tick();
+    m_fakes->clock.failNextReadings(1);
+    m_fakes->clock.set(7, 11, 0);
+    tick();
+    tick();
+    QCOMPARE(clock, (QStringList{"07:10", "07:11"}));
+    QCOMPARE(errors, QStringList{"The clock cannot be read."});
+    QVERIFY(m_events.isEmpty());
+
+    arm(QStringLiteral("07:30"));
+    tick();
+    QCOMPARE(m_countdowns.size(), 1);
+    QCOMPARE(m_countdowns.constLast().text, QStringLiteral("00:18:60"));
+    QVERIFY(m_fakes->clockTicker.started() && m_fakes->fadeTicker.started());
+    m_session.reset();
+    QVERIFY(!m_fakes->clockTicker.started() && !m_fakes->fadeTicker.started());
+}
+
 void tst_AlarmSession::fadeAfterRinging()
 {
     arm(QStringLiteral("07:30"));
@@ -963,7 +993,7 @@ void tst_AlarmSession::songOnTheServer()
     int playing = 0;
     for (int i = 0; i < ticks; ++i) {
         const qsizetype before = m_fakes->launcher.launches.size();
-        m_session->fadeTick();
+        m_fakes->fadeTicker.tick();
         if (m_fakes->launcher.launches.size() > before) {
             showStream(true);
             playing = 0;

@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/menubarstyle.h"
+#include "platform/secondticker.h"
 #include "settings/playerpathfile.h"
 
 #include <QAction>
@@ -156,9 +157,6 @@ void tst_MainWindow::makeWindow()
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
     m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
     m_window->setPlayerPathDialog(m_dialog.get());
-    // The tests drive the ticks themselves.
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
 }
 
 void tst_MainWindow::cleanup()
@@ -204,7 +202,7 @@ void tst_MainWindow::ring(bool snooze, bool playerFails)
         m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Gone"));
     }
     m_fakes->clock.set(7, 30, 0);
-    m_window->Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
 }
 
@@ -419,11 +417,16 @@ void tst_MainWindow::menus()
 
 void tst_MainWindow::timersArePrecise()
 {
-    TKorvel w(m_fakes->services(), *m_session);
-    for (QTimer *timer : {w.Timer1, w.Timer2}) {
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 1000);
-        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    // The session beats on both from its start, with no window.
+    QVERIFY(m_fakes->clockTicker.started());
+    QVERIFY(m_fakes->fadeTicker.started());
+    SecondTicker clock;
+    SecondTicker fade;
+    for (SecondTicker *ticker : {&clock, &fade}) {
+        ticker->start([] {});
+        QVERIFY(ticker->timer().isActive());
+        QCOMPARE(ticker->timer().interval(), 1000);
+        QCOMPARE(ticker->timer().timerType(), Qt::PreciseTimer);
     }
 }
 
@@ -431,21 +434,20 @@ void tst_MainWindow::clockStageEverySecond()
 {
     TKorvel &w = *m_window;
     m_fakes->clock.set(7, 10, 59);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:11"));
 
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(19, 5, 33);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
 
-    // The real timer drives the same stage.
+    // Beats of the event loop drive the same stage.
     m_fakes->clock.set(8, 0, 0);
-    w.Timer1->setInterval(10);
-    w.Timer1->start();
+    m_fakes->clockTicker.runEvery(10);
     QTRY_COMPARE(w.Panel1->text(), QStringLiteral("08:00"));
 }
 
@@ -486,8 +488,7 @@ void tst_MainWindow::handlerExceptionReachesErrorBox()
     TKorvel &w = *m_window;
     m_fakes->clock.failNextReadings(1);
     m_fakes->clock.set(9, 15, 0);
-    w.Timer1->setInterval(10);
-    w.Timer1->start();
+    m_fakes->clockTicker.runEvery(10);
     QTRY_COMPARE(m_fakes->messages.errors, QStringList{"The clock cannot be read."});
     // The program goes on: the next tick shows the time.
     QTRY_COMPARE(w.Panel1->text(), QStringLiteral("09:15"));
@@ -711,7 +712,7 @@ void tst_MainWindow::refusedWhenItCannotRing()
     // A refused alarm leaves the devices and the desktop alone and starts nothing.
     QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), !armedAs.isEmpty());
     QCOMPARE(m_fakes->sleepInhibitor.reasons.isEmpty(), armedAs.isEmpty());
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.history.isEmpty(), armedAs.isEmpty());
     QVERIFY(m_fakes->volume.restores.isEmpty());
     QVERIFY(m_fakes->launcher.launches.isEmpty());
@@ -735,7 +736,7 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     QVERIFY(QFile::remove(m_song));
     m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QCOMPARE(m_fakes->launcher.checked.size(), 2);
@@ -785,7 +786,7 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
         w.IsSnooze->click();
     }
     arm(QStringLiteral("07:30"));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     bool toneInBox = false;
     m_fakes->messages.whileOpen = [&](const QString &) { toneInBox = m_fakes->alarmTone.playing; };
     const auto fail = [&] {
@@ -801,16 +802,16 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
     if (playback == QLatin1String("trigger")) {
         fail();
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     } else if (playback == QLatin1String("replay")) {
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         m_fakes->launcher.end(0, 0, 60000);
         launchesBefore = 1;
         fail();
         for (int tick = 0; tick < 300; ++tick) {
-            w.Timer2Timer();
+            m_fakes->fadeTicker.tick();
         }
         QCOMPARE(m_state->SnoozeTicks, 0);
     } else {
@@ -846,7 +847,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
     TKorvel &w = *m_window;
     w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_fakes->launcher.reasons.insert(m_state->PlayerPath,
                                      QStringLiteral("No such file or directory"));
     int boxesOpen = 0;
@@ -856,7 +857,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
         mostOpen = std::max(mostOpen, ++boxesOpen);
         if (m_fakes->messages.errors.size() == 1) {
             for (int tick = 0; tick < 600; ++tick) {
-                w.Timer2Timer();
+                m_fakes->fadeTicker.tick();
                 QCoreApplication::processEvents();
             }
             QVERIFY(m_fakes->alarmTone.playing);
@@ -864,7 +865,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
         --boxesOpen;
     };
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
     QCOMPARE(mostOpen, 1);
@@ -872,7 +873,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
 
     // Once it is closed, the next failing replay has a box of its own, and sounds again.
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QTRY_COMPARE(m_fakes->messages.errors.size(), 2);
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
@@ -886,11 +887,11 @@ void tst_MainWindow::replayLeavesRunningPlayerAlone()
     arm(QStringLiteral("07:30"));
     m_fakes->launcher.playersKeepRunning = true;
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_state->SnoozeTicks, 0);
@@ -899,10 +900,10 @@ void tst_MainWindow::replayLeavesRunningPlayerAlone()
     // The song ended normally in the meantime: the next replay plays it again, on time.
     m_fakes->launcher.end(0, 0, 400000);
     for (int tick = 0; tick < 299; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
     QCOMPARE(m_fakes->messages.errors, QStringList());
     QCOMPARE(m_fakes->alarmTone.starts, 0);
@@ -913,7 +914,7 @@ void tst_MainWindow::playerEndAfterWindowIsHarmless()
 {
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    m_window->Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_dialog.reset();
     m_window.reset();
     m_fakes->launcher.end(1);
@@ -963,7 +964,7 @@ void tst_MainWindow::startMenuToggles()
 
     // The trigger disarms through the button, so the menu still reads Stop.
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
     w.Start1->trigger();
@@ -1008,7 +1009,7 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
     m_fakes->clock.set(now.hour(), now.minute(), now.second());
     arm(wakeTime);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
 
     QCOMPARE(w.TimerShow->text(), shown);
     QCOMPARE(w.TimeBar->minimum(), 0);
@@ -1021,14 +1022,14 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
     // Later ticks count down without muting again.
     m_fakes->volume.history.clear();
     m_fakes->clock.advanceSeconds(60);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->volume.history.isEmpty());
     QCOMPARE(w.TimeBar->value(), barMaximum - 1);
 
     // A new arming mutes again at its first tick.
     w.Button2->click();
     w.Button2->click();
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.history.size(), 2);
 }
 
@@ -1039,7 +1040,7 @@ void tst_MainWindow::negativeTotalKeepsBarValid()
     arm(QStringLiteral("00:30"));
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(12, 40, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(w.TimeBar->minimum() <= w.TimeBar->maximum());
     QVERIFY(w.TimeBar->value() >= w.TimeBar->minimum());
     QVERIFY2(!w.TimerShow->text().contains(QLatin1Char('-')), qPrintable(w.TimerShow->text()));
@@ -1051,13 +1052,13 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
     TKorvel &w = *m_window;
     arm(QStringLiteral("7:30"));
     m_fakes->clock.set(7, 29, 58);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
 
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.Edit2->isEnabled());
@@ -1067,7 +1068,7 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
 
     for (int i = 0; i < 30; ++i) {
         m_fakes->clock.advanceSeconds(1);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
@@ -1077,7 +1078,7 @@ void tst_MainWindow::triggerComparesFirstFiveCharacters()
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30:00"));
     m_fakes->clock.set(7, 30, 41);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
 
@@ -1158,12 +1159,12 @@ void tst_MainWindow::designatorRingsInItsHalf()
     const QDateTime ringing(m_fakes->clock.now().date(), rings);
     QCOMPARE(m_fakes->wakeAlarm.held,
              std::optional<qint64>(ringing.toSecsSinceEpoch() - wakeTimerLeadSecs));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), shown);
     for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
                               QTime(19, 29, 59), QTime(19, 30, 0)}) {
         m_fakes->clock.set(time.hour(), time.minute(), time.second());
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         const qsizetype launches = time >= rings ? 1 : 0;
         QVERIFY2(m_fakes->launcher.launches.size() == launches, qPrintable(time.toString()));
     }
@@ -1175,7 +1176,7 @@ void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
     m_fakes->clock.set(7, 30, 20);
     arm(QStringLiteral("07:30"));
     QVERIFY(m_fakes->launcher.launches.isEmpty());
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     // The countdown stage ran first in the same tick: muted and armed for the fade.
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
@@ -1193,11 +1194,11 @@ void tst_MainWindow::triggerHeldWhileStartStopWaits()
         // Ticks go on inside the dialog; none may fire again or reopen it.
         for (int i = 0; i < 5; ++i) {
             m_fakes->clock.advanceSeconds(1);
-            w.Timer1Timer();
+            m_fakes->clockTicker.tick();
         }
         m_state->PlayerPath = QStringLiteral("/usr/bin/other");
     };
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->modal.shown, 1);
     QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/other", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
@@ -1212,7 +1213,7 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
     m_fakes->modal.script = [&](QDialog &) {
         for (int i = 0; i < 3; ++i) {
             m_fakes->clock.advanceSeconds(1);
-            w.Timer1Timer();
+            m_fakes->clockTicker.tick();
         }
     };
     w.Button2->click();
@@ -1226,10 +1227,10 @@ void tst_MainWindow::fadeAfterTrigger()
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_fakes->volume.history.clear();
     for (int tick = 1; tick <= 130; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     // Two devices, 127 levels each, then idle.
     QCOMPARE(m_fakes->volume.history.size(), 2 * 127);
@@ -1246,9 +1247,9 @@ void tst_MainWindow::startEndsARunningFade()
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     for (int tick = 0; tick < 50; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 49 * 0x02020202u);
 
@@ -1258,18 +1259,18 @@ void tst_MainWindow::startEndsARunningFade()
     w.Button2->click();
     QVERIFY(!m_state->FadeActive);
     m_fakes->clock.set(7, 31, 31);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
     for (int tick = 0; tick < 60; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clock.advanceSeconds(24 * 3600);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
-    w.Timer2Timer();
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->volume.levels.value(0), 0x02020202u);
 }
 
@@ -1330,7 +1331,7 @@ void tst_MainWindow::userVolumesComeBack()
     volume.muted = userMuted;
     arm(QStringLiteral("07:30"));
     if (muted) {
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
     // A device plugged in after arming keeps its own settings.
@@ -1339,10 +1340,10 @@ void tst_MainWindow::userVolumesComeBack()
     volume.muted[2] = true;
     if (fired) {
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         for (int tick = 0; tick < 3; ++tick) {
-            w.Timer2Timer();
+            m_fakes->fadeTicker.tick();
         }
         QVERIFY(m_state->FadeActive);
     }
@@ -1442,7 +1443,7 @@ void tst_MainWindow::sleepHeldWhileArmed()
     const qint64 due = QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch();
     QCOMPARE(wake.held, std::optional<qint64>(due));
     m_fakes->clock.set(7, 29, 59);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(sleep.held, std::optional<QString>(reason));
     QCOMPARE(wake.held, std::optional<qint64>(due));
 
@@ -1450,7 +1451,7 @@ void tst_MainWindow::sleepHeldWhileArmed()
         w.Button2->click();
     } else if (ending == QLatin1String("fire")) {
         m_fakes->clock.advanceSeconds(1);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(m_fakes->launcher.launches.size(), 1);
     } else if (ending == QLatin1String("close")) {
         w.show();
@@ -1482,7 +1483,7 @@ void tst_MainWindow::sleepHeldAnewAtEachArming()
     FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
     arm(QStringLiteral("7:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(!sleep.held);
 
     // Re-arming after the alarm has fired holds the computer awake again, under the new time.
@@ -1503,24 +1504,24 @@ void tst_MainWindow::snoozeCycle()
     QVERIFY(!w.Regular->isChecked());
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(!w.StopSnooze->isHidden());
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 
     for (int tick = 1; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
     QCOMPARE(m_state->SnoozeTicks, 0);
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
 
     for (int tick = 0; tick < 120; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     w.StopSnooze->click();
     QVERIFY(w.StopSnooze->isHidden());
@@ -1528,7 +1529,7 @@ void tst_MainWindow::snoozeCycle()
     QVERIFY(w.Regular->isChecked());
     QVERIFY(!w.Snooze->isChecked());
     for (int tick = 0; tick < 600; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
     QCOMPARE(m_state->SnoozeTicks, 120);
@@ -1539,10 +1540,10 @@ void tst_MainWindow::snoozeCycle()
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
     QVERIFY(w.StopSnooze->isHidden());
     for (int tick = 0; tick < 179; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 5);
 }
 
@@ -1571,9 +1572,9 @@ void tst_MainWindow::modeMenuFollowsBox()
     w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     w.Regular->trigger();
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QVERIFY(!m_state->SnoozeRunning);
     QVERIFY(!w.StopSnooze->isHidden());
 }
@@ -1654,7 +1655,7 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     w.ChooseMP31->trigger();
     QCOMPARE(m_state->SongPath, other);
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
 }

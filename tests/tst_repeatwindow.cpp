@@ -84,8 +84,6 @@ void tst_RepeatWindow::makeWindow()
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
     m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
     m_window->setPlayerPathDialog(m_dialog.get());
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
     // FormCreate read no player path file.
     m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
 }
@@ -191,12 +189,12 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
     QVERIFY(!w.Repeat1->isEnabled());
     // Armed for days: the outputs stay as the user has them until the wake-up minute.
     m_fakes->clock.set(berlin(12, 18, 7, 29, 59));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(volume.levels, userLevels);
     QCOMPARE(w.TimerShow->text(), QStringLiteral("00:00:01"));
 
     m_fakes->clock.set(berlin(12, 18, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     // Silent just before the player, armed again at once for Monday.
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
@@ -207,31 +205,31 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
              std::optional<qint64>(berlin(12, 21, 7, 29, 30).toSecsSinceEpoch()));
     QVERIFY(m_fakes->sleepInhibitor.held);
     m_fakes->clock.set(berlin(12, 18, 7, 30, 1));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), QStringLiteral("71:59:59"));
 
     // This morning's fade goes on to its end, and nothing silences the weekend.
     for (int tick = 0; tick < 130; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0xFCFCFCFC}}));
     volume.levels[1] = 0x30003000; // the user turns one down on Saturday
     for (QDateTime now = berlin(12, 18, 8, 0); now < berlin(12, 21, 7, 30);
          now = now.addSecs(977)) {
         m_fakes->clock.set(now);
-        w.Timer1Timer();
-        w.Timer2Timer();
+        m_fakes->clockTicker.tick();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0x30003000}}));
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QVERIFY(volume.restores.isEmpty());
 
     m_fakes->clock.set(berlin(12, 21, 7, 30, 0));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
     QCOMPARE(m_session->nextRing(), berlin(12, 22, 7, 30));
-    w.Timer2Timer();
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
 }
 
@@ -248,7 +246,7 @@ void tst_RepeatWindow::stopEndsTheRepeat()
     QCOMPARE(m_session->repeatDays(), (RepeatDays{Qt::Monday, Qt::Wednesday}));
     QVERIFY(w.Repeat1->isEnabled());
     m_fakes->clock.set(berlin(12, 21, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
     QVERIFY(m_fakes->volume.restores.isEmpty());
 }
@@ -308,7 +306,7 @@ void tst_RepeatWindow::keptRingMissedWhileOff()
     makeWindow();
     TKorvel &w = *m_window;
     w.armKeptAlarm();
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCoreApplication::processEvents();
     QCOMPARE(m_fakes->launcher.launches.size(), rings ? 1 : 0);
     if (rings) {
@@ -358,7 +356,7 @@ void tst_RepeatWindow::keptAsItChanges()
 
     // A one-shot alarm that rang is off, and so is its autostart entry.
     m_fakes->clock.set(berlin(12, 18, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QVERIFY(!loadKeptAlarm(file).alarm->armed);
     QVERIFY(!QFileInfo::exists(entry));

@@ -104,13 +104,15 @@ struct FakeServices
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
     FakeNotifier notifier;
+    FakeTicker clockTicker;
+    FakeTicker fadeTicker;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,     messages, fileDialogs,    modal,     launcher,
-                        volume,    folder,   sleepInhibitor, wakeAlarm, wakeAbility,
-                        alarmTone, streams,  notifier};
+        return Services{clock,     messages, fileDialogs,    modal,       launcher,
+                        volume,    folder,   sleepInhibitor, wakeAlarm,   wakeAbility,
+                        alarmTone, streams,  notifier,       clockTicker, fadeTicker};
     }
 };
