@@ -9,9 +9,12 @@
 #include "waketimer.h"
 #include "wakeup.h"
 
+#include "settings/playerpathplace.h"
+
 #include "ports/alarmtone.h"
 #include "ports/clock.h"
 #include "ports/launcher.h"
+#include "ports/programfolder.h"
 #include "ports/sleepinhibitor.h"
 #include "ports/ticker.h"
 
@@ -99,6 +102,21 @@ QStringList AlarmSession::refusals() const
     return warnings;
 }
 
+void AlarmSession::loadPlayerPath(const ProgramFolder &folder)
+{
+    m_state.ProgramFolder = folder.path();
+    if (const auto path =
+            m_state.StoredPlayerPath.load(playerPathFiles(m_state.ProgramFolder, folder).load)) {
+        setPlayerPath(*path);
+    }
+}
+
+void AlarmSession::setPlayerPath(const QString &path)
+{
+    m_state.PlayerPath = path;
+    emit playerPathChanged(path);
+}
+
 void AlarmSession::setWakeTime(const QString &typed)
 {
     m_typedTime = typed;
@@ -151,8 +169,8 @@ void AlarmSession::arm()
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
     // arming keeps silent until it rings.
-    m_state.FadeActive = false;
-    m_state.FadeArmed = false;
+    m_fade.FadeActive = false;
+    m_fade.FadeArmed = false;
     const QDateTime now = m_services.clock.now();
     const QDateTime keptRing = std::exchange(m_keptRing, QDateTime());
     if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
@@ -207,7 +225,7 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
     m_armed = false;
     m_state.CountdownReady = true;
     // A lid closed after the first ring must not sleep through the rounds.
@@ -276,7 +294,7 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
     if (!m_state.CountdownReady) {
         m_barMaximum = left.total + 1;
         m_userVolumes.save(m_services.volume);
-        armFade(m_state, m_services.volume);
+        m_fade.arm(m_services.volume);
         m_state.CountdownReady = true;
     }
     const int seconds = secondsLeft(timeText);
@@ -312,9 +330,9 @@ void AlarmSession::fire(const QDateTime &now)
     if (m_schedule.repeats()) {
         // Silent only now, just before the player starts, and faded in from here.
         m_userVolumes.save(m_services.volume);
-        armFade(m_state, m_services.volume);
-        m_state.FadeActive = true;
-        m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+        m_fade.arm(m_services.volume);
+        m_fade.FadeActive = true;
+        m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
         m_schedule.advance(now);
         m_state.CountdownReady = false;
         followRing(now);
@@ -325,7 +343,7 @@ void AlarmSession::fire(const QDateTime &now)
         emit armed(m_armedTime);
         emit keptChanged();
     } else {
-        m_state.FadeActive = true;
+        m_fade.FadeActive = true;
         stop(true);
     }
     if (m_snoozeMode) {
@@ -354,7 +372,7 @@ void AlarmSession::miss(const QDateTime &now)
 
 void AlarmSession::fadeTick()
 {
-    fadeStage(m_state, m_services.volume);
+    m_fade.step(m_services.volume);
     const bool visible = m_follower.visible();
     ++m_playedTicks;
     // A song shorter than the fade plays again until it has been heard whole at the last level.
@@ -406,7 +424,7 @@ void AlarmSession::launch(bool asAlarm)
         fail(launchError(m_state.PlayerPath, *reason));
         return;
     }
-    m_startedDuringFade = m_state.FadeActive;
+    m_startedDuringFade = m_fade.FadeActive;
     m_playedTicks = 0;
     m_follower.follow(m_services.launcher.lastProcessId());
     emit playerStarted();
@@ -490,7 +508,7 @@ void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSe
 
 void AlarmSession::giveVolumesBack()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()

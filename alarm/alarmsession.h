@@ -14,10 +14,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class AlarmTone;
 class Clock;
 class DeviceVolume;
 class Launcher;
+class ProgramFolder;
 class SleepInhibitor;
 class SoundStreams;
 class Ticker;
@@ -63,9 +66,24 @@ public:
     AlarmSession(const AlarmSession &) = delete;
     AlarmSession &operator=(const AlarmSession &) = delete;
 
-    // The player path, the program folder and the counts the handlers share.
-    ProgramState &state() { return m_state; }
+    // The program state and the fade, to read: they change only through the session's calls.
     const ProgramState &state() const { return m_state; }
+    const Fade &fade() const { return m_fade; }
+
+    // Start-up: the program folder, and the player path that its player path file keeps. The
+    // file is read at the first call only, and throws FileError as loadPlayerPath() does.
+    void loadPlayerPath(const ProgramFolder &folder);
+    // What that read found: nothing when the file was absent, or not read.
+    const std::optional<QString> &storedPlayerPath() const
+    {
+        return m_state.StoredPlayerPath.found();
+    }
+    bool playerPathReadFailed() const { return m_state.StoredPlayerPath.readFailed(); }
+    const QString &programFolder() const { return m_state.ProgramFolder; }
+
+    // The player program, as its file or the player path dialog gives it.
+    void setPlayerPath(const QString &path);
+    const QString &playerPath() const { return m_state.PlayerPath; }
 
     // The wake-up time as the user typed it.
     void setWakeTime(const QString &typed);
@@ -154,6 +172,8 @@ public:
     void setFullVolume();
 
 signals:
+    // The player program changed.
+    void playerPathChanged(const QString &path);
     // At each tick of the clock, armed or not: the clock text of that reading.
     void clockTicked(const QString &clockText);
     // A tick ended early with this error; text is the error box's. The next tick goes on.
@@ -213,6 +233,7 @@ private:
 
     AlarmServices m_services;
     ProgramState m_state;
+    Fade m_fade;
     UserVolumes m_userVolumes;
     QString m_typedTime;
     QString m_armedTime;

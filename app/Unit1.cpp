@@ -14,7 +14,6 @@
 #include "ports/clock.h"
 #include "ports/programfolder.h"
 #include "settings/playerpathfile.h"
-#include "settings/playerpathplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +111,7 @@ private:
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter),
+      m_session(session), OpenDialog1(services.fileDialogs, songFilter),
       m_notices(session, services.notifier)
 {
     OpenDialog1.setInitialDir(musicFolder);
@@ -403,11 +402,6 @@ bool TKorvel::eventFilter(QObject *watched, QEvent *event)
 void TKorvel::FormCreate()
 {
     Timer1Timer(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
-    m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path = m_state.StoredPlayerPath.load(
-            playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
-        m_state.PlayerPath = *path;
-    }
     // What an earlier run kept, as the user left it.
     Edit2->setText(m_session.wakeTime());
     if (!m_session.song().isEmpty()) {
@@ -481,7 +475,7 @@ QString TKorvel::aboutText(const QString &wakeText)
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_state.ProgramFolder)));
+    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_session.programFolder())));
 }
 
 void TKorvel::Timer1Timer(const QString &clock)
@@ -559,7 +553,7 @@ void TKorvel::Button2Click()
 {
     const TriggerHold held(m_session);
     askForWhatIsMissing();
-    if (!m_session.isArmed() && !m_state.PlayerPath.isEmpty() && !m_session.song().isEmpty()
+    if (!m_session.isArmed() && !m_session.playerPath().isEmpty() && !m_session.song().isEmpty()
         && !m_session.wakeTime().isEmpty() && canRing()) {
         m_session.arm();
     } else {
@@ -574,7 +568,7 @@ void TKorvel::askForWhatIsMissing()
         m_services.messages.showMessage(warning + QStringLiteral("NO MP3 WAS CHOSEN"));
         edit1->setText(QStringLiteral("Choose MP3 to play!"));
     }
-    if (m_state.PlayerPath.isEmpty()) {
+    if (m_session.playerPath().isEmpty()) {
         Button3Click();
     }
     if (m_session.wakeTime().isEmpty()) {

@@ -151,7 +151,6 @@ private:
 
     Services m_services;
     AlarmSession &m_session;
-    ProgramState &m_state;
     TForm2 *m_form2 = nullptr;
     OpenDialog OpenDialog1;
     AlarmNotices m_notices;

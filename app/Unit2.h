@@ -3,7 +3,6 @@
 #include "app/dialogs/filedialogs.h"
 #include "app/dialogs/messages.h"
 #include "app/services.h"
-#include "settings/playerpathfile.h"
 
 #include <QDialog>
 
@@ -18,7 +17,7 @@ class TForm2 : public QDialog, private GuardedHandlers<TForm2>
     Q_OBJECT
 
 public:
-    TForm2(const Services &services, PlayerSetting &state, QWidget *parent = nullptr);
+    TForm2(const Services &services, AlarmSession &session, QWidget *parent = nullptr);
 
     void FormCreate();
     void Button3Click();
@@ -38,7 +37,7 @@ private:
     void createControls();
 
     Services m_services;
-    PlayerSetting &m_state;
+    AlarmSession &m_session;
     OpenDialog OpenDialog1;
 };
 

@@ -148,8 +148,9 @@ int main(int argc, char *argv[])
         session.restore(*kept.alarm);
         keeper.found(*kept.alarm);
     }
+    runGuarded(messages, [&session, &programFolder] { session.loadPlayerPath(programFolder); });
     TKorvel Korvel(services, session);
-    TForm2 Form2(services, session.state());
+    TForm2 Form2(services, session);
     Korvel.setPlayerPathDialog(&Form2);
     messages.setParentWindow(&Korvel);
     Korvel.keepAlarmWith(&keeper);

@@ -173,7 +173,7 @@ void tst_AlarmSession::arm(const QString &wakeTime)
     m_song = songFile(QStringLiteral("Morning Song.mp3"));
     QVERIFY(!m_song.isEmpty());
     m_session->setSong(m_song);
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_session->setWakeTime(wakeTime);
     QCOMPARE(m_session->refusals(), QStringList());
     m_session->arm();
@@ -246,7 +246,7 @@ void tst_AlarmSession::refusals()
         QVERIFY(QDir().mkpath(songPath));
     }
     m_session->setSong(songPath);
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     if (!playerReason.isEmpty()) {
         m_fakes->launcher.reasons.insert(QStringLiteral("/usr/bin/player"), playerReason);
     }
@@ -381,7 +381,7 @@ void tst_AlarmSession::countdown()
     QCOMPARE(m_countdowns.constLast().barMaximum, barMaximum);
     QCOMPARE(m_countdowns.constLast().barValue, barMaximum);
     QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    QVERIFY(m_session->state().FadeArmed);
+    QVERIFY(m_session->fade().FadeArmed);
 
     m_fakes->volume.history.clear();
     m_fakes->clock.advanceSeconds(60);
@@ -415,7 +415,7 @@ void tst_AlarmSession::firesOnceAtWakeMinute()
     // Still armed while the view asks; no snooze rounds outside snooze mode.
     QCOMPARE(m_events, (QStringList{"firing", "disarmed, rang", "rang", "player started"}));
     QVERIFY(!m_session->isArmed());
-    QVERIFY(m_session->state().FadeActive);
+    QVERIFY(m_session->fade().FadeActive);
     QVERIFY(m_session->state().SnoozeRunning);
     QVERIFY(!m_fakes->sleepInhibitor.held);
     QVERIFY(!m_fakes->wakeAlarm.held);
@@ -539,14 +539,14 @@ void tst_AlarmSession::triggerAfterClockMoves()
                                 .arg(m_fakes->clock.now().toString(Qt::ISODate))
                                 .arg(m_fakes->launcher.launches.size())));
     }
-    const ProgramState &state = m_session->state();
+    const Fade &fade = m_session->fade();
     if (launches.constLast() == 1) {
         // Late, but with every step of the trigger: the computer may sleep again, and the
         // fade, not the user's settings, brings the sound back.
         QVERIFY(!m_session->isArmed());
         QCOMPARE(m_events.count(QStringLiteral("rang")), 1);
-        QVERIFY(state.FadeActive);
-        QVERIFY(state.SnoozeRunning);
+        QVERIFY(fade.FadeActive);
+        QVERIFY(m_session->state().SnoozeRunning);
         QVERIFY(!m_fakes->sleepInhibitor.held);
         QVERIFY(m_fakes->volume.restores.isEmpty());
         fadeTicks(2);
@@ -556,14 +556,14 @@ void tst_AlarmSession::triggerAfterClockMoves()
         QVERIFY(!m_session->isArmed());
         QVERIFY(!m_events.contains(QStringLiteral("rang")));
         QCOMPARE(m_events.filter(QStringLiteral("missed ")).size(), 1);
-        QVERIFY(!state.FadeActive);
+        QVERIFY(!fade.FadeActive);
         QVERIFY(!m_fakes->sleepInhibitor.held);
         QVERIFY(!m_fakes->wakeAlarm.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}}));
     } else {
         QVERIFY(m_session->isArmed());
         QVERIFY(!m_events.contains(QStringLiteral("rang")));
-        QVERIFY(!state.FadeActive);
+        QVERIFY(!fade.FadeActive);
         QVERIFY(m_fakes->sleepInhibitor.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
@@ -591,14 +591,14 @@ void tst_AlarmSession::heldTriggerFiresOnceLetGo()
 void tst_AlarmSession::firingAsksBeforeTheLaunch()
 {
     arm(QStringLiteral("07:30"));
-    m_session->state().PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     connect(m_session.get(), &AlarmSession::firing, this, [this] {
         QVERIFY(m_session->isArmed());
         for (int i = 0; i < 3; ++i) {
             m_fakes->clock.advanceSeconds(1);
             tick();
         }
-        m_session->state().PlayerPath = QStringLiteral("/usr/bin/other");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/other"));
     });
     m_fakes->clock.set(7, 30, 0);
     tick();
@@ -687,8 +687,8 @@ void tst_AlarmSession::fadeAfterRinging()
     QCOMPARE(m_fakes->volume.history.first().second, 0u);
     QCOMPARE(m_fakes->volume.history.at(2).second, fadeStep);
     QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
-    QVERIFY(!m_session->state().FadeActive);
-    QVERIFY(!m_session->state().FadeArmed);
+    QVERIFY(!m_session->fade().FadeActive);
+    QVERIFY(!m_session->fade().FadeArmed);
 }
 
 void tst_AlarmSession::snoozeRounds()

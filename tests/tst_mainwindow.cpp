@@ -131,7 +131,6 @@ private:
     QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<AlarmSession> m_session;
-    ProgramState *m_state = nullptr; // the session's
     std::unique_ptr<TKorvel> m_window;
     std::unique_ptr<TForm2> m_dialog;
 };
@@ -153,9 +152,9 @@ void tst_MainWindow::makeWindow()
     // One session at a time: the launcher tells of its players' ends to one.
     m_session.reset();
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
-    m_state = &m_session->state();
+    readPlayerPathAtStart(*m_session, *m_fakes);
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
     m_window->setPlayerPathDialog(m_dialog.get());
 }
 
@@ -164,7 +163,6 @@ void tst_MainWindow::cleanup()
     m_dialog.reset();
     m_window.reset();
     m_session.reset();
-    m_state = nullptr;
     m_fakes.reset();
     m_folder.reset();
 }
@@ -186,7 +184,7 @@ void tst_MainWindow::arm(const QString &wakeTime)
     m_song = songFile(QStringLiteral("Morning Song.mp3"));
     QVERIFY(!m_song.isEmpty());
     chooseSong(m_song);
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
@@ -199,7 +197,7 @@ void tst_MainWindow::ring(bool snooze, bool playerFails)
     m_window->IsSnooze->setChecked(snooze);
     arm(QStringLiteral("7:30"));
     if (playerFails) {
-        m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Gone"));
+        m_fakes->launcher.reasons.insert(m_session->state().PlayerPath, QStringLiteral("Gone"));
     }
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clockTicker.tick();
@@ -225,11 +223,11 @@ void tst_MainWindow::startUpState()
     QCOMPARE(w.TimeBar->minimum(), 0);
     QCOMPARE(w.TimeBar->maximum(), 100);
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
-    QCOMPARE(m_state->PlayerPath, QString());
-    QCOMPARE(m_state->ProgramFolder, m_fakes->folder.folder);
-    QCOMPARE(m_state->SnoozeTicks, 0);
-    QVERIFY(!m_state->SnoozeRunning);
-    QVERIFY(!m_state->FadeActive);
+    QCOMPARE(m_session->state().PlayerPath, QString());
+    QCOMPARE(m_session->state().ProgramFolder, m_fakes->folder.folder);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
+    QVERIFY(!m_session->state().SnoozeRunning);
+    QVERIFY(!m_session->fade().FadeActive);
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QVERIFY(m_fakes->messages.errors.isEmpty());
 }
@@ -501,9 +499,10 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     fakes.folder.folder = m_folder->path() + QLatin1Char('/');
     fakes.clock.set(6, 45, 0);
     AlarmSession session(alarmServices(fakes.services()));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
+    readPlayerPathAtStart(session, fakes);
     TKorvel w(fakes.services(), session);
-    TForm2 dialog(fakes.services(), state);
+    TForm2 dialog(fakes.services(), session);
     // The file is read once, so the error is shown once.
     QCOMPARE(fakes.messages.errors, QStringList{"Is a directory."});
     QCOMPARE(w.Panel1->text(), QStringLiteral("06:45"));
@@ -540,7 +539,7 @@ void tst_MainWindow::startWarnings()
         chooseSong(songFile(QStringLiteral("a.mp3")));
     }
     if (player) {
-        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     }
     w.Edit2->setText(wakeTime);
     QStringList seen;
@@ -552,7 +551,7 @@ void tst_MainWindow::startWarnings()
     QCOMPARE(w.Button2->text(),
              armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
     QCOMPARE(!w.Edit2->isEnabled(), armed);
-    QCOMPARE(m_state->CountdownReady, !armed);
+    QCOMPARE(m_session->state().CountdownReady, !armed);
     QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), armed);
     if (!song) {
         QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
@@ -683,19 +682,19 @@ void tst_MainWindow::refusedWhenItCannotRing()
     if (!playerReason.isEmpty()) {
         m_fakes->launcher.reasons.insert(playerPath, playerReason);
     }
-    m_state->PlayerPath = player;
+    m_session->setPlayerPath(player);
     w.Edit2->setText(wakeTime);
     QStringList seen;
     m_fakes->messages.whileOpen = [&](const QString &text) { seen << text; };
     m_fakes->modal.script = [&](QDialog &) {
         seen << QStringLiteral("player path dialog");
-        m_state->PlayerPath = playerPath;
+        m_session->setPlayerPath(playerPath);
     };
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
 
     w.Button2->click();
     for (QString &event : events) {
-        event.replace(QStringLiteral("%song"), m_state->SongPath);
+        event.replace(QStringLiteral("%song"), m_session->state().SongPath);
     }
     QCOMPARE(seen, events);
     QCOMPARE(w.Button2->text(),
@@ -704,7 +703,7 @@ void tst_MainWindow::refusedWhenItCannotRing()
     if (armedAs.isEmpty()) {
         QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
         QVERIFY(w.TimerShow->isHidden());
-        QVERIFY(m_state->CountdownReady);
+        QVERIFY(m_session->state().CountdownReady);
         QCOMPARE(w.Edit2->text(), wakeTime);
     } else {
         QCOMPARE(w.Edit2->text(), armedAs);
@@ -726,7 +725,8 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     arm(QStringLiteral("07:30"));
     QCOMPARE(m_fakes->launcher.checked, QStringList{"/usr/bin/player"});
     QVERIFY(QFile::remove(m_song));
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
+                                     QStringLiteral("Permission denied"));
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
@@ -734,7 +734,8 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     m_fakes->launcher.reasons.clear();
     arm(QStringLiteral("07:30"));
     QVERIFY(QFile::remove(m_song));
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
+                                     QStringLiteral("Permission denied"));
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clockTicker.tick();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
@@ -791,7 +792,7 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
     m_fakes->messages.whileOpen = [&](const QString &) { toneInBox = m_fakes->alarmTone.playing; };
     const auto fail = [&] {
         if (failure == QLatin1String("launch")) {
-            m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+            m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
                                              QStringLiteral("No such file or directory"));
         } else if (failure == QLatin1String("song")) {
             QVERIFY(QFile::remove(m_song));
@@ -813,7 +814,7 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
         for (int tick = 0; tick < 300; ++tick) {
             m_fakes->fadeTicker.tick();
         }
-        QCOMPARE(m_state->SnoozeTicks, 0);
+        QCOMPARE(m_session->state().SnoozeTicks, 0);
     } else {
         fail();
         w.Button5->click();
@@ -848,7 +849,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
     w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
     m_fakes->clockTicker.tick();
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
                                      QStringLiteral("No such file or directory"));
     int boxesOpen = 0;
     int mostOpen = 0;
@@ -894,8 +895,8 @@ void tst_MainWindow::replayLeavesRunningPlayerAlone()
         m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QCOMPARE(m_state->SnoozeTicks, 0);
-    QVERIFY(m_state->SnoozeRunning);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
+    QVERIFY(m_session->state().SnoozeRunning);
 
     // The song ended normally in the meantime: the next replay plays it again, on time.
     m_fakes->launcher.end(0, 0, 400000);
@@ -932,7 +933,7 @@ void tst_MainWindow::armingPadsAndDisarms()
     QVERIFY(!w.Edit2->isEnabled());
     QVERIFY(!w.TimerShow->isHidden());
     QVERIFY(!w.TimeBar->isHidden());
-    QVERIFY(!m_state->CountdownReady);
+    QVERIFY(!m_session->state().CountdownReady);
 
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
@@ -941,7 +942,7 @@ void tst_MainWindow::armingPadsAndDisarms()
     QVERIFY(w.Edit2->isEnabled());
     QVERIFY(w.TimerShow->isHidden());
     QVERIFY(w.TimeBar->isHidden());
-    QVERIFY(m_state->CountdownReady);
+    QVERIFY(m_session->state().CountdownReady);
     QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
 }
 
@@ -956,7 +957,7 @@ void tst_MainWindow::startMenuToggles()
     QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
 
     chooseSong(songFile(QStringLiteral("a.mp3")));
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Start1->trigger();
     QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
@@ -1016,8 +1017,8 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
     QCOMPARE(w.TimeBar->maximum(), barMaximum);
     QCOMPARE(w.TimeBar->value(), barMaximum);
     QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    QVERIFY(m_state->FadeArmed);
-    QVERIFY(m_state->CountdownReady);
+    QVERIFY(m_session->fade().FadeArmed);
+    QVERIFY(m_session->state().CountdownReady);
 
     // Later ticks count down without muting again.
     m_fakes->volume.history.clear();
@@ -1062,8 +1063,8 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
     QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.Edit2->isEnabled());
-    QVERIFY(m_state->FadeActive);
-    QVERIFY(m_state->SnoozeRunning);
+    QVERIFY(m_session->fade().FadeActive);
+    QVERIFY(m_session->state().SnoozeRunning);
     QVERIFY(w.StopSnooze->isHidden());
 
     for (int i = 0; i < 30; ++i) {
@@ -1134,7 +1135,7 @@ void tst_MainWindow::designatorRingsInItsHalf()
     m_fakes->clock.format = timeFormatFromLocale(locale);
     m_fakes->clock.set(6, 0, 0);
     if (armedAs.isEmpty()) {
-        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
         chooseSong(songFile(QStringLiteral("a.mp3")));
         w.Edit2->setText(typed);
         w.Button2->click();
@@ -1180,15 +1181,15 @@ void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     // The countdown stage ran first in the same tick: muted and armed for the fade.
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
-    QVERIFY(m_state->FadeArmed);
-    QVERIFY(m_state->FadeActive);
+    QVERIFY(m_session->fade().FadeArmed);
+    QVERIFY(m_session->fade().FadeActive);
 }
 
 void tst_MainWindow::triggerHeldWhileStartStopWaits()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_state->PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     m_fakes->clock.set(7, 30, 0);
     m_fakes->modal.script = [&](QDialog &) {
         // Ticks go on inside the dialog; none may fire again or reopen it.
@@ -1196,7 +1197,7 @@ void tst_MainWindow::triggerHeldWhileStartStopWaits()
             m_fakes->clock.advanceSeconds(1);
             m_fakes->clockTicker.tick();
         }
-        m_state->PlayerPath = QStringLiteral("/usr/bin/other");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/other"));
     };
     m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->modal.shown, 1);
@@ -1208,7 +1209,7 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_state->PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     m_fakes->clock.set(7, 29, 59);
     m_fakes->modal.script = [&](QDialog &) {
         for (int i = 0; i < 3; ++i) {
@@ -1237,9 +1238,9 @@ void tst_MainWindow::fadeAfterTrigger()
     QCOMPARE(m_fakes->volume.history.first().second, 0u);
     QCOMPARE(m_fakes->volume.history.at(2).second, 0x02020202u);
     QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
-    QVERIFY(!m_state->FadeActive);
-    QVERIFY(!m_state->FadeArmed);
-    QCOMPARE(m_state->FadeLevel, 0u);
+    QVERIFY(!m_session->fade().FadeActive);
+    QVERIFY(!m_session->fade().FadeArmed);
+    QCOMPARE(m_session->fade().FadeLevel, 0u);
 }
 
 void tst_MainWindow::startEndsARunningFade()
@@ -1257,7 +1258,7 @@ void tst_MainWindow::startEndsARunningFade()
     // its own fade starts from silence then.
     m_fakes->clock.set(7, 31, 30);
     w.Button2->click();
-    QVERIFY(!m_state->FadeActive);
+    QVERIFY(!m_session->fade().FadeActive);
     m_fakes->clock.set(7, 31, 31);
     m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
@@ -1345,7 +1346,7 @@ void tst_MainWindow::userVolumesComeBack()
         for (int tick = 0; tick < 3; ++tick) {
             m_fakes->fadeTicker.tick();
         }
-        QVERIFY(m_state->FadeActive);
+        QVERIFY(m_session->fade().FadeActive);
     }
     const QMap<int, quint32> levelsBefore = volume.levels;
     const QMap<int, bool> mutedBefore = volume.muted;
@@ -1514,7 +1515,7 @@ void tst_MainWindow::snoozeCycle()
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
-    QCOMPARE(m_state->SnoozeTicks, 0);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
     for (int tick = 0; tick < 300; ++tick) {
         m_fakes->fadeTicker.tick();
     }
@@ -1532,7 +1533,7 @@ void tst_MainWindow::snoozeCycle()
         m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
-    QCOMPARE(m_state->SnoozeTicks, 120);
+    QCOMPARE(m_session->state().SnoozeTicks, 120);
 
     // TEST starts the same cycle; the count resumes where it stood.
     w.IsSnooze->click();
@@ -1575,22 +1576,22 @@ void tst_MainWindow::modeMenuFollowsBox()
     m_fakes->clockTicker.tick();
     w.Regular->trigger();
     m_fakes->fadeTicker.tick();
-    QVERIFY(!m_state->SnoozeRunning);
+    QVERIFY(!m_session->state().SnoozeRunning);
     QVERIFY(!w.StopSnooze->isHidden());
 }
 
 void tst_MainWindow::testWithoutSong()
 {
     TKorvel &w = *m_window;
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Test1->trigger();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
-    QCOMPARE(m_state->SongPath, QStringLiteral("No Song was chosen!"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("No Song was chosen!"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     w.Button5->click();
     QCOMPARE(m_fakes->launcher.launches,
              (QList<QStringList>{{"/usr/bin/player", "No Song was chosen!"}}));
-    QVERIFY(m_state->SnoozeRunning);
+    QVERIFY(m_session->state().SnoozeRunning);
 }
 
 void tst_MainWindow::songChoice()
@@ -1598,7 +1599,7 @@ void tst_MainWindow::songChoice()
     TKorvel &w = *m_window;
     // A cancelled first dialog stands in the fixed no-song name.
     w.Button1->click();
-    QCOMPARE(m_state->SongPath, noSongFileName);
+    QCOMPARE(m_session->state().SongPath, noSongFileName);
     QCOMPARE(w.edit1->text(), QStringLiteral("No song was choosen "));
 
     // The music folder the first time, and after a cancel too: the no-song name is no file.
@@ -1606,7 +1607,7 @@ void tst_MainWindow::songChoice()
     chooseSong(QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, QString());
     QCOMPARE(m_fakes->fileDialogs.calls.at(1).folder, musicFolder);
-    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 
     // A cancel after a pick keeps the song.
@@ -1618,7 +1619,7 @@ void tst_MainWindow::songChoice()
                  "Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
                  "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;"
                  "*.M4A;*.wav;*.WAV|All files (*)|*"));
-    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 }
 
@@ -1653,7 +1654,7 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     const QString other = songFile(QStringLiteral("other.mp3"));
     m_fakes->fileDialogs.answers << other;
     w.ChooseMP31->trigger();
-    QCOMPARE(m_state->SongPath, other);
+    QCOMPARE(m_session->state().SongPath, other);
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
@@ -1667,7 +1668,7 @@ void tst_MainWindow::stopTheSong()
     QVERIFY(!w.StopSong1->isEnabled());
     m_fakes->launcher.playersKeepRunning = true;
     chooseSong(songFile(QStringLiteral("a.mp3")));
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Button5->click();
     QVERIFY(w.StopSong1->isEnabled());
     w.StopSong1->trigger();

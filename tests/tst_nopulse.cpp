@@ -71,12 +71,12 @@ void tst_NoPulse::alarmStillFires()
         volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm,   fakes.wakeAbility,
         tone,        streams,        fakes.notifier,       fakes.clockTicker, fakes.fadeTicker};
     AlarmSession session(alarmServices(services));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     TKorvel w(services, session);
 
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    state.SongPath = QCoreApplication::applicationFilePath();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    session.setSong(QCoreApplication::applicationFilePath());
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
@@ -96,7 +96,7 @@ void tst_NoPulse::alarmStillFires()
     QCOMPARE(fakes.messages.errors,
              playerGone ? QStringList{"Cannot start /usr/bin/player: No such file or directory."}
                         : QStringList());
-    QVERIFY(!state.FadeActive);
+    QVERIFY(!session.fade().FadeActive);
 }
 
 void tst_NoPulse::toneDoesNothing()

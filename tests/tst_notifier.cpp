@@ -536,7 +536,7 @@ void tst_Notifier::stopTheSongFromTheDesktop()
                                        fakes.streams, fakes.clockTicker, fakes.fadeTicker});
     DBusNotifier notifier(QString(), deadlineMsecs);
     AlarmNotices notices(session, notifier);
-    session.state().PlayerPath = player;
+    session.setPlayerPath(player);
     session.setSong(song);
     session.setWakeTime(QStringLiteral("7:30"));
     fakes.clock.set(7, 10, 15);

@@ -241,7 +241,7 @@ struct WindowOnServer
     PulseConnection connection;
     PulseVolume pulse;
     AlarmSession session;
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     TKorvel korvel;
 };
 
@@ -360,14 +360,14 @@ void tst_PulseVolume::arm(WindowOnServer &window)
     auto &[fakes, connection, pulse, session, state, korvel] = window;
     QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
-    korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
+    korvel.session().setSong(QCoreApplication::applicationFilePath());
+    korvel.session().setPlayerPath(QStringLiteral("/usr/bin/player"));
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
     QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
     fakes.clockTicker.tick();
-    QVERIFY(korvel.session().state().FadeArmed);
+    QVERIFY(korvel.session().fade().FadeArmed);
     QVERIFY(answered(connection));
 }
 
@@ -375,7 +375,7 @@ void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
 {
     fakes.clock.set(7, 30, 0);
     fakes.clockTicker.tick();
-    QVERIFY(korvel.session().state().FadeActive);
+    QVERIFY(korvel.session().fade().FadeActive);
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
@@ -411,7 +411,7 @@ void tst_PulseVolume::fadeOnEveryChannel()
         wrong = mismatchesForLevel(fadeStep * (tick - 1));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(wrong)));
     }
-    QVERIFY(!state.FadeActive);
+    QVERIFY(!session.fade().FadeActive);
     fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     wrong = mismatchesForLevel(0xFCFCFCFC);
@@ -784,7 +784,7 @@ void tst_PulseVolume::ticksWhileServerStopped()
           fakes.fadeTicker.ticks);
     QVERIFY(fakes.clockTicker.ticks >= 3);
     QVERIFY(fakes.fadeTicker.ticks >= 3);
-    QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fakes.fadeTicker.ticks));
+    QCOMPARE(session.fade().FadeLevel, fadeStep * static_cast<quint32>(fakes.fadeTicker.ticks));
 }
 
 // The server goes and comes back between two fade ticks, while Korvel makes no call: it is

@@ -76,16 +76,17 @@ void tst_RepeatWindow::init()
     m_fakes->clock.set(berlin(12, 18, 7, 0));
     m_fakes->volume.levels = userLevels;
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
 }
 
 void tst_RepeatWindow::makeWindow()
 {
+    readPlayerPathAtStart(*m_session, *m_fakes);
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
     m_window->setPlayerPathDialog(m_dialog.get());
     // FormCreate read no player path file.
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
 }
 
 void tst_RepeatWindow::cleanup()

@@ -299,9 +299,9 @@ struct WindowWith
         QFile song(folder.filePath(QStringLiteral("a.mp3")));
         if (song.open(QIODevice::WriteOnly)) {
             song.close();
-            state.SongPath = song.fileName();
+            session.setSong(song.fileName());
         }
-        state.PlayerPath = QStringLiteral("/usr/bin/player");
+        session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     }
 
     Services prepare(SleepInhibitor &inhibitor)
@@ -318,7 +318,7 @@ struct WindowWith
     QTemporaryDir folder;
     Services services;
     AlarmSession session;
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     std::unique_ptr<TKorvel> window;
 };
 

@@ -608,7 +608,7 @@ std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSe
     file.close();
     fakes.fileDialogs.answers << song;
     window->Button1Click();
-    session.state().PlayerPath = QStringLiteral("/usr/bin/player");
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     window->Edit2->setText(wakeTime);
     window->Button2->click();
     return window;

@@ -116,3 +116,10 @@ struct FakeServices
                         alarmTone, streams,  notifier,       clockTicker, fadeTicker};
     }
 };
+
+// What start-up does before it makes the windows: the player path file is read, and an error
+// reaches the error box.
+inline void readPlayerPathAtStart(AlarmSession &session, FakeServices &fakes)
+{
+    runGuarded(fakes.messages, [&session, &fakes] { session.loadPlayerPath(fakes.folder); });
+}
