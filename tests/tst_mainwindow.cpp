@@ -1076,7 +1076,6 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
 
 void tst_MainWindow::triggerComparesFirstFiveCharacters()
 {
-    TKorvel &w = *m_window;
     arm(QStringLiteral("07:30:00"));
     m_fakes->clock.set(7, 30, 41);
     m_fakes->clockTicker.tick();
@@ -1173,7 +1172,6 @@ void tst_MainWindow::designatorRingsInItsHalf()
 
 void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
 {
-    TKorvel &w = *m_window;
     m_fakes->clock.set(7, 30, 20);
     arm(QStringLiteral("07:30"));
     QVERIFY(m_fakes->launcher.launches.isEmpty());
@@ -1225,7 +1223,6 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
 
 void tst_MainWindow::fadeAfterTrigger()
 {
-    TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clockTicker.tick();
