@@ -117,6 +117,50 @@ void AlarmSession::setPlayerPath(const QString &path)
     emit playerPathChanged(path);
 }
 
+bool AlarmSession::tryArm()
+{
+    holdTrigger();
+    const auto held = qScopeGuard([this] { releaseTrigger(); });
+    tellWhatIsMissing();
+    if (!m_armed && !m_state.PlayerPath.isEmpty() && !m_state.SongPath.isEmpty()
+        && !m_typedTime.isEmpty() && canRing()) {
+        arm();
+        return true;
+    }
+    disarm();
+    return false;
+}
+
+// Each is read again after the last was told: a box or the dialog lets the ticks run.
+void AlarmSession::tellWhatIsMissing()
+{
+    if (!m_prompt) {
+        return;
+    }
+    const QString warning = QStringLiteral("       WARNING!!!\r\r");
+    if (m_state.SongPath.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoSong, warning + QStringLiteral("NO MP3 WAS CHOSEN")});
+    }
+    if (m_state.PlayerPath.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoPlayer, QString()});
+    }
+    if (m_typedTime.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoTime, warning + QStringLiteral("NO TIME WAS SET")});
+    }
+}
+
+// Each input that would leave the alarm silent gets its warning, in the order of refusals().
+bool AlarmSession::canRing()
+{
+    const QStringList warnings = refusals();
+    if (m_prompt) {
+        for (const QString &warning : warnings) {
+            m_prompt({ArmingNotice::Kind::CannotRing, warning});
+        }
+    }
+    return warnings.isEmpty();
+}
+
 void AlarmSession::setWakeTime(const QString &typed)
 {
     m_typedTime = typed;
@@ -327,6 +371,7 @@ void AlarmSession::fire(const QDateTime &now)
     holdTrigger();
     const auto held = qScopeGuard([this] { releaseTrigger(); });
     emit firing();
+    tellWhatIsMissing();
     if (m_schedule.repeats()) {
         // Silent only now, just before the player starts, and faded in from here.
         m_userVolumes.save(m_services.volume);

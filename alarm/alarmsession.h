@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class AlarmTone;
 class Clock;
@@ -52,6 +54,23 @@ struct AlarmCountdown
     int barMaximum = 0;
     int barValue = 0;
 };
+
+// What a start tells the user before it goes on, in the order it tells them.
+struct ArmingNotice
+{
+    enum class Kind {
+        NoSong,
+        NoPlayer,
+        NoTime,
+        CannotRing,
+    };
+    Kind kind;
+    // The message box's text; none for NoPlayer, where the player path dialog asks.
+    QString text;
+};
+
+// Shows a notice, and returns once the user has seen it or, for NoPlayer, answered the dialog.
+using ArmingPrompt = std::function<void(const ArmingNotice &)>;
 
 // The alarm from its arming to its ringing and its snooze rounds, without widgets: the program
 // state, the wake-up time, the song and the mode, the launches and their failures, the fade,
@@ -124,6 +143,15 @@ public:
     // the player, the song, the wake-up time. Empty when it can ring.
     QStringList refusals() const;
 
+    // Who tells the user what a start lacks; without one nothing is told or asked.
+    void setArmingPrompt(ArmingPrompt prompt) { m_prompt = std::move(prompt); }
+
+    // Start Alarm and Stop Alarm in one: tells what is missing (the song, the player, which the
+    // prompt asks for, the wake-up time), then arms an alarm that is off when nothing is
+    // missing and it can ring (each reason it cannot is told); otherwise it stops. Returns
+    // whether it armed. While the user is asked, ticks count down but do not fire.
+    bool tryArm();
+
     // Arms for the wake-up time as typed; the caller has heard no refusals.
     void arm();
     // Stops the alarm; a start that was refused does this too.
@@ -184,7 +212,7 @@ signals:
     void disarmed(bool rang);
     // At each clock tick while armed.
     void countdown(const AlarmCountdown &left);
-    // The alarm fires now, still armed: what a stop asks the user for, the view asks here.
+    // The alarm fires now, still armed; the prompt is asked for what is missing, as at a stop.
     void firing();
     // The alarm fired and snooze mode is on: its rounds begin.
     void snoozeStarted();
@@ -212,6 +240,8 @@ signals:
 
 private:
     void clockTick();
+    void tellWhatIsMissing();
+    bool canRing();
     template<typename Stage>
     void guardedTick(Stage &&stage);
     ClockFace face() const;
@@ -232,6 +262,7 @@ private:
     void endRounds();
 
     AlarmServices m_services;
+    ArmingPrompt m_prompt;
     ProgramState m_state;
     Fade m_fade;
     UserVolumes m_userVolumes;

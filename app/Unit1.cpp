@@ -92,21 +92,6 @@ QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour
     return edit;
 }
 
-// Holds the alarm's trigger while a start or stop waits in a dialog, even when the click ends
-// with an exception: ticks then must neither fire nor open the dialog again, and the click
-// that is waiting disarms.
-class TriggerHold
-{
-public:
-    explicit TriggerHold(AlarmSession &session) : m_session(session) { m_session.holdTrigger(); }
-    ~TriggerHold() { m_session.releaseTrigger(); }
-    TriggerHold(const TriggerHold &) = delete;
-    TriggerHold &operator=(const TriggerHold &) = delete;
-
-private:
-    AlarmSession &m_session;
-};
-
 } // namespace
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
@@ -133,7 +118,10 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
     guarded([this] { FormCreate(); });
 }
 
-TKorvel::~TKorvel() = default;
+TKorvel::~TKorvel()
+{
+    m_session.setArmingPrompt({});
+}
 
 void TKorvel::connectSession()
 {
@@ -144,8 +132,7 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
     connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
     connect(&m_session, &AlarmSession::countdown, this, &TKorvel::showCountdown);
-    // What a stop asks for, the alarm's own stop asks for too.
-    connect(&m_session, &AlarmSession::firing, this, &TKorvel::askForWhatIsMissing);
+    m_session.setArmingPrompt([this](const ArmingNotice &notice) { showArmingNotice(notice); });
     connect(&m_session, &AlarmSession::snoozeStarted, this, [this] {
         StopSnooze->show();
         IsSnooze->setEnabled(false);
@@ -551,39 +538,21 @@ void TKorvel::edit1Enter()
 
 void TKorvel::Button2Click()
 {
-    const TriggerHold held(m_session);
-    askForWhatIsMissing();
-    if (!m_session.isArmed() && !m_session.playerPath().isEmpty() && !m_session.song().isEmpty()
-        && !m_session.wakeTime().isEmpty() && canRing()) {
-        m_session.arm();
-    } else {
-        m_session.disarm();
-    }
+    m_session.tryArm();
 }
 
-void TKorvel::askForWhatIsMissing()
+// What a start lacks: a warning box, and the song box asks for a song; a missing player opens
+// the player path dialog.
+void TKorvel::showArmingNotice(const ArmingNotice &notice)
 {
-    const QString warning = QStringLiteral("       WARNING!!!\r\r");
-    if (m_session.song().isEmpty()) {
-        m_services.messages.showMessage(warning + QStringLiteral("NO MP3 WAS CHOSEN"));
+    if (notice.kind == ArmingNotice::Kind::NoPlayer) {
+        Button3Click();
+        return;
+    }
+    m_services.messages.showMessage(notice.text);
+    if (notice.kind == ArmingNotice::Kind::NoSong) {
         edit1->setText(QStringLiteral("Choose MP3 to play!"));
     }
-    if (m_session.playerPath().isEmpty()) {
-        Button3Click();
-    }
-    if (m_session.wakeTime().isEmpty()) {
-        m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
-    }
-}
-
-// Each input that would leave the alarm silent gets its warning, in the session's order.
-bool TKorvel::canRing()
-{
-    const QStringList refusals = m_session.refusals();
-    for (const QString &refusal : refusals) {
-        m_services.messages.showMessage(refusal);
-    }
-    return refusals.isEmpty();
 }
 
 void TKorvel::showArmed(const QString &wakeTime)

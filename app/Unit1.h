@@ -130,8 +130,7 @@ private:
     void setTabOrder();
 
     void connectSession();
-    void askForWhatIsMissing();
-    bool canRing();
+    void showArmingNotice(const ArmingNotice &notice);
     void setQuickTime(double offset);
     void showArmed(const QString &wakeTime);
     void showDisarmed(bool rang);

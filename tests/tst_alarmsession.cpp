@@ -7,6 +7,7 @@
 #include "alarm/snooze.h"
 #include "alarm/spoken.h"
 #include "alarm/waketimer.h"
+#include "alarm/wakeup.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
 
     void refusals_data();
     void refusals();
+    void tryArmTellsWhatIsMissing_data();
+    void tryArmTellsWhatIsMissing();
     void armingHoldsTheComputer();
     void wakeTimerFollowsTheClock_data();
     void wakeTimerFollowsTheClock();
@@ -267,6 +270,94 @@ void tst_AlarmSession::refusals()
     QCOMPARE(m_events.constLast(), QStringLiteral("armed ") + armedAs);
     QCOMPARE(m_session->armedTime(), armedAs);
     QCOMPARE(m_session->wakeTime(), wakeTime);
+}
+
+void tst_AlarmSession::tryArmTellsWhatIsMissing_data()
+{
+    QTest::addColumn<bool>("song");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<QString>("playerGiven"); // by the prompt, when it is asked for the player
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("armed");
+
+    const QString noSong = QStringLiteral("song: ") + "       WARNING!!!\r\rNO MP3 WAS CHOSEN";
+    const QString noTime = QStringLiteral("time: ") + "       WARNING!!!\r\rNO TIME WAS SET";
+    QTest::newRow("nothing given") << false << false << ""
+                                   << "" << QStringList{noSong, "player", noTime} << false;
+    QTest::newRow("no song") << false << true << ""
+                             << "07:30" << QStringList{noSong} << false;
+    QTest::newRow("no player, none given") << true << false << ""
+                                           << "07:30" << QStringList{"player"} << false;
+    QTest::newRow("no player, one given in the dialog") << true << false << "/usr/bin/player"
+                                                        << "07:30" << QStringList{"player"} << true;
+    QTest::newRow("no time") << true << true << ""
+                             << "" << QStringList{noTime} << false;
+    QTest::newRow("a time the clock never shows")
+        << true << true << ""
+        << "24:00" << QStringList{"cannot ring: %clock"} << false;
+    QTest::newRow("all given") << true << true << ""
+                               << "07:30" << QStringList{} << true;
+}
+
+// The session words what a start lacks and asks for the player, with no window.
+void tst_AlarmSession::tryArmTellsWhatIsMissing()
+{
+    QFETCH(bool, song);
+    QFETCH(bool, player);
+    QFETCH(QString, playerGiven);
+    QFETCH(QString, wakeTime);
+    QFETCH(QStringList, told);
+    QFETCH(bool, armed);
+
+    if (song) {
+        m_session->setSong(songFile(QStringLiteral("a.mp3")));
+    }
+    if (player) {
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
+    }
+    m_session->setWakeTime(wakeTime);
+    QStringList notices;
+    m_session->setArmingPrompt([&](const ArmingNotice &notice) {
+        switch (notice.kind) {
+        case ArmingNotice::Kind::NoSong:
+            notices << QStringLiteral("song: ") + notice.text;
+            break;
+        case ArmingNotice::Kind::NoPlayer:
+            notices << QStringLiteral("player");
+            QVERIFY(notice.text.isEmpty());
+            m_session->setPlayerPath(playerGiven);
+            break;
+        case ArmingNotice::Kind::NoTime:
+            notices << QStringLiteral("time: ") + notice.text;
+            break;
+        case ArmingNotice::Kind::CannotRing:
+            notices << QStringLiteral("cannot ring: ") + notice.text;
+            break;
+        }
+        // The wake-up minute comes while the user reads.
+        m_fakes->clock.set(7, 30, 0);
+        tick();
+    });
+    m_fakes->clock.set(7, 10, 15);
+    const ClockFace face =
+        clockFaceOf(m_fakes->clock.timeText(0.25), m_fakes->clock.timeText(0.75));
+    told.replaceInStrings(QStringLiteral("%clock"), clockWarning(wakeTime, face));
+    QCOMPARE(m_session->tryArm(), armed);
+    QCOMPARE(notices, told);
+    QCOMPARE(m_session->isArmed(), armed);
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    if (armed) {
+        // Stopped with the player gone: asked for it, and the wake-up minute that comes
+        // meanwhile does not fire.
+        m_session->setPlayerPath(QString());
+        playerGiven.clear();
+        notices.clear();
+        QVERIFY(!m_session->tryArm());
+        QCOMPARE(notices, QStringList{"player"});
+        QVERIFY(!m_session->isArmed());
+        QVERIFY(m_fakes->launcher.launches.isEmpty());
+    }
 }
 
 void tst_AlarmSession::armingHoldsTheComputer()

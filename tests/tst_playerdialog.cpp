@@ -222,7 +222,6 @@ void tst_PlayerDialog::okThenRestartLoadsThePath()
     FakeServices fakes;
     fakes.folder.folder = m_fakes->folder.folder;
     AlarmSession session(alarmServices(fakes.services()));
-    const ProgramState &state = session.state();
     readPlayerPathAtStart(session, fakes);
     TKorvel korvel(fakes.services(), session);
     TForm2 form(fakes.services(), session);
