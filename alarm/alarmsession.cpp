@@ -9,6 +9,7 @@
 #include "waketimer.h"
 #include "wakeup.h"
 
+#include "files/atomicfile.h"
 #include "settings/playerpathplace.h"
 
 #include "ports/alarmtone.h"
@@ -199,6 +200,35 @@ void AlarmSession::restore(const KeptAlarm &alarm)
     m_schedule.setDays(alarm.days);
     m_keptArmed = alarm.armed;
     m_keptRing = alarm.armed ? alarm.ring : QDateTime();
+}
+
+void AlarmSession::armKeptAlarm()
+{
+    if (m_keptArmed) {
+        tryArm();
+    }
+}
+
+void AlarmSession::keepWith(AlarmKeeper *keeper)
+{
+    m_keeper = keeper;
+    connect(this, &AlarmSession::keptChanged, this, &AlarmSession::keep, Qt::UniqueConnection);
+}
+
+void AlarmSession::keep()
+{
+    if (!m_keeper) {
+        return;
+    }
+    try {
+        m_keeper->keep(kept());
+        m_keepingFailed = false;
+    } catch (const FileError &error) {
+        // Said once: each key typed into the wake-up box changes what is kept.
+        if (!std::exchange(m_keepingFailed, true)) {
+            emit keepingFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+        }
+    }
 }
 
 void AlarmSession::arm()

@@ -131,6 +131,11 @@ public:
     void restore(const KeptAlarm &alarm);
     // The kept alarm was armed when the last run ended.
     bool keptArmed() const { return m_keptArmed; }
+    // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
+    void armKeptAlarm();
+    // Keeps the alarm through `keeper` from now on, at each change; a failure is signalled
+    // once, until keeping works again.
+    void keepWith(AlarmKeeper *keeper);
 
     bool isArmed() const { return m_armed; }
 
@@ -237,9 +242,12 @@ signals:
     void missed(const QDateTime &ringAt);
     // Something that Korvel keeps changed.
     void keptChanged();
+    // The alarm could not be kept; text is the error box's.
+    void keepingFailed(const QString &text);
 
 private:
     void clockTick();
+    void keep();
     void tellWhatIsMissing();
     bool canRing();
     template<typename Stage>
@@ -276,6 +284,8 @@ private:
     // The ring an earlier run kept, for the next arming.
     QDateTime m_keptRing;
     bool m_keptArmed = false;
+    AlarmKeeper *m_keeper = nullptr;
+    bool m_keepingFailed = false;
     // A launch for the alarm or a snooze round: only its failure sounds the tone, since
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;

@@ -126,8 +126,10 @@ TKorvel::~TKorvel()
 void TKorvel::connectSession()
 {
     connect(&m_session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
-    connect(&m_session, &AlarmSession::tickFailed, this,
-            [this](const QString &text) { m_services.messages.showError(text); });
+    for (const auto failure : {&AlarmSession::tickFailed, &AlarmSession::keepingFailed}) {
+        connect(&m_session, failure, this,
+                [this](const QString &text) { m_services.messages.showError(text); });
+    }
     connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
     connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
     connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
@@ -144,7 +146,6 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
-    connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
         StopSong1->setEnabled(true);
@@ -396,34 +397,6 @@ void TKorvel::FormCreate()
     }
     IsSnooze->setChecked(m_session.snoozeMode());
     showRepeatDays();
-}
-
-void TKorvel::keepAlarmWith(AlarmKeeper *keeper)
-{
-    m_keeper = keeper;
-}
-
-void TKorvel::armKeptAlarm()
-{
-    if (m_session.keptArmed()) {
-        guarded([this] { Button2Click(); });
-    }
-}
-
-void TKorvel::keepAlarm()
-{
-    if (!m_keeper) {
-        return;
-    }
-    try {
-        m_keeper->keep(m_session.kept());
-        m_keepingFailed = false;
-    } catch (const FileError &error) {
-        // Said once: each key typed into the wake-up box changes what is kept.
-        if (!std::exchange(m_keepingFailed, true)) {
-            m_services.messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
-        }
-    }
 }
 
 void TKorvel::Quit1Click()

@@ -42,11 +42,6 @@ public:
     // on Wayland with the token the desktop gave for it, where there is one.
     void bringToFront(const QString &activationToken = {});
 
-    // Keeps the alarm through `keeper` from now on; the first failure to keep it is shown.
-    void keepAlarmWith(AlarmKeeper *keeper);
-    // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
-    void armKeptAlarm();
-
     void FormCreate();
     void Quit1Click();
     void About1Click();
@@ -146,7 +141,6 @@ private:
     void quit();
     void showRepeatDays();
     void showIndicatorText(const QString &name);
-    void keepAlarm();
 
     Services m_services;
     AlarmSession &m_session;
@@ -163,8 +157,6 @@ private:
     // The region's first day of the week, working days and day names.
     QLocale m_locale;
     QString m_wakeNotice;
-    AlarmKeeper *m_keeper = nullptr;
-    bool m_keepingFailed = false;
     // Set by Quit: Qt closes every window first, and the close box's minimising must not stop it.
     bool m_quitting = false;
 };

@@ -262,7 +262,7 @@ void tst_RepeatWindow::keptAlarmArmsAgain()
     QVERIFY(w.IsSnooze->isChecked());
     QVERIFY(w.Snooze->isChecked());
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    w.armKeptAlarm();
+    m_session->armKeptAlarm();
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
     QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm set for 07:30, Friday"));
     QCOMPARE(m_session->nextRing(), berlin(12, 18, 7, 30));
@@ -274,7 +274,7 @@ void tst_RepeatWindow::keptAlarmThatCannotRing()
     // The song was deleted since: the start's own box says why, and the alarm stays off.
     m_session->restore(KeptAlarm{m_folder->filePath("gone.mp3"), "07:30", false, {}, true, {}});
     makeWindow();
-    m_window->armKeptAlarm();
+    m_session->armKeptAlarm();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
     QCOMPARE(m_fakes->messages.messages.size(), 1);
     QVERIFY(m_fakes->messages.messages.constFirst().contains(QStringLiteral("gone.mp3")));
@@ -306,7 +306,7 @@ void tst_RepeatWindow::keptRingMissedWhileOff()
     m_session->restore(KeptAlarm{m_song, "07:30", false, chosen, true, berlin(12, 18, 7, 30)});
     makeWindow();
     TKorvel &w = *m_window;
-    w.armKeptAlarm();
+    m_session->armKeptAlarm();
     m_fakes->clockTicker.tick();
     QCoreApplication::processEvents();
     QCOMPARE(m_fakes->launcher.launches.size(), rings ? 1 : 0);
@@ -340,7 +340,7 @@ void tst_RepeatWindow::keptAsItChanges()
     AlarmKeeper keeper(file, entry, QStringLiteral("/usr/bin/korvel"));
     makeWindow();
     TKorvel &w = *m_window;
-    w.keepAlarmWith(&keeper);
+    m_session->keepWith(&keeper);
     m_fakes->fileDialogs.answers << m_song;
     w.Button1Click();
     w.Edit2->setText(QStringLiteral("7:30"));
