@@ -695,8 +695,8 @@ void TKorvel::Start1Click()
 
 void TKorvel::Button3Click()
 {
-    if (m_form2) {
-        m_services.modal.showModal(*m_form2);
+    if (m_playerPathDialog) {
+        m_services.modal.showModal(*m_playerPathDialog);
     }
 }
 
