@@ -74,7 +74,8 @@ using ArmingPrompt = std::function<void(const ArmingNotice &)>;
 
 // The alarm from its arming to its ringing and its snooze rounds, without widgets: the program
 // state, the wake-up time, the song and the mode, the launches and their failures, the fade,
-// the user's saved volumes, the wake timer and the sleep hold. A window shows what it signals.
+// the user's saved volumes, the wake timer and the sleep hold. It runs on its own tickers, so
+// it rings with no window at all; a window shows what it signals.
 class AlarmSession : public QObject
 {
     Q_OBJECT

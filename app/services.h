@@ -9,7 +9,8 @@ class Modal;
 class Notifier;
 class ProgramFolder;
 
-// Everything the windows need from the system, handed in at construction.
+// Everything the windows and the alarm session need from the system, handed in at
+// construction.
 struct Services
 {
     Clock &clock;
