@@ -280,6 +280,10 @@ int benchTicks(int rounds)
         }
         fakes.volume.history.clear();
         fade.push_back(microsecondsFor([&] { fakes.fadeTicker.tick(); }));
+        if (fakes.volume.history.isEmpty()) {
+            std::fprintf(stderr, "bench_volume: the fade did not run\n");
+            return 1;
+        }
     }
     report("Timer2 tick, fading, 3 fake devices", fade);
     return 0;
