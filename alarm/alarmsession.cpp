@@ -1,6 +1,7 @@
 #include "alarmsession.h"
 
 #include "arming.h"
+#include "clocktext.h"
 #include "countdown.h"
 #include "snooze.h"
 #include "songtitle.h"
@@ -8,15 +9,21 @@
 #include "waketimer.h"
 #include "wakeup.h"
 
+#include "files/atomicfile.h"
+#include "settings/playerpathplace.h"
+
 #include "ports/alarmtone.h"
 #include "ports/clock.h"
 #include "ports/launcher.h"
+#include "ports/programfolder.h"
 #include "ports/sleepinhibitor.h"
+#include "ports/ticker.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
@@ -31,11 +38,36 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     if (QCoreApplication *application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &AlarmSession::release);
     }
+    m_services.clockTicker.start([this] { guardedTick([this] { clockTick(); }); });
+    m_services.fadeTicker.start([this] { guardedTick([this] { fadeTick(); }); });
 }
 
 AlarmSession::~AlarmSession()
 {
+    m_services.clockTicker.stop();
+    m_services.fadeTicker.stop();
     m_services.launcher.setEndHandler({});
+}
+
+// An error ends only the tick that met it, and is told; the alarm goes on with the next one.
+template<typename Stage>
+void AlarmSession::guardedTick(Stage &&stage)
+{
+    try {
+        stage();
+    } catch (const std::exception &error) {
+        emit tickFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+    } catch (...) {
+        emit tickFailed(QStringLiteral("Unknown error."));
+    }
+}
+
+void AlarmSession::clockTick()
+{
+    // One reading of the clock serves the clock and the alarm, so they agree on the minute.
+    const QDateTime now = m_services.clock.now();
+    emit clockTicked(clockText(m_services.clock.timeText(timeOfDayOf(now))));
+    tick(now);
 }
 
 QString AlarmSession::currentWakeNotice() const
@@ -69,6 +101,65 @@ QStringList AlarmSession::refusals() const
         warnings << clockWarning(m_typedTime, face());
     }
     return warnings;
+}
+
+void AlarmSession::loadPlayerPath(const ProgramFolder &folder)
+{
+    m_state.ProgramFolder = folder.path();
+    if (const auto path =
+            m_state.StoredPlayerPath.load(playerPathFiles(m_state.ProgramFolder, folder).load)) {
+        setPlayerPath(*path);
+    }
+}
+
+void AlarmSession::setPlayerPath(const QString &path)
+{
+    m_state.PlayerPath = path;
+    emit playerPathChanged(path);
+}
+
+bool AlarmSession::tryArm()
+{
+    holdTrigger();
+    const auto held = qScopeGuard([this] { releaseTrigger(); });
+    tellWhatIsMissing();
+    if (!m_armed && !m_state.PlayerPath.isEmpty() && !m_state.SongPath.isEmpty()
+        && !m_typedTime.isEmpty() && canRing()) {
+        arm();
+        return true;
+    }
+    disarm();
+    return false;
+}
+
+// Each is read again after the last was told: a box or the dialog lets the ticks run.
+void AlarmSession::tellWhatIsMissing()
+{
+    if (!m_prompt) {
+        return;
+    }
+    const QString warning = QStringLiteral("       WARNING!!!\r\r");
+    if (m_state.SongPath.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoSong, warning + QStringLiteral("NO MP3 WAS CHOSEN")});
+    }
+    if (m_state.PlayerPath.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoPlayer, QString()});
+    }
+    if (m_typedTime.isEmpty()) {
+        m_prompt({ArmingNotice::Kind::NoTime, warning + QStringLiteral("NO TIME WAS SET")});
+    }
+}
+
+// Each input that would leave the alarm silent gets its warning, in the order of refusals().
+bool AlarmSession::canRing()
+{
+    const QStringList warnings = refusals();
+    if (m_prompt) {
+        for (const QString &warning : warnings) {
+            m_prompt({ArmingNotice::Kind::CannotRing, warning});
+        }
+    }
+    return warnings.isEmpty();
 }
 
 void AlarmSession::setWakeTime(const QString &typed)
@@ -111,6 +202,35 @@ void AlarmSession::restore(const KeptAlarm &alarm)
     m_keptRing = alarm.armed ? alarm.ring : QDateTime();
 }
 
+void AlarmSession::armKeptAlarm()
+{
+    if (m_keptArmed) {
+        tryArm();
+    }
+}
+
+void AlarmSession::keepWith(AlarmKeeper *keeper)
+{
+    m_keeper = keeper;
+    connect(this, &AlarmSession::keptChanged, this, &AlarmSession::keep, Qt::UniqueConnection);
+}
+
+void AlarmSession::keep()
+{
+    if (!m_keeper) {
+        return;
+    }
+    try {
+        m_keeper->keep(kept());
+        m_keepingFailed = false;
+    } catch (const FileError &error) {
+        // Said once: each key typed into the wake-up box changes what is kept.
+        if (!std::exchange(m_keepingFailed, true)) {
+            emit keepingFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+        }
+    }
+}
+
 void AlarmSession::arm()
 {
     const ClockFace clockFace = face();
@@ -123,8 +243,8 @@ void AlarmSession::arm()
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
     // arming keeps silent until it rings.
-    m_state.FadeActive = false;
-    m_state.FadeArmed = false;
+    m_fade.FadeActive = false;
+    m_fade.FadeArmed = false;
     const QDateTime now = m_services.clock.now();
     const QDateTime keptRing = std::exchange(m_keptRing, QDateTime());
     if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
@@ -179,7 +299,7 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
     m_armed = false;
     m_state.CountdownReady = true;
     // A lid closed after the first ring must not sleep through the rounds.
@@ -248,7 +368,7 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
     if (!m_state.CountdownReady) {
         m_barMaximum = left.total + 1;
         m_userVolumes.save(m_services.volume);
-        armFade(m_state, m_services.volume);
+        m_fade.arm(m_services.volume);
         m_state.CountdownReady = true;
     }
     const int seconds = secondsLeft(timeText);
@@ -281,12 +401,13 @@ void AlarmSession::fire(const QDateTime &now)
     holdTrigger();
     const auto held = qScopeGuard([this] { releaseTrigger(); });
     emit firing();
+    tellWhatIsMissing();
     if (m_schedule.repeats()) {
         // Silent only now, just before the player starts, and faded in from here.
         m_userVolumes.save(m_services.volume);
-        armFade(m_state, m_services.volume);
-        m_state.FadeActive = true;
-        m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+        m_fade.arm(m_services.volume);
+        m_fade.FadeActive = true;
+        m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
         m_schedule.advance(now);
         m_state.CountdownReady = false;
         followRing(now);
@@ -297,7 +418,7 @@ void AlarmSession::fire(const QDateTime &now)
         emit armed(m_armedTime);
         emit keptChanged();
     } else {
-        m_state.FadeActive = true;
+        m_fade.FadeActive = true;
         stop(true);
     }
     if (m_snoozeMode) {
@@ -326,8 +447,8 @@ void AlarmSession::miss(const QDateTime &now)
 
 void AlarmSession::fadeTick()
 {
-    fadeStage(m_state, m_services.volume);
-    m_userVolumes.followFade(m_state);
+    m_fade.step(m_services.volume);
+    m_userVolumes.followFade(m_fade);
     const bool visible = m_follower.visible();
     ++m_playedTicks;
     // A song shorter than the fade plays again until it has been heard whole at the last level.
@@ -379,7 +500,7 @@ void AlarmSession::launch(bool asAlarm)
         fail(launchError(m_state.PlayerPath, *reason));
         return;
     }
-    m_startedDuringFade = m_state.FadeActive;
+    m_startedDuringFade = m_fade.FadeActive;
     m_playedTicks = 0;
     m_follower.follow(m_services.launcher.lastProcessId());
     emit playerStarted();
@@ -468,7 +589,7 @@ void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
 
 void AlarmSession::giveVolumesBack()
 {
-    m_userVolumes.restoreIfMuted(m_state, m_services.volume);
+    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()

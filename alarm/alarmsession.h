@@ -14,12 +14,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 class AlarmTone;
 class Clock;
 class DeviceVolume;
 class Launcher;
+class ProgramFolder;
 class SleepInhibitor;
 class SoundStreams;
+class Ticker;
 class WakeAbility;
 struct ClockFace;
 struct ProgramEnd;
@@ -35,6 +41,9 @@ struct AlarmServices
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
+    // The clock's beat (the countdown and the trigger) and the sound's (the fade and snooze).
+    Ticker &clockTicker;
+    Ticker &fadeTicker;
 };
 
 // What the countdown shows at a tick of an armed alarm.
@@ -46,9 +55,27 @@ struct AlarmCountdown
     int barValue = 0;
 };
 
+// What a start tells the user before it goes on, in the order it tells them.
+struct ArmingNotice
+{
+    enum class Kind {
+        NoSong,
+        NoPlayer,
+        NoTime,
+        CannotRing,
+    };
+    Kind kind;
+    // The message box's text; none for NoPlayer, where the player path dialog asks.
+    QString text;
+};
+
+// Shows a notice, and returns once the user has seen it or, for NoPlayer, answered the dialog.
+using ArmingPrompt = std::function<void(const ArmingNotice &)>;
+
 // The alarm from its arming to its ringing and its snooze rounds, without widgets: the program
 // state, the wake-up time, the song and the mode, the launches and their failures, the fade,
-// the user's saved volumes, the wake timer and the sleep hold. A window shows what it signals.
+// the user's saved volumes, the wake timer and the sleep hold. It runs on its own tickers, so
+// it rings with no window at all; a window shows what it signals.
 class AlarmSession : public QObject
 {
     Q_OBJECT
@@ -59,9 +86,24 @@ public:
     AlarmSession(const AlarmSession &) = delete;
     AlarmSession &operator=(const AlarmSession &) = delete;
 
-    // The player path, the program folder and the counts the handlers share.
-    ProgramState &state() { return m_state; }
+    // The program state and the fade, to read: they change only through the session's calls.
     const ProgramState &state() const { return m_state; }
+    const Fade &fade() const { return m_fade; }
+
+    // Start-up: the program folder, and the player path that its player path file keeps. The
+    // file is read at the first call only, and throws FileError as loadPlayerPath() does.
+    void loadPlayerPath(const ProgramFolder &folder);
+    // What that read found: nothing when the file was absent, or not read.
+    const std::optional<QString> &storedPlayerPath() const
+    {
+        return m_state.StoredPlayerPath.found();
+    }
+    bool playerPathReadFailed() const { return m_state.StoredPlayerPath.readFailed(); }
+    const QString &programFolder() const { return m_state.ProgramFolder; }
+
+    // The player program, as its file or the player path dialog gives it.
+    void setPlayerPath(const QString &path);
+    const QString &playerPath() const { return m_state.PlayerPath; }
 
     // The wake-up time as the user typed it.
     void setWakeTime(const QString &typed);
@@ -90,6 +132,11 @@ public:
     void restore(const KeptAlarm &alarm);
     // The kept alarm was armed when the last run ended.
     bool keptArmed() const { return m_keptArmed; }
+    // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
+    void armKeptAlarm();
+    // Keeps the alarm through `keeper` from now on, at each change; a failure is signalled
+    // once, until keeping works again.
+    void keepWith(AlarmKeeper *keeper);
 
     bool isArmed() const { return m_armed; }
 
@@ -102,6 +149,15 @@ public:
     // the player, the song, the wake-up time. Empty when it can ring.
     QStringList refusals() const;
 
+    // Who tells the user what a start lacks; without one nothing is told or asked.
+    void setArmingPrompt(ArmingPrompt prompt) { m_prompt = std::move(prompt); }
+
+    // Start Alarm and Stop Alarm in one: tells what is missing (the song, the player, which the
+    // prompt asks for, the wake-up time), then arms an alarm that is off when nothing is
+    // missing and it can ring (each reason it cannot is told); otherwise it stops. Returns
+    // whether it armed. While the user is asked, ticks count down but do not fire.
+    bool tryArm();
+
     // Arms for the wake-up time as typed; the caller has heard no refusals.
     void arm();
     // Stops the alarm; a start that was refused does this too.
@@ -111,10 +167,12 @@ public:
     void holdTrigger() { ++m_triggerHolds; }
     void releaseTrigger() { --m_triggerHolds; }
 
-    // The clock's tick, once a second, with one reading of the clock: the countdown, and the
-    // alarm fires in the wake-up minute or at the first tick after it was passed over.
+    // The clock's tick with one reading of the clock: the countdown, and the alarm fires in the
+    // wake-up minute or at the first tick after it was passed over. The clock's ticker calls it
+    // once a second with the clock's reading.
     void tick(const QDateTime &now);
-    // The sound's tick, once a second: the fade, the snooze rounds, and volumes still owed.
+    // The sound's tick, which its ticker calls once a second: the fade, the snooze rounds, and
+    // volumes still owed.
     void fadeTick();
 
     // The clock was set or the time zone changed: the wake timer follows the next ring, as the
@@ -151,13 +209,19 @@ public:
     void setFullVolume();
 
 signals:
+    // The player program changed.
+    void playerPathChanged(const QString &path);
+    // At each tick of the clock, armed or not: the clock text of that reading.
+    void clockTicked(const QString &clockText);
+    // A tick ended early with this error; text is the error box's. The next tick goes on.
+    void tickFailed(const QString &text);
     // Armed for this wake-up time, as arming wrote it.
     void armed(const QString &wakeTime);
     // Off again; rang: the alarm fired, otherwise it was stopped or not started.
     void disarmed(bool rang);
     // At each clock tick while armed.
     void countdown(const AlarmCountdown &left);
-    // The alarm fires now, still armed: what a stop asks the user for, the view asks here.
+    // The alarm fires now, still armed; the prompt is asked for what is missing, as at a stop.
     void firing();
     // The alarm fired and snooze mode is on: its rounds begin.
     void snoozeStarted();
@@ -182,8 +246,16 @@ signals:
     void missed(const QDateTime &ringAt);
     // Something that Korvel keeps changed.
     void keptChanged();
+    // The alarm could not be kept; text is the error box's.
+    void keepingFailed(const QString &text);
 
 private:
+    void clockTick();
+    void keep();
+    void tellWhatIsMissing();
+    bool canRing();
+    template<typename Stage>
+    void guardedTick(Stage &&stage);
     ClockFace face() const;
     void countdownStage(const QString &timeText, const ClockFace &face, const QDateTime &now);
     void triggerStage(const QDateTime &now);
@@ -202,7 +274,9 @@ private:
     void endRounds();
 
     AlarmServices m_services;
+    ArmingPrompt m_prompt;
     ProgramState m_state;
+    Fade m_fade;
     UserVolumes m_userVolumes;
     QString m_typedTime;
     QString m_armedTime;
@@ -214,6 +288,8 @@ private:
     // The ring an earlier run kept, for the next arming.
     QDateTime m_keptRing;
     bool m_keptArmed = false;
+    AlarmKeeper *m_keeper = nullptr;
+    bool m_keepingFailed = false;
     // A launch for the alarm or a snooze round: only its failure sounds the tone, since
     // nobody may be awake to read the box.
     bool m_lastLaunchSounds = false;

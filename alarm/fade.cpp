@@ -1,7 +1,5 @@
 #include "fade.h"
 
-#include "programstate.h"
-
 #include "volumestate.h"
 
 #include "ports/volume.h"
@@ -19,27 +17,25 @@ void setEveryDevice(DeviceVolume &volume, quint32 level)
     }
 }
 
-void armFade(ProgramState &state, DeviceVolume &volume)
+void Fade::arm(DeviceVolume &volume)
 {
     setEveryDevice(volume, 0);
-    state.FadeArmed = true;
-    state.FadeLevel = 0;
-    state.FadeLeft.clear();
-    state.FadeByHand.clear();
+    FadeArmed = true;
+    FadeLevel = 0;
+    FadeLeft.clear();
+    FadeByHand.clear();
 }
-
-namespace {
 
 // Compared with what the fade's own last step left, not with the level it asked for. Quieter or
 // muted since is the user's hand; louder is not, since a sound server that restarts brings its
 // devices back at their defaults, and the fade must go on over them.
-bool takenByHand(ProgramState &state, const DeviceSettings &device)
+bool Fade::takenByHand(const DeviceSettings &device)
 {
-    if (state.FadeByHand.contains(device.name)) {
+    if (FadeByHand.contains(device.name)) {
         return true;
     }
-    const auto left = findDevice(state.FadeLeft, device.name);
-    if (left == state.FadeLeft.cend() || left->channels.size() != device.channels.size()) {
+    const auto left = findDevice(FadeLeft, device.name);
+    if (left == FadeLeft.cend() || left->channels.size() != device.channels.size()) {
         return false;
     }
     bool quieter = device.muted && !left->muted;
@@ -47,39 +43,37 @@ bool takenByHand(ProgramState &state, const DeviceSettings &device)
         quieter = quieter || device.channels.at(channel) < left->channels.at(channel);
     }
     if (quieter) {
-        state.FadeByHand << device.name;
+        FadeByHand << device.name;
     }
     return quieter;
 }
 
-} // namespace
-
-void fadeStage(ProgramState &state, DeviceVolume &volume)
+void Fade::step(DeviceVolume &volume)
 {
-    if (!state.FadeActive || !state.FadeArmed) {
+    if (!FadeActive || !FadeArmed) {
         return;
     }
     const int count = volume.deviceCount();
     const QList<DeviceSettings> found = volume.settings();
     for (int device = 0; device < count; ++device) {
-        if (device < found.size() && takenByHand(state, found.at(device))) {
+        if (device < found.size() && takenByHand(found.at(device))) {
             continue;
         }
-        volume.setVolume(device, state.FadeLevel);
+        volume.setVolume(device, FadeLevel);
     }
-    state.FadeLevel += fadeStep;
-    if (state.FadeLevel > 0xFCFCFCFDu) {
-        state.FadeArmed = false;
-        state.FadeActive = false;
-        state.FadeLevel = 0;
-        state.FadeLeft.clear();
-        state.FadeByHand.clear();
+    FadeLevel += fadeStep;
+    if (FadeLevel > 0xFCFCFCFDu) {
+        FadeArmed = false;
+        FadeActive = false;
+        FadeLevel = 0;
+        FadeLeft.clear();
+        FadeByHand.clear();
         return;
     }
     // Read back rather than worked out, since how a level maps onto a device's channels is
     // the sound server's business. A hand that lands between the step and this reading is
     // taken for the step; the user's next turn is seen.
-    state.FadeLeft = volume.settings();
+    FadeLeft = volume.settings();
 }
 
 void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
@@ -132,12 +126,12 @@ void UserVolumes::save(DeviceVolume &volume)
     store();
 }
 
-bool UserVolumes::muteInForce(const ProgramState &state) const
+bool UserVolumes::muteInForce(const Fade &fade) const
 {
-    return m_held && state.FadeArmed && !state.FadeActive;
+    return m_held && fade.FadeArmed && !fade.FadeActive;
 }
 
-void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume)
+void UserVolumes::restoreIfMuted(const Fade &fade, DeviceVolume &volume)
 {
     if (m_fading) {
         giveBackNow(volume);
@@ -147,9 +141,9 @@ void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume
         giveBackOwed(volume);
         return;
     }
-    if (muteInForce(state)) {
+    if (muteInForce(fade)) {
         giveBackNow(volume);
-    } else if (state.FadeArmed && state.FadeActive) {
+    } else if (fade.FadeArmed && fade.FadeActive) {
         // The ring: the fade starts from Korvel's silence, and the user's levels wait for it.
         m_held = false;
         m_fading = true;
@@ -158,24 +152,24 @@ void UserVolumes::restoreIfMuted(const ProgramState &state, DeviceVolume &volume
     }
 }
 
-void UserVolumes::followFade(const ProgramState &state)
+void UserVolumes::followFade(const Fade &fade)
 {
     if (!m_fading) {
         return;
     }
-    if (!state.FadeActive) {
+    if (!fade.FadeActive) {
         forget();
         return;
     }
     QList<DeviceSettings> owing;
     KorvelLevelsByName korvel;
     for (const DeviceSettings &entry : std::as_const(m_saved)) {
-        if (state.FadeByHand.contains(entry.name)) {
+        if (fade.FadeByHand.contains(entry.name)) {
             continue;
         }
-        const auto left = findDevice(state.FadeLeft, entry.name);
+        const auto left = findDevice(fade.FadeLeft, entry.name);
         KorvelLevels levels = m_korvel.value(entry.name);
-        if (left != state.FadeLeft.cend() && !left->channels.isEmpty()) {
+        if (left != fade.FadeLeft.cend() && !left->channels.isEmpty()) {
             const quint32 fadeLevel =
                 *std::max_element(left->channels.begin(), left->channels.end());
             const bool reached = !entry.muted && !entry.channels.isEmpty()

@@ -6,11 +6,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
-
-struct ProgramState;
 
 // Each channel rises by 0x0202 a step; the halves never carry into each other.
 inline constexpr quint32 fadeStep = 0x02020202;
@@ -19,12 +18,30 @@ inline constexpr quint32 fullVolume = 0xFFFFFFFF;
 // Results are not examined: a device that cannot be set is passed over.
 void setEveryDevice(DeviceVolume &volume, quint32 level);
 
-// The first countdown tick of an arming mutes every device and arms the fade.
-void armFade(ProgramState &state, DeviceVolume &volume);
+// The volume fade-in of a ring, from silence to 0xFCFCFCFC over 127 of the sound's ticks.
+struct Fade
+{
+    // The first countdown tick of an arming mutes every device and arms the fade.
+    void arm(DeviceVolume &volume);
 
-// One fade tick: applies the next level while the fade is both armed and triggered, and
-// returns to idle after the 127th level, 0xFCFCFCFC.
-void fadeStage(ProgramState &state, DeviceVolume &volume);
+    // One fade tick: applies the next level while the fade is both armed and triggered, and
+    // returns to idle after the 127th level, 0xFCFCFCFC.
+    void step(DeviceVolume &volume);
+
+    // The fade is in progress: the alarm fired.
+    bool FadeActive = false;
+    // The devices were muted for the current arming, so a fade may run.
+    bool FadeArmed = false;
+    // The next level the fade applies.
+    quint32 FadeLevel = 0;
+    // The devices as the fade's last step left them, and those found otherwise since: a device
+    // turned or muted by hand while the fade rises is the user's, and the fade leaves it alone.
+    QList<DeviceSettings> FadeLeft;
+    QStringList FadeByHand;
+
+private:
+    bool takenByHand(const DeviceSettings &device);
+};
 
 // The devices' settings from just before Korvel muted them for an arming, so that the user's
 // sound comes back once that silence is no longer needed. While it holds any, they are also in
@@ -48,18 +65,18 @@ public:
     void save(DeviceVolume &volume);
 
     // The devices are silent for an arming and no fade has started since.
-    bool muteInForce(const ProgramState &state) const;
+    bool muteInForce(const Fade &fade) const;
 
     // While Korvel's mute is in force, gives the saved settings back to the devices still at
     // Korvel's silence. Entries whose device is away stay owed. At the ring the entries stay
     // owed through the fade (see followFade); once it runs, gives them back to the devices
     // still at the fade's level. Outside an arming, as giveBackOwed().
-    void restoreIfMuted(const ProgramState &state, DeviceVolume &volume);
+    void restoreIfMuted(const Fade &fade, DeviceVolume &volume);
 
     // After each fade step: an entry is settled once the fade has reached the user's own level
     // on its device (a muted device's never), or the user has turned the device by hand; every
     // entry once the fade is over. The rest owe the fade's level of this moment.
-    void followFade(const ProgramState &state);
+    void followFade(const Fade &fade);
 
     bool fading() const { return m_fading; }
 

@@ -14,7 +14,6 @@
 #include "ports/clock.h"
 #include "ports/programfolder.h"
 #include "settings/playerpathfile.h"
-#include "settings/playerpathplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTimer>
 
 #include <utility>
 
@@ -94,26 +92,11 @@ QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour
     return edit;
 }
 
-// Holds the alarm's trigger while a start or stop waits in a dialog, even when the click ends
-// with an exception: ticks then must neither fire nor open the dialog again, and the click
-// that is waiting disarms.
-class TriggerHold
-{
-public:
-    explicit TriggerHold(AlarmSession &session) : m_session(session) { m_session.holdTrigger(); }
-    ~TriggerHold() { m_session.releaseTrigger(); }
-    TriggerHold(const TriggerHold &) = delete;
-    TriggerHold &operator=(const TriggerHold &) = delete;
-
-private:
-    AlarmSession &m_session;
-};
-
 } // namespace
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), m_state(session.state()), OpenDialog1(services.fileDialogs, songFilter),
+      m_session(session), OpenDialog1(services.fileDialogs, songFilter),
       m_notices(session, services.notifier)
 {
     OpenDialog1.setInitialDir(musicFolder);
@@ -126,7 +109,6 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
 
     createControls();
     createMenus();
-    createTimers();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(229, 110);
@@ -136,16 +118,23 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
     guarded([this] { FormCreate(); });
 }
 
-TKorvel::~TKorvel() = default;
+TKorvel::~TKorvel()
+{
+    m_session.setArmingPrompt({});
+}
 
 void TKorvel::connectSession()
 {
+    connect(&m_session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
+    for (const auto failure : {&AlarmSession::tickFailed, &AlarmSession::keepingFailed}) {
+        connect(&m_session, failure, this,
+                [this](const QString &text) { m_services.messages.showError(text); });
+    }
     connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
     connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
     connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
     connect(&m_session, &AlarmSession::countdown, this, &TKorvel::showCountdown);
-    // What a stop asks for, the alarm's own stop asks for too.
-    connect(&m_session, &AlarmSession::firing, this, &TKorvel::askForWhatIsMissing);
+    m_session.setArmingPrompt([this](const ArmingNotice &notice) { showArmingNotice(notice); });
     connect(&m_session, &AlarmSession::snoozeStarted, this, [this] {
         StopSnooze->show();
         IsSnooze->setEnabled(false);
@@ -157,7 +146,6 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
-    connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
         StopSong1->setEnabled(true);
@@ -364,21 +352,6 @@ void TKorvel::createMenus()
     }
 }
 
-void TKorvel::createTimers()
-{
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    for (QTimer *timer : {Timer1, Timer2}) {
-        // A coarse timer drifts up to 5 %, so the clock could skip or repeat a second.
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(1000);
-    }
-    connectHandler(Timer1, &QTimer::timeout, &TKorvel::Timer1Timer);
-    connectHandler(Timer2, &QTimer::timeout, &TKorvel::Timer2Timer);
-    Timer1->start();
-    Timer2->start();
-}
-
 void TKorvel::setTabOrder()
 {
     for (QWidget *passive : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1,
@@ -416,12 +389,7 @@ bool TKorvel::eventFilter(QObject *watched, QEvent *event)
 
 void TKorvel::FormCreate()
 {
-    clockStage(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
-    m_state.ProgramFolder = m_services.programFolder.path();
-    if (const auto path = m_state.StoredPlayerPath.load(
-            playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load)) {
-        m_state.PlayerPath = *path;
-    }
+    Timer1Timer(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     // What an earlier run kept, as the user left it.
     Edit2->setText(m_session.wakeTime());
     if (!m_session.song().isEmpty()) {
@@ -429,34 +397,6 @@ void TKorvel::FormCreate()
     }
     IsSnooze->setChecked(m_session.snoozeMode());
     showRepeatDays();
-}
-
-void TKorvel::keepAlarmWith(AlarmKeeper *keeper)
-{
-    m_keeper = keeper;
-}
-
-void TKorvel::armKeptAlarm()
-{
-    if (m_session.keptArmed()) {
-        guarded([this] { Button2Click(); });
-    }
-}
-
-void TKorvel::keepAlarm()
-{
-    if (!m_keeper) {
-        return;
-    }
-    try {
-        m_keeper->keep(m_session.kept());
-        m_keepingFailed = false;
-    } catch (const FileError &error) {
-        // Said once: each key typed into the wake-up box changes what is kept.
-        if (!std::exchange(m_keepingFailed, true)) {
-            m_services.messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
-        }
-    }
 }
 
 void TKorvel::Quit1Click()
@@ -495,18 +435,10 @@ QString TKorvel::aboutText(const QString &wakeText)
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_state.ProgramFolder)));
+    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_session.programFolder())));
 }
 
-void TKorvel::Timer1Timer()
-{
-    // One reading of the clock serves the clock and the alarm, so they agree on the minute.
-    const QDateTime now = m_services.clock.now();
-    clockStage(clockText(m_services.clock.timeText(timeOfDayOf(now))));
-    m_session.tick(now);
-}
-
-void TKorvel::clockStage(const QString &clock)
+void TKorvel::Timer1Timer(const QString &clock)
 {
     Panel1->setText(clock);
 }
@@ -530,11 +462,6 @@ void TKorvel::showFailure(const QString &text)
         const auto closed = qScopeGuard([this] { m_session.failureClosed(); });
         m_services.messages.showError(text);
     });
-}
-
-void TKorvel::Timer2Timer()
-{
-    m_session.fadeTick();
 }
 
 void TKorvel::setQuickTime(double offset)
@@ -584,39 +511,21 @@ void TKorvel::edit1Enter()
 
 void TKorvel::Button2Click()
 {
-    const TriggerHold held(m_session);
-    askForWhatIsMissing();
-    if (!m_session.isArmed() && !m_state.PlayerPath.isEmpty() && !m_session.song().isEmpty()
-        && !m_session.wakeTime().isEmpty() && canRing()) {
-        m_session.arm();
-    } else {
-        m_session.disarm();
-    }
+    m_session.tryArm();
 }
 
-void TKorvel::askForWhatIsMissing()
+// What a start lacks: a warning box, and the song box asks for a song; a missing player opens
+// the player path dialog.
+void TKorvel::showArmingNotice(const ArmingNotice &notice)
 {
-    const QString warning = QStringLiteral("       WARNING!!!\r\r");
-    if (m_session.song().isEmpty()) {
-        m_services.messages.showMessage(warning + QStringLiteral("NO MP3 WAS CHOSEN"));
+    if (notice.kind == ArmingNotice::Kind::NoPlayer) {
+        Button3Click();
+        return;
+    }
+    m_services.messages.showMessage(notice.text);
+    if (notice.kind == ArmingNotice::Kind::NoSong) {
         edit1->setText(QStringLiteral("Choose MP3 to play!"));
     }
-    if (m_state.PlayerPath.isEmpty()) {
-        Button3Click();
-    }
-    if (m_session.wakeTime().isEmpty()) {
-        m_services.messages.showMessage(warning + QStringLiteral("NO TIME WAS SET"));
-    }
-}
-
-// Each input that would leave the alarm silent gets its warning, in the session's order.
-bool TKorvel::canRing()
-{
-    const QStringList refusals = m_session.refusals();
-    for (const QString &refusal : refusals) {
-        m_services.messages.showMessage(refusal);
-    }
-    return refusals.isEmpty();
 }
 
 void TKorvel::showArmed(const QString &wakeTime)
@@ -786,8 +695,8 @@ void TKorvel::Start1Click()
 
 void TKorvel::Button3Click()
 {
-    if (m_form2) {
-        m_services.modal.showModal(*m_form2);
+    if (m_playerPathDialog) {
+        m_services.modal.showModal(*m_playerPathDialog);
     }
 }
 

@@ -19,7 +19,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
@@ -35,7 +34,7 @@ public:
     TKorvel &operator=(const TKorvel &) = delete;
 
     // The player path dialog, created after this window.
-    void setPlayerPathDialog(TForm2 *dialog) { m_form2 = dialog; }
+    void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
 
     AlarmSession &session() { return m_session; }
 
@@ -43,34 +42,28 @@ public:
     // on Wayland with the token the desktop gave for it, where there is one.
     void bringToFront(const QString &activationToken = {});
 
-    // Keeps the alarm through `keeper` from now on; the first failure to keep it is shown.
-    void keepAlarmWith(AlarmKeeper *keeper);
-    // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
-    void armKeptAlarm();
-
-    void FormCreate();
-    void Quit1Click();
-    void About1Click();
-    void Timer1Timer();
-    void Timer2Timer();
-    void In1Hour1Click();
-    void In2Hours1Click();
-    void Button1Click();
-    void ChooseMP31Click();
-    void edit1Click();
-    void edit1Enter();
-    void Button2Click();
-    void Start1Click();
-    void Button3Click();
-    void SetPlayerPath1Click();
-    void Button4Click();
-    void Button5Click();
-    void Test1Click();
-    void StopSong1Click();
-    void StopSnoozeClick();
-    void IsSnoozeClick();
-    void SnoozeClick();
-    void RegularClick();
+    void FormCreate();                      // the window made: clock and kept alarm shown
+    void Quit1Click();                      // File > Quit: gives owed volumes back, ends
+    void About1Click();                     // About: the About box
+    void Timer1Timer(const QString &clock); // the clock box shows the clock's tick
+    void In1Hour1Click();                   // wake-up box menu: "In 1 Hour"
+    void In2Hours1Click();                  // wake-up box menu: "In 2 Hours"
+    void Button1Click();                    // the "Load MP3..." button: the song dialog
+    void ChooseMP31Click();                 // File > Load MP3...
+    void edit1Click();                      // a click in the song box
+    void edit1Enter();                      // Tab into the song box
+    void Button2Click();                    // the Start Alarm / Stop Alarm button
+    void Start1Click();                     // File > Start Alarm, whose caption flips
+    void Button3Click();                    // the "Set Player Path" button: the player dialog
+    void SetPlayerPath1Click();             // Setup > Set Player Path...
+    void Button4Click();                    // the Quit button: full volume, then ends
+    void Button5Click();                    // the TEST button: the song now
+    void Test1Click();                      // File > Test Alarm
+    void StopSong1Click();                  // File > Stop the Song
+    void StopSnoozeClick();                 // the "Stop The Snooze Mode" button
+    void IsSnoozeClick();                   // the snooze mode check box changed
+    void SnoozeClick();                     // Mode > Snooze
+    void RegularClick();                    // Mode > Regular
     // The Repeat submenu: "Once", "Every Day", "Weekdays", or one day turned on or off.
     void RepeatClick(const RepeatDays &days);
     void RepeatDayClick(Qt::DayOfWeek day);
@@ -79,49 +72,46 @@ public:
     // credits, and what it says about waking from sleep.
     static QString aboutText(const QString &wakeText);
 
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QLabel *Panel1 = nullptr;
-    QLineEdit *edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QCheckBox *IsSnooze = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *StopSnooze = nullptr;
-    QProgressBar *TimeBar = nullptr;
-    QLabel *TimerShow = nullptr;
-    QFrame *OnOff = nullptr;
+    QLabel *Image1 = nullptr;          // the title banner
+    QLabel *Label1 = nullptr;          // "Current Time:"
+    QLabel *Label2 = nullptr;          // "Wake up Time:"
+    QLabel *Label3 = nullptr;          // "The Wake up Song"
+    QFrame *Panel2 = nullptr;          // the frame behind the four buttons
+    QLabel *Panel1 = nullptr;          // the clock box
+    QLineEdit *edit1 = nullptr;        // the song box
+    QLineEdit *Edit2 = nullptr;        // the wake-up time box
+    QPushButton *Button1 = nullptr;    // "Load MP3..."
+    QPushButton *Button2 = nullptr;    // "Start Alarm" / "Stop Alarm"
+    QPushButton *Button3 = nullptr;    // "Set Player Path"
+    QPushButton *Button4 = nullptr;    // "Quit", at full volume
+    QCheckBox *IsSnooze = nullptr;     // the snooze mode check box
+    QPushButton *Button5 = nullptr;    // "TEST": the song now
+    QPushButton *StopSnooze = nullptr; // "Stop The Snooze Mode", over the check box
+    QProgressBar *TimeBar = nullptr;   // the countdown bar, over the song box
+    QLabel *TimerShow = nullptr;       // the time left, over "Load MP3..."
+    QFrame *OnOff = nullptr;           // the armed indicator: red off, lime armed
 
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-
-    QMenu *File1 = nullptr;
-    QAction *ChooseMP31 = nullptr;
-    QAction *Start1 = nullptr;
-    QAction *Test1 = nullptr;
-    QAction *StopSong1 = nullptr;
-    QAction *Quit1 = nullptr;
-    QMenu *Mode1 = nullptr;
-    QAction *Snooze = nullptr;
-    QAction *Regular = nullptr;
-    QMenu *Repeat1 = nullptr;
-    QAction *Once1 = nullptr;
-    QAction *EveryDay1 = nullptr;
-    QAction *Weekdays1 = nullptr;
+    QMenu *File1 = nullptr;        // the File menu
+    QAction *ChooseMP31 = nullptr; // "&Load MP3..."
+    QAction *Start1 = nullptr;     // "&Start Alarm" / "&Stop Alarm"
+    QAction *Test1 = nullptr;      // "&Test Alarm"
+    QAction *StopSong1 = nullptr;  // "St&op the Song" that Korvel started
+    QAction *Quit1 = nullptr;      // "&Quit"
+    QMenu *Mode1 = nullptr;        // the Mode menu
+    QAction *Snooze = nullptr;     // "S&nooze" mode
+    QAction *Regular = nullptr;    // "&Regular" mode
+    QMenu *Repeat1 = nullptr;      // the Repeat submenu
+    QAction *Once1 = nullptr;      // "&Once"
+    QAction *EveryDay1 = nullptr;  // "&Every Day"
+    QAction *Weekdays1 = nullptr;  // "&Weekdays", the region's working days
     // The seven days, from the region's first day of the week.
     QList<QAction *> RepeatDays1;
-    QMenu *Setup1 = nullptr;
-    QAction *SetPlayerPath1 = nullptr;
-    QAction *About1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *In1Hour1 = nullptr;
-    QAction *In2Hours1 = nullptr;
+    QMenu *Setup1 = nullptr;           // the Setup menu
+    QAction *SetPlayerPath1 = nullptr; // "Set &Player Path..."
+    QAction *About1 = nullptr;         // "&About", a top-level item
+    QMenu *PopupMenu1 = nullptr;       // the wake-up time box's context menu
+    QAction *In1Hour1 = nullptr;       // "In 1 Hour"
+    QAction *In2Hours1 = nullptr;      // "In 2 Hours"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,13 +121,10 @@ private:
     void createControls();
     void describeControls();
     void createMenus();
-    void createTimers();
     void setTabOrder();
 
     void connectSession();
-    void clockStage(const QString &clock);
-    void askForWhatIsMissing();
-    bool canRing();
+    void showArmingNotice(const ArmingNotice &notice);
     void setQuickTime(double offset);
     void showArmed(const QString &wakeTime);
     void showDisarmed(bool rang);
@@ -153,13 +140,11 @@ private:
     void quit();
     void showRepeatDays();
     void showIndicatorText(const QString &name);
-    void keepAlarm();
 
     Services m_services;
     AlarmSession &m_session;
-    ProgramState &m_state;
-    TForm2 *m_form2 = nullptr;
-    OpenDialog OpenDialog1;
+    TForm2 *m_playerPathDialog = nullptr;
+    OpenDialog OpenDialog1; // the song file dialog
     AlarmNotices m_notices;
     // What the window says since the alarm rang, until it is armed again or a failure's box
     // is closed.
@@ -171,8 +156,6 @@ private:
     // The region's first day of the week, working days and day names.
     QLocale m_locale;
     QString m_wakeNotice;
-    AlarmKeeper *m_keeper = nullptr;
-    bool m_keepingFailed = false;
     // Set by Quit: Qt closes every window first, and the close box's minimising must not stop it.
     bool m_quitting = false;
 };

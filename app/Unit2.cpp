@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm2::TForm2(const Services &services, PlayerSetting &state, QWidget *parent)
+TForm2::TForm2(const Services &services, AlarmSession &session, QWidget *parent)
     : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_state(state), OpenDialog1(services.fileDialogs, playerFilter)
+      m_session(session), OpenDialog1(services.fileDialogs, playerFilter)
 {
     OpenDialog1.setInitialDir(QStringLiteral("/usr/bin"));
     setObjectName(QStringLiteral("Form2"));
@@ -87,13 +87,11 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 
 void TForm2::FormCreate()
 {
-    m_state.ProgramFolder = m_services.programFolder.path();
-    const auto path = m_state.StoredPlayerPath.load(
-        playerPathFiles(m_state.ProgramFolder, m_services.programFolder).load);
-    // The main window has shown the error; the box stays empty, as after any error here.
-    if (m_state.StoredPlayerPath.readFailed()) {
+    // Start-up has shown the error; the box stays empty, as after any error here.
+    if (m_session.playerPathReadFailed()) {
         return;
     }
+    const std::optional<QString> &path = m_session.storedPlayerPath();
     Edit1->setText(path ? *path : playerPathPlaceholder);
     // A player chosen in an earlier run: Browse starts beside it.
     if (path) {
@@ -114,12 +112,13 @@ void TForm2::Button3Click()
 
 void TForm2::Button2Click()
 {
-    const PlayerPathFiles files = playerPathFiles(m_state.ProgramFolder, m_services.programFolder);
+    const PlayerPathFiles files =
+        playerPathFiles(m_services.programFolder.path(), m_services.programFolder);
     if (files.makeSaveFolder) {
         makeFolderOf(files.save);
     }
     savePlayerPath(files.save, Edit1->text());
-    m_state.PlayerPath = Edit1->text();
+    m_session.setPlayerPath(Edit1->text());
     accept();
 }
 

@@ -3,7 +3,6 @@
 #include "app/dialogs/filedialogs.h"
 #include "app/dialogs/messages.h"
 #include "app/services.h"
-#include "settings/playerpathfile.h"
 
 #include <QDialog>
 
@@ -18,18 +17,18 @@ class TForm2 : public QDialog, private GuardedHandlers<TForm2>
     Q_OBJECT
 
 public:
-    TForm2(const Services &services, PlayerSetting &state, QWidget *parent = nullptr);
+    TForm2(const Services &services, AlarmSession &session, QWidget *parent = nullptr);
 
-    void FormCreate();
-    void Button3Click();
-    void Button2Click();
-    void Button1Click();
+    void FormCreate();   // the dialog made: the box shows what start-up read
+    void Button3Click(); // "&Browse...": the player file dialog
+    void Button2Click(); // "&OK": saves the path and closes
+    void Button1Click(); // "&Cancel": closes, nothing saved
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
+    QLabel *Label1 = nullptr;       // "Path of your MP3 Player"
+    QLineEdit *Edit1 = nullptr;     // the player path box
+    QPushButton *Button1 = nullptr; // "&Cancel"
+    QPushButton *Button2 = nullptr; // "&OK"
+    QPushButton *Button3 = nullptr; // "&Browse..."
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,8 +37,8 @@ private:
     void createControls();
 
     Services m_services;
-    PlayerSetting &m_state;
-    OpenDialog OpenDialog1;
+    AlarmSession &m_session;
+    OpenDialog OpenDialog1; // the player file dialog
 };
 
 inline const QString playerFilter = QStringLiteral("MP3 Player execute file|") + executableFiles

@@ -9,7 +9,8 @@ class Modal;
 class Notifier;
 class ProgramFolder;
 
-// Everything the windows need from the system, handed in at construction.
+// Everything the windows and the alarm session need from the system, handed in at
+// construction.
 struct Services
 {
     Clock &clock;
@@ -25,6 +26,8 @@ struct Services
     AlarmTone &alarmTone;
     SoundStreams &streams;
     Notifier &notifier;
+    Ticker &clockTicker;
+    Ticker &fadeTicker;
 };
 
 // The part of them that the alarm session needs.
@@ -32,5 +35,6 @@ inline AlarmServices alarmServices(const Services &services)
 {
     return AlarmServices{services.clock,          services.launcher,  services.volume,
                          services.sleepInhibitor, services.wakeAlarm, services.wakeAbility,
-                         services.alarmTone,      services.streams};
+                         services.alarmTone,      services.streams,   services.clockTicker,
+                         services.fadeTicker};
 }

@@ -14,7 +14,6 @@
 #include "fakes/fakes.h"
 
 #include "alarm/fade.h"
-#include "alarm/programstate.h"
 #include "alarm/volumestate.h"
 #include "app/Unit1.h"
 #if __has_include("platform/sound/pulseconnection.h")
@@ -209,12 +208,12 @@ int benchVolume(int rounds)
 
     // The fade's tick reads the sinks before and after its levels, to leave the user's alone.
     std::vector<double> fading;
-    ProgramState state;
+    Fade state;
     for (int round = 0; round < rounds; ++round) {
         state.FadeActive = true;
         state.FadeArmed = true;
         state.FadeLevel = level(round % 126);
-        fading.push_back(microsecondsFor([&] { fadeStage(state, pulse); }));
+        fading.push_back(microsecondsFor([&] { state.step(pulse); }));
     }
     std::snprintf(what, sizeof what, "fade tick, %d sinks, kept connection", sinks);
     report(what, fading);
@@ -244,18 +243,16 @@ int benchTicks(int rounds)
     FakeServices fakes;
     fakes.volume.count = 3;
     AlarmSession session(alarmServices(fakes.services()));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     TKorvel korvel(fakes.services(), session);
-    korvel.Timer1->stop();
-    korvel.Timer2->stop();
 
     // Arming wants a song that can be read; any readable file will do, nothing plays it.
-    state.SongPath = QCoreApplication::applicationFilePath();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    session.setSong(QCoreApplication::applicationFilePath());
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
-    korvel.Timer1Timer();
+    fakes.clockTicker.tick();
     if (!state.CountdownReady || korvel.Button2->text() != QStringLiteral("Stop Alarm")) {
         std::fprintf(stderr, "bench_volume: the alarm did not arm\n");
         return 1;
@@ -265,17 +262,28 @@ int benchTicks(int rounds)
     for (int round = 0; round < rounds; ++round) {
         // Never reaches the wake-up minute, so every tick counts down.
         fakes.clock.set(7, 10 + (round / 60) % 15, round % 60);
-        countdown.push_back(microsecondsFor([&] { korvel.Timer1Timer(); }));
+        countdown.push_back(microsecondsFor([&] { fakes.clockTicker.tick(); }));
     }
     report("Timer1 tick, alarm armed, countdown running", countdown);
 
     std::vector<double> fade;
     for (int round = 0; round < rounds; ++round) {
-        state.FadeActive = true;
-        state.FadeArmed = true;
-        state.FadeLevel = fadeStep * static_cast<quint32>(round % 126);
+        // Rung again, outside the measured tick, whenever the last fade has ended.
+        if (!session.fade().FadeActive) {
+            if (!session.isArmed()) {
+                korvel.Button2->click();
+            }
+            fakes.clock.set(7, 29, 0);
+            fakes.clockTicker.tick();
+            fakes.clock.set(7, 30, 0);
+            fakes.clockTicker.tick();
+        }
         fakes.volume.history.clear();
-        fade.push_back(microsecondsFor([&] { korvel.Timer2Timer(); }));
+        fade.push_back(microsecondsFor([&] { fakes.fadeTicker.tick(); }));
+        if (fakes.volume.history.isEmpty()) {
+            std::fprintf(stderr, "bench_volume: the fade did not run\n");
+            return 1;
+        }
     }
     report("Timer2 tick, fading, 3 fake devices", fade);
     return 0;

@@ -30,6 +30,8 @@ public:
     // what that read found, nothing after a read error.
     std::optional<QString> load(const QString &fileName);
     bool readFailed() const { return m_failed; }
+    // What the read found, nothing before it.
+    const std::optional<QString> &found() const { return m_path; }
 
 private:
     bool m_read = false;

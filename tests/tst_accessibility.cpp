@@ -147,11 +147,10 @@ void tst_Accessibility::init()
     m_fakes->folder.folder = m_folder->path() + QLatin1Char('/');
     m_fakes->clock.set(7, 10, 15);
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
+    readPlayerPathAtStart(*m_session, *m_fakes);
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
     m_window->setPlayerPathDialog(m_dialog.get());
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
     updates.clear();
 }
 
@@ -172,7 +171,7 @@ void tst_Accessibility::arm(const QString &wakeTime)
     file.close();
     m_fakes->fileDialogs.answers << song;
     m_window->Button1Click();
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
@@ -182,8 +181,8 @@ void tst_Accessibility::tick(int seconds)
 {
     for (int i = 0; i < seconds; ++i) {
         m_fakes->clock.advanceSeconds(1);
-        m_window->Timer1Timer();
-        m_window->Timer2Timer();
+        m_fakes->clockTicker.tick();
+        m_fakes->fadeTicker.tick();
     }
 }
 
@@ -328,7 +327,7 @@ void tst_Accessibility::indicatorSaysTheState()
     if (typed.isEmpty()) {
         m_fakes->fileDialogs.answers << QString();
         w.Button1Click();
-        m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
         w.Button2->click();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     } else {
@@ -525,9 +524,9 @@ void tst_Accessibility::returnInThePlayerDialog()
     QCOMPARE(m_fakes->fileDialogs.calls.size(), browsed);
     const QString stored = m_folder->filePath(QStringLiteral("PlayerPath.cfg"));
     QCOMPARE(QFile::exists(stored), result == QDialog::Accepted);
-    QCOMPARE(m_session->state().PlayerPath, result == QDialog::Accepted
-                                                ? QStringLiteral("Enter your MP3 Player path")
-                                                : QString());
+    QCOMPARE(m_session->playerPath(), result == QDialog::Accepted
+                                          ? QStringLiteral("Enter your MP3 Player path")
+                                          : QString());
     // The Tab order stays as it was.
     QCOMPARE(d.Edit1->nextInFocusChain(), d.Button1);
     QCOMPARE(d.Button1->nextInFocusChain(), d.Button2);

@@ -64,7 +64,7 @@ void tst_AlarmNotices::init()
     // As the window does: its Stop Snooze button's handler.
     connect(m_notices.get(), &AlarmNotices::snoozeStopWanted, this,
             [this] { m_session->stopSnooze(); });
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_session->setSong(readableSong(*m_folder, QStringLiteral("Morning Song.mp3")));
 }
 

@@ -7,6 +7,7 @@
 #include "alarm/snooze.h"
 #include "alarm/spoken.h"
 #include "alarm/waketimer.h"
+#include "alarm/wakeup.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +53,14 @@ private slots:
 
     void refusals_data();
     void refusals();
+    void tryArmTellsWhatIsMissing_data();
+    void tryArmTellsWhatIsMissing();
     void armingHoldsTheComputer();
     void wakeTimerFollowsTheClock_data();
     void wakeTimerFollowsTheClock();
     void countdown_data();
     void countdown();
+    void ticksOnItsOwn();
     void firesOnceAtWakeMinute();
     void triggerAfterClockMoves_data();
     void triggerAfterClockMoves();
@@ -83,7 +87,8 @@ private:
     void showStream(bool playing);
     void endStream();
     QString songFile(const QString &name);
-    void tick() { m_session->tick(m_fakes->clock.now()); }
+    // The session's own beats, as its tickers give them: no window takes part.
+    void tick() { m_fakes->clockTicker.tick(); }
     void fadeTicks(int count);
     void arm(const QString &wakeTime);
 
@@ -162,7 +167,7 @@ QString tst_AlarmSession::songFile(const QString &name)
 void tst_AlarmSession::fadeTicks(int count)
 {
     for (int i = 0; i < count; ++i) {
-        m_session->fadeTick();
+        m_fakes->fadeTicker.tick();
     }
 }
 
@@ -171,7 +176,7 @@ void tst_AlarmSession::arm(const QString &wakeTime)
     m_song = songFile(QStringLiteral("Morning Song.mp3"));
     QVERIFY(!m_song.isEmpty());
     m_session->setSong(m_song);
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_session->setWakeTime(wakeTime);
     QCOMPARE(m_session->refusals(), QStringList());
     m_session->arm();
@@ -244,7 +249,7 @@ void tst_AlarmSession::refusals()
         QVERIFY(QDir().mkpath(songPath));
     }
     m_session->setSong(songPath);
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     if (!playerReason.isEmpty()) {
         m_fakes->launcher.reasons.insert(QStringLiteral("/usr/bin/player"), playerReason);
     }
@@ -265,6 +270,94 @@ void tst_AlarmSession::refusals()
     QCOMPARE(m_events.constLast(), QStringLiteral("armed ") + armedAs);
     QCOMPARE(m_session->armedTime(), armedAs);
     QCOMPARE(m_session->wakeTime(), wakeTime);
+}
+
+void tst_AlarmSession::tryArmTellsWhatIsMissing_data()
+{
+    QTest::addColumn<bool>("song");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<QString>("playerGiven"); // by the prompt, when it is asked for the player
+    QTest::addColumn<QString>("wakeTime");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("armed");
+
+    const QString noSong = QStringLiteral("song: ") + "       WARNING!!!\r\rNO MP3 WAS CHOSEN";
+    const QString noTime = QStringLiteral("time: ") + "       WARNING!!!\r\rNO TIME WAS SET";
+    QTest::newRow("nothing given") << false << false << ""
+                                   << "" << QStringList{noSong, "player", noTime} << false;
+    QTest::newRow("no song") << false << true << ""
+                             << "07:30" << QStringList{noSong} << false;
+    QTest::newRow("no player, none given") << true << false << ""
+                                           << "07:30" << QStringList{"player"} << false;
+    QTest::newRow("no player, one given in the dialog") << true << false << "/usr/bin/player"
+                                                        << "07:30" << QStringList{"player"} << true;
+    QTest::newRow("no time") << true << true << ""
+                             << "" << QStringList{noTime} << false;
+    QTest::newRow("a time the clock never shows")
+        << true << true << ""
+        << "24:00" << QStringList{"cannot ring: %clock"} << false;
+    QTest::newRow("all given") << true << true << ""
+                               << "07:30" << QStringList{} << true;
+}
+
+// The session words what a start lacks and asks for the player, with no window.
+void tst_AlarmSession::tryArmTellsWhatIsMissing()
+{
+    QFETCH(bool, song);
+    QFETCH(bool, player);
+    QFETCH(QString, playerGiven);
+    QFETCH(QString, wakeTime);
+    QFETCH(QStringList, told);
+    QFETCH(bool, armed);
+
+    if (song) {
+        m_session->setSong(songFile(QStringLiteral("a.mp3")));
+    }
+    if (player) {
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
+    }
+    m_session->setWakeTime(wakeTime);
+    QStringList notices;
+    m_session->setArmingPrompt([&](const ArmingNotice &notice) {
+        switch (notice.kind) {
+        case ArmingNotice::Kind::NoSong:
+            notices << QStringLiteral("song: ") + notice.text;
+            break;
+        case ArmingNotice::Kind::NoPlayer:
+            notices << QStringLiteral("player");
+            QVERIFY(notice.text.isEmpty());
+            m_session->setPlayerPath(playerGiven);
+            break;
+        case ArmingNotice::Kind::NoTime:
+            notices << QStringLiteral("time: ") + notice.text;
+            break;
+        case ArmingNotice::Kind::CannotRing:
+            notices << QStringLiteral("cannot ring: ") + notice.text;
+            break;
+        }
+        // The wake-up minute comes while the user reads.
+        m_fakes->clock.set(7, 30, 0);
+        tick();
+    });
+    m_fakes->clock.set(7, 10, 15);
+    const ClockFace face =
+        clockFaceOf(m_fakes->clock.timeText(0.25), m_fakes->clock.timeText(0.75));
+    told.replaceInStrings(QStringLiteral("%clock"), clockWarning(wakeTime, face));
+    QCOMPARE(m_session->tryArm(), armed);
+    QCOMPARE(notices, told);
+    QCOMPARE(m_session->isArmed(), armed);
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    if (armed) {
+        // Stopped with the player gone: asked for it, and the wake-up minute that comes
+        // meanwhile does not fire.
+        m_session->setPlayerPath(QString());
+        playerGiven.clear();
+        notices.clear();
+        QVERIFY(!m_session->tryArm());
+        QCOMPARE(notices, QStringList{"player"});
+        QVERIFY(!m_session->isArmed());
+        QVERIFY(m_fakes->launcher.launches.isEmpty());
+    }
 }
 
 void tst_AlarmSession::armingHoldsTheComputer()
@@ -379,7 +472,7 @@ void tst_AlarmSession::countdown()
     QCOMPARE(m_countdowns.constLast().barMaximum, barMaximum);
     QCOMPARE(m_countdowns.constLast().barValue, barMaximum);
     QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    QVERIFY(m_session->state().FadeArmed);
+    QVERIFY(m_session->fade().FadeArmed);
 
     m_fakes->volume.history.clear();
     m_fakes->clock.advanceSeconds(60);
@@ -413,7 +506,7 @@ void tst_AlarmSession::firesOnceAtWakeMinute()
     // Still armed while the view asks; no snooze rounds outside snooze mode.
     QCOMPARE(m_events, (QStringList{"firing", "disarmed, rang", "rang", "player started"}));
     QVERIFY(!m_session->isArmed());
-    QVERIFY(m_session->state().FadeActive);
+    QVERIFY(m_session->fade().FadeActive);
     QVERIFY(m_session->state().SnoozeRunning);
     QVERIFY(!m_fakes->sleepInhibitor.held);
     QVERIFY(!m_fakes->wakeAlarm.held);
@@ -537,14 +630,14 @@ void tst_AlarmSession::triggerAfterClockMoves()
                                 .arg(m_fakes->clock.now().toString(Qt::ISODate))
                                 .arg(m_fakes->launcher.launches.size())));
     }
-    const ProgramState &state = m_session->state();
+    const Fade &fade = m_session->fade();
     if (launches.constLast() == 1) {
         // Late, but with every step of the trigger: the computer may sleep again, and the
         // fade, not the user's settings, brings the sound back.
         QVERIFY(!m_session->isArmed());
         QCOMPARE(m_events.count(QStringLiteral("rang")), 1);
-        QVERIFY(state.FadeActive);
-        QVERIFY(state.SnoozeRunning);
+        QVERIFY(fade.FadeActive);
+        QVERIFY(m_session->state().SnoozeRunning);
         QVERIFY(!m_fakes->sleepInhibitor.held);
         QVERIFY(m_fakes->volume.restores.isEmpty());
         fadeTicks(2);
@@ -554,14 +647,14 @@ void tst_AlarmSession::triggerAfterClockMoves()
         QVERIFY(!m_session->isArmed());
         QVERIFY(!m_events.contains(QStringLiteral("rang")));
         QCOMPARE(m_events.filter(QStringLiteral("missed ")).size(), 1);
-        QVERIFY(!state.FadeActive);
+        QVERIFY(!fade.FadeActive);
         QVERIFY(!m_fakes->sleepInhibitor.held);
         QVERIFY(!m_fakes->wakeAlarm.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}}));
     } else {
         QVERIFY(m_session->isArmed());
         QVERIFY(!m_events.contains(QStringLiteral("rang")));
-        QVERIFY(!state.FadeActive);
+        QVERIFY(!fade.FadeActive);
         QVERIFY(m_fakes->sleepInhibitor.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
@@ -589,14 +682,14 @@ void tst_AlarmSession::heldTriggerFiresOnceLetGo()
 void tst_AlarmSession::firingAsksBeforeTheLaunch()
 {
     arm(QStringLiteral("07:30"));
-    m_session->state().PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     connect(m_session.get(), &AlarmSession::firing, this, [this] {
         QVERIFY(m_session->isArmed());
         for (int i = 0; i < 3; ++i) {
             m_fakes->clock.advanceSeconds(1);
             tick();
         }
-        m_session->state().PlayerPath = QStringLiteral("/usr/bin/other");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/other"));
     });
     m_fakes->clock.set(7, 30, 0);
     tick();
@@ -645,6 +738,34 @@ void tst_AlarmSession::stopGivesVolumesBack()
     QCOMPARE(volume.levels.value(0), 0x42424242u);
 }
 
+// The clock's beat shows the time armed or not; an error ends one tick, and the session's end
+// ends its beats.
+void tst_AlarmSession::ticksOnItsOwn()
+{
+    QStringList clock;
+    QStringList errors;
+    connect(m_session.get(), &AlarmSession::clockTicked, this,
+            [&clock](const QString &text) { clock << text; });
+    connect(m_session.get(), &AlarmSession::tickFailed, this,
+            [&errors](const QString &text) { errors << text; });
+    tick();
+    m_fakes->clock.failNextReadings(1);
+    m_fakes->clock.set(7, 11, 0);
+    tick();
+    tick();
+    QCOMPARE(clock, (QStringList{"07:10", "07:11"}));
+    QCOMPARE(errors, QStringList{"The clock cannot be read."});
+    QVERIFY(m_events.isEmpty());
+
+    arm(QStringLiteral("07:30"));
+    tick();
+    QCOMPARE(m_countdowns.size(), 1);
+    QCOMPARE(m_countdowns.constLast().text, QStringLiteral("00:18:60"));
+    QVERIFY(m_fakes->clockTicker.started() && m_fakes->fadeTicker.started());
+    m_session.reset();
+    QVERIFY(!m_fakes->clockTicker.started() && !m_fakes->fadeTicker.started());
+}
+
 void tst_AlarmSession::fadeAfterRinging()
 {
     arm(QStringLiteral("07:30"));
@@ -657,8 +778,8 @@ void tst_AlarmSession::fadeAfterRinging()
     QCOMPARE(m_fakes->volume.history.first().second, 0u);
     QCOMPARE(m_fakes->volume.history.at(2).second, fadeStep);
     QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
-    QVERIFY(!m_session->state().FadeActive);
-    QVERIFY(!m_session->state().FadeArmed);
+    QVERIFY(!m_session->fade().FadeActive);
+    QVERIFY(!m_session->fade().FadeArmed);
 }
 
 void tst_AlarmSession::snoozeRounds()
@@ -963,7 +1084,7 @@ void tst_AlarmSession::songOnTheServer()
     int playing = 0;
     for (int i = 0; i < ticks; ++i) {
         const qsizetype before = m_fakes->launcher.launches.size();
-        m_session->fadeTick();
+        m_fakes->fadeTicker.tick();
         if (m_fakes->launcher.launches.size() > before) {
             showStream(true);
             playing = 0;

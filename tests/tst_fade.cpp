@@ -1,7 +1,6 @@
 #include "fakes/fakevolume.h"
 
 #include "alarm/fade.h"
-#include "alarm/programstate.h"
 
 #include <QTest>
 
@@ -36,18 +35,18 @@ Writes everyDevice(int count, quint32 level)
 }
 
 // Armed by the first countdown tick, then triggered.
-void armAndTrigger(ProgramState &state, FakeVolume &volume)
+void armAndTrigger(Fade &state, FakeVolume &volume)
 {
-    armFade(state, volume);
+    state.arm(volume);
     state.FadeActive = true;
     volume.history.clear();
 }
 
 // One fade tick; returns what it wrote to the devices.
-Writes fadeTick(ProgramState &state, FakeVolume &volume)
+Writes fadeTick(Fade &state, FakeVolume &volume)
 {
     volume.history.clear();
-    fadeStage(state, volume);
+    state.step(volume);
     return volume.history;
 }
 
@@ -55,13 +54,13 @@ Writes fadeTick(ProgramState &state, FakeVolume &volume)
 
 void tst_Fade::armingMutesEveryDevice()
 {
-    ProgramState state;
+    Fade state;
     state.FadeLevel = 0x12345678;
     FakeVolume volume;
     volume.count = 3;
     volume.levels = {{0, fullVolume}, {1, 0x80808080}, {2, fullVolume}};
 
-    armFade(state, volume);
+    state.arm(volume);
     QCOMPARE(volume.history, everyDevice(3, 0));
     QCOMPARE(volume.levels.values(), QList<quint32>({0, 0, 0}));
     QVERIFY(state.FadeArmed);
@@ -88,7 +87,7 @@ void tst_Fade::levelOfTick()
     QFETCH(int, tick);
     QFETCH(quint32, level);
 
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.count = 3;
     armAndTrigger(state, volume);
@@ -101,7 +100,7 @@ void tst_Fade::levelOfTick()
 
 void tst_Fade::fadeEndsAfterThe127thLevel()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     armAndTrigger(state, volume);
 
@@ -135,7 +134,7 @@ void tst_Fade::nothingUnlessArmedAndActive()
     QFETCH(bool, armed);
     QFETCH(bool, active);
 
-    ProgramState state;
+    Fade state;
     state.FadeArmed = armed;
     state.FadeActive = active;
     state.FadeLevel = 0x10101010;
@@ -150,7 +149,7 @@ void tst_Fade::nothingUnlessArmedAndActive()
 
 void tst_Fade::armingAgainMidFadeRestartsFromSilence()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     armAndTrigger(state, volume);
     for (int k = 0; k < 50; ++k) {
@@ -160,7 +159,7 @@ void tst_Fade::armingAgainMidFadeRestartsFromSilence()
 
     // A new arming's first countdown tick; the trigger's FadeActive is still set.
     volume.history.clear();
-    armFade(state, volume);
+    state.arm(volume);
     QCOMPARE(volume.history, everyDevice(2, 0));
     QVERIFY(state.FadeActive);
 
@@ -174,7 +173,7 @@ void tst_Fade::armingAgainMidFadeRestartsFromSilence()
 
 void tst_Fade::deviceCountIsFollowed()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     armAndTrigger(state, volume);
 
@@ -207,7 +206,7 @@ void tst_Fade::deviceTurnedByHandIsTheUsers()
     QFETCH(bool, muted);
     QFETCH(bool, byHand);
 
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.count = 3;
     armAndTrigger(state, volume);

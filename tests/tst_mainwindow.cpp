@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/menubarstyle.h"
+#include "platform/secondticker.h"
 #include "settings/playerpathfile.h"
 
 #include <QAction>
@@ -130,7 +131,6 @@ private:
     QString m_song; // the song arm() chooses
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<AlarmSession> m_session;
-    ProgramState *m_state = nullptr; // the session's
     std::unique_ptr<TKorvel> m_window;
     std::unique_ptr<TForm2> m_dialog;
 };
@@ -152,13 +152,10 @@ void tst_MainWindow::makeWindow()
     // One session at a time: the launcher tells of its players' ends to one.
     m_session.reset();
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
-    m_state = &m_session->state();
+    readPlayerPathAtStart(*m_session, *m_fakes);
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_state);
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
     m_window->setPlayerPathDialog(m_dialog.get());
-    // The tests drive the ticks themselves.
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
 }
 
 void tst_MainWindow::cleanup()
@@ -166,7 +163,6 @@ void tst_MainWindow::cleanup()
     m_dialog.reset();
     m_window.reset();
     m_session.reset();
-    m_state = nullptr;
     m_fakes.reset();
     m_folder.reset();
 }
@@ -188,7 +184,7 @@ void tst_MainWindow::arm(const QString &wakeTime)
     m_song = songFile(QStringLiteral("Morning Song.mp3"));
     QVERIFY(!m_song.isEmpty());
     chooseSong(m_song);
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     m_window->Edit2->setText(wakeTime);
     m_window->Button2->click();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Stop Alarm"));
@@ -201,10 +197,10 @@ void tst_MainWindow::ring(bool snooze, bool playerFails)
     m_window->IsSnooze->setChecked(snooze);
     arm(QStringLiteral("7:30"));
     if (playerFails) {
-        m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Gone"));
+        m_fakes->launcher.reasons.insert(m_session->state().PlayerPath, QStringLiteral("Gone"));
     }
     m_fakes->clock.set(7, 30, 0);
-    m_window->Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
 }
 
@@ -227,11 +223,11 @@ void tst_MainWindow::startUpState()
     QCOMPARE(w.TimeBar->minimum(), 0);
     QCOMPARE(w.TimeBar->maximum(), 100);
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
-    QCOMPARE(m_state->PlayerPath, QString());
-    QCOMPARE(m_state->ProgramFolder, m_fakes->folder.folder);
-    QCOMPARE(m_state->SnoozeTicks, 0);
-    QVERIFY(!m_state->SnoozeRunning);
-    QVERIFY(!m_state->FadeActive);
+    QCOMPARE(m_session->state().PlayerPath, QString());
+    QCOMPARE(m_session->state().ProgramFolder, m_fakes->folder.folder);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
+    QVERIFY(!m_session->state().SnoozeRunning);
+    QVERIFY(!m_session->fade().FadeActive);
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QVERIFY(m_fakes->messages.errors.isEmpty());
 }
@@ -419,11 +415,16 @@ void tst_MainWindow::menus()
 
 void tst_MainWindow::timersArePrecise()
 {
-    TKorvel w(m_fakes->services(), *m_session);
-    for (QTimer *timer : {w.Timer1, w.Timer2}) {
-        QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 1000);
-        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    // The session beats on both from its start, with no window.
+    QVERIFY(m_fakes->clockTicker.started());
+    QVERIFY(m_fakes->fadeTicker.started());
+    SecondTicker clock;
+    SecondTicker fade;
+    for (SecondTicker *ticker : {&clock, &fade}) {
+        ticker->start([] {});
+        QVERIFY(ticker->timer().isActive());
+        QCOMPARE(ticker->timer().interval(), 1000);
+        QCOMPARE(ticker->timer().timerType(), Qt::PreciseTimer);
     }
 }
 
@@ -431,21 +432,20 @@ void tst_MainWindow::clockStageEverySecond()
 {
     TKorvel &w = *m_window;
     m_fakes->clock.set(7, 10, 59);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:10"));
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:11"));
 
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(19, 5, 33);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
 
-    // The real timer drives the same stage.
+    // Beats of the event loop drive the same stage.
     m_fakes->clock.set(8, 0, 0);
-    w.Timer1->setInterval(10);
-    w.Timer1->start();
+    m_fakes->clockTicker.runEvery(10);
     QTRY_COMPARE(w.Panel1->text(), QStringLiteral("08:00"));
 }
 
@@ -486,8 +486,7 @@ void tst_MainWindow::handlerExceptionReachesErrorBox()
     TKorvel &w = *m_window;
     m_fakes->clock.failNextReadings(1);
     m_fakes->clock.set(9, 15, 0);
-    w.Timer1->setInterval(10);
-    w.Timer1->start();
+    m_fakes->clockTicker.runEvery(10);
     QTRY_COMPARE(m_fakes->messages.errors, QStringList{"The clock cannot be read."});
     // The program goes on: the next tick shows the time.
     QTRY_COMPARE(w.Panel1->text(), QStringLiteral("09:15"));
@@ -500,9 +499,10 @@ void tst_MainWindow::creationErrorSkipsRestOfCreation()
     fakes.folder.folder = m_folder->path() + QLatin1Char('/');
     fakes.clock.set(6, 45, 0);
     AlarmSession session(alarmServices(fakes.services()));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
+    readPlayerPathAtStart(session, fakes);
     TKorvel w(fakes.services(), session);
-    TForm2 dialog(fakes.services(), state);
+    TForm2 dialog(fakes.services(), session);
     // The file is read once, so the error is shown once.
     QCOMPARE(fakes.messages.errors, QStringList{"Is a directory."});
     QCOMPARE(w.Panel1->text(), QStringLiteral("06:45"));
@@ -539,7 +539,7 @@ void tst_MainWindow::startWarnings()
         chooseSong(songFile(QStringLiteral("a.mp3")));
     }
     if (player) {
-        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     }
     w.Edit2->setText(wakeTime);
     QStringList seen;
@@ -551,7 +551,7 @@ void tst_MainWindow::startWarnings()
     QCOMPARE(w.Button2->text(),
              armed ? QStringLiteral("Stop Alarm") : QStringLiteral("Start Alarm"));
     QCOMPARE(!w.Edit2->isEnabled(), armed);
-    QCOMPARE(m_state->CountdownReady, !armed);
+    QCOMPARE(m_session->state().CountdownReady, !armed);
     QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), armed);
     if (!song) {
         QCOMPARE(w.edit1->text(), QStringLiteral("Choose MP3 to play!"));
@@ -682,19 +682,19 @@ void tst_MainWindow::refusedWhenItCannotRing()
     if (!playerReason.isEmpty()) {
         m_fakes->launcher.reasons.insert(playerPath, playerReason);
     }
-    m_state->PlayerPath = player;
+    m_session->setPlayerPath(player);
     w.Edit2->setText(wakeTime);
     QStringList seen;
     m_fakes->messages.whileOpen = [&](const QString &text) { seen << text; };
     m_fakes->modal.script = [&](QDialog &) {
         seen << QStringLiteral("player path dialog");
-        m_state->PlayerPath = playerPath;
+        m_session->setPlayerPath(playerPath);
     };
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
 
     w.Button2->click();
     for (QString &event : events) {
-        event.replace(QStringLiteral("%song"), m_state->SongPath);
+        event.replace(QStringLiteral("%song"), m_session->state().SongPath);
     }
     QCOMPARE(seen, events);
     QCOMPARE(w.Button2->text(),
@@ -703,7 +703,7 @@ void tst_MainWindow::refusedWhenItCannotRing()
     if (armedAs.isEmpty()) {
         QCOMPARE(fillOf(w.OnOff), QColor(255, 0, 0));
         QVERIFY(w.TimerShow->isHidden());
-        QVERIFY(m_state->CountdownReady);
+        QVERIFY(m_session->state().CountdownReady);
         QCOMPARE(w.Edit2->text(), wakeTime);
     } else {
         QCOMPARE(w.Edit2->text(), armedAs);
@@ -711,7 +711,7 @@ void tst_MainWindow::refusedWhenItCannotRing()
     // A refused alarm leaves the devices and the desktop alone and starts nothing.
     QCOMPARE(m_fakes->sleepInhibitor.held.has_value(), !armedAs.isEmpty());
     QCOMPARE(m_fakes->sleepInhibitor.reasons.isEmpty(), armedAs.isEmpty());
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.history.isEmpty(), armedAs.isEmpty());
     QVERIFY(m_fakes->volume.restores.isEmpty());
     QVERIFY(m_fakes->launcher.launches.isEmpty());
@@ -725,7 +725,8 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     arm(QStringLiteral("07:30"));
     QCOMPARE(m_fakes->launcher.checked, QStringList{"/usr/bin/player"});
     QVERIFY(QFile::remove(m_song));
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
+                                     QStringLiteral("Permission denied"));
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
@@ -733,9 +734,10 @@ void tst_MainWindow::ringChecksOnlyWhenArming()
     m_fakes->launcher.reasons.clear();
     arm(QStringLiteral("07:30"));
     QVERIFY(QFile::remove(m_song));
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath, QStringLiteral("Permission denied"));
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
+                                     QStringLiteral("Permission denied"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     QCOMPARE(m_fakes->launcher.checked.size(), 2);
@@ -785,12 +787,12 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
         w.IsSnooze->click();
     }
     arm(QStringLiteral("07:30"));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     bool toneInBox = false;
     m_fakes->messages.whileOpen = [&](const QString &) { toneInBox = m_fakes->alarmTone.playing; };
     const auto fail = [&] {
         if (failure == QLatin1String("launch")) {
-            m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+            m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
                                              QStringLiteral("No such file or directory"));
         } else if (failure == QLatin1String("song")) {
             QVERIFY(QFile::remove(m_song));
@@ -801,18 +803,18 @@ void tst_MainWindow::failedPlaybackShowsErrorAndSounds()
     if (playback == QLatin1String("trigger")) {
         fail();
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     } else if (playback == QLatin1String("replay")) {
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         m_fakes->launcher.end(0, 0, 60000);
         launchesBefore = 1;
         fail();
         for (int tick = 0; tick < 300; ++tick) {
-            w.Timer2Timer();
+            m_fakes->fadeTicker.tick();
         }
-        QCOMPARE(m_state->SnoozeTicks, 0);
+        QCOMPARE(m_session->state().SnoozeTicks, 0);
     } else {
         fail();
         w.Button5->click();
@@ -846,8 +848,8 @@ void tst_MainWindow::oneErrorBoxAtATime()
     TKorvel &w = *m_window;
     w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
-    w.Timer1Timer();
-    m_fakes->launcher.reasons.insert(m_state->PlayerPath,
+    m_fakes->clockTicker.tick();
+    m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
                                      QStringLiteral("No such file or directory"));
     int boxesOpen = 0;
     int mostOpen = 0;
@@ -856,7 +858,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
         mostOpen = std::max(mostOpen, ++boxesOpen);
         if (m_fakes->messages.errors.size() == 1) {
             for (int tick = 0; tick < 600; ++tick) {
-                w.Timer2Timer();
+                m_fakes->fadeTicker.tick();
                 QCoreApplication::processEvents();
             }
             QVERIFY(m_fakes->alarmTone.playing);
@@ -864,7 +866,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
         --boxesOpen;
     };
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QTRY_COMPARE(m_fakes->messages.errors.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
     QCOMPARE(mostOpen, 1);
@@ -872,7 +874,7 @@ void tst_MainWindow::oneErrorBoxAtATime()
 
     // Once it is closed, the next failing replay has a box of its own, and sounds again.
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QTRY_COMPARE(m_fakes->messages.errors.size(), 2);
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
@@ -886,23 +888,23 @@ void tst_MainWindow::replayLeavesRunningPlayerAlone()
     arm(QStringLiteral("07:30"));
     m_fakes->launcher.playersKeepRunning = true;
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QCOMPARE(m_state->SnoozeTicks, 0);
-    QVERIFY(m_state->SnoozeRunning);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
+    QVERIFY(m_session->state().SnoozeRunning);
 
     // The song ended normally in the meantime: the next replay plays it again, on time.
     m_fakes->launcher.end(0, 0, 400000);
     for (int tick = 0; tick < 299; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
     QCOMPARE(m_fakes->messages.errors, QStringList());
     QCOMPARE(m_fakes->alarmTone.starts, 0);
@@ -913,7 +915,7 @@ void tst_MainWindow::playerEndAfterWindowIsHarmless()
 {
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    m_window->Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_dialog.reset();
     m_window.reset();
     m_fakes->launcher.end(1);
@@ -931,7 +933,7 @@ void tst_MainWindow::armingPadsAndDisarms()
     QVERIFY(!w.Edit2->isEnabled());
     QVERIFY(!w.TimerShow->isHidden());
     QVERIFY(!w.TimeBar->isHidden());
-    QVERIFY(!m_state->CountdownReady);
+    QVERIFY(!m_session->state().CountdownReady);
 
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
@@ -940,7 +942,7 @@ void tst_MainWindow::armingPadsAndDisarms()
     QVERIFY(w.Edit2->isEnabled());
     QVERIFY(w.TimerShow->isHidden());
     QVERIFY(w.TimeBar->isHidden());
-    QVERIFY(m_state->CountdownReady);
+    QVERIFY(m_session->state().CountdownReady);
     QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
 }
 
@@ -955,7 +957,7 @@ void tst_MainWindow::startMenuToggles()
     QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
 
     chooseSong(songFile(QStringLiteral("a.mp3")));
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Start1->trigger();
     QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
@@ -963,7 +965,7 @@ void tst_MainWindow::startMenuToggles()
 
     // The trigger disarms through the button, so the menu still reads Stop.
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
     w.Start1->trigger();
@@ -1008,27 +1010,27 @@ void tst_MainWindow::firstTickMutesAndCountsDown()
     m_fakes->volume.levels = {{0, 0xFFFFFFFF}, {1, 0xFFFFFFFF}};
     m_fakes->clock.set(now.hour(), now.minute(), now.second());
     arm(wakeTime);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
 
     QCOMPARE(w.TimerShow->text(), shown);
     QCOMPARE(w.TimeBar->minimum(), 0);
     QCOMPARE(w.TimeBar->maximum(), barMaximum);
     QCOMPARE(w.TimeBar->value(), barMaximum);
     QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
-    QVERIFY(m_state->FadeArmed);
-    QVERIFY(m_state->CountdownReady);
+    QVERIFY(m_session->fade().FadeArmed);
+    QVERIFY(m_session->state().CountdownReady);
 
     // Later ticks count down without muting again.
     m_fakes->volume.history.clear();
     m_fakes->clock.advanceSeconds(60);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->volume.history.isEmpty());
     QCOMPARE(w.TimeBar->value(), barMaximum - 1);
 
     // A new arming mutes again at its first tick.
     w.Button2->click();
     w.Button2->click();
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.history.size(), 2);
 }
 
@@ -1039,7 +1041,7 @@ void tst_MainWindow::negativeTotalKeepsBarValid()
     arm(QStringLiteral("00:30"));
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(12, 40, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(w.TimeBar->minimum() <= w.TimeBar->maximum());
     QVERIFY(w.TimeBar->value() >= w.TimeBar->minimum());
     QVERIFY2(!w.TimerShow->text().contains(QLatin1Char('-')), qPrintable(w.TimerShow->text()));
@@ -1051,33 +1053,32 @@ void tst_MainWindow::triggerFiresOnceAtWakeMinute()
     TKorvel &w = *m_window;
     arm(QStringLiteral("7:30"));
     m_fakes->clock.set(7, 29, 58);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
 
     m_fakes->clock.advanceSeconds(1);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/player", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.Edit2->isEnabled());
-    QVERIFY(m_state->FadeActive);
-    QVERIFY(m_state->SnoozeRunning);
+    QVERIFY(m_session->fade().FadeActive);
+    QVERIFY(m_session->state().SnoozeRunning);
     QVERIFY(w.StopSnooze->isHidden());
 
     for (int i = 0; i < 30; ++i) {
         m_fakes->clock.advanceSeconds(1);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
 
 void tst_MainWindow::triggerComparesFirstFiveCharacters()
 {
-    TKorvel &w = *m_window;
     arm(QStringLiteral("07:30:00"));
     m_fakes->clock.set(7, 30, 41);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 }
 
@@ -1133,7 +1134,7 @@ void tst_MainWindow::designatorRingsInItsHalf()
     m_fakes->clock.format = timeFormatFromLocale(locale);
     m_fakes->clock.set(6, 0, 0);
     if (armedAs.isEmpty()) {
-        m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
         chooseSong(songFile(QStringLiteral("a.mp3")));
         w.Edit2->setText(typed);
         w.Button2->click();
@@ -1158,12 +1159,12 @@ void tst_MainWindow::designatorRingsInItsHalf()
     const QDateTime ringing(m_fakes->clock.now().date(), rings);
     QCOMPARE(m_fakes->wakeAlarm.held,
              std::optional<qint64>(ringing.toSecsSinceEpoch() - wakeTimerLeadSecs));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), shown);
     for (const QTime &time : {QTime(7, 29, 59), QTime(7, 30, 0), QTime(7, 30, 30),
                               QTime(19, 29, 59), QTime(19, 30, 0)}) {
         m_fakes->clock.set(time.hour(), time.minute(), time.second());
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         const qsizetype launches = time >= rings ? 1 : 0;
         QVERIFY2(m_fakes->launcher.launches.size() == launches, qPrintable(time.toString()));
     }
@@ -1171,33 +1172,32 @@ void tst_MainWindow::designatorRingsInItsHalf()
 
 void tst_MainWindow::startDuringWakeMinuteFiresNextTick()
 {
-    TKorvel &w = *m_window;
     m_fakes->clock.set(7, 30, 20);
     arm(QStringLiteral("07:30"));
     QVERIFY(m_fakes->launcher.launches.isEmpty());
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     // The countdown stage ran first in the same tick: muted and armed for the fade.
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
-    QVERIFY(m_state->FadeArmed);
-    QVERIFY(m_state->FadeActive);
+    QVERIFY(m_session->fade().FadeArmed);
+    QVERIFY(m_session->fade().FadeActive);
 }
 
 void tst_MainWindow::triggerHeldWhileStartStopWaits()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_state->PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     m_fakes->clock.set(7, 30, 0);
     m_fakes->modal.script = [&](QDialog &) {
         // Ticks go on inside the dialog; none may fire again or reopen it.
         for (int i = 0; i < 5; ++i) {
             m_fakes->clock.advanceSeconds(1);
-            w.Timer1Timer();
+            m_fakes->clockTicker.tick();
         }
-        m_state->PlayerPath = QStringLiteral("/usr/bin/other");
+        m_session->setPlayerPath(QStringLiteral("/usr/bin/other"));
     };
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->modal.shown, 1);
     QCOMPARE(m_fakes->launcher.launches, (QList<QStringList>{{"/usr/bin/other", m_song}}));
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
@@ -1207,12 +1207,12 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
 {
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
-    m_state->PlayerPath.clear();
+    m_session->setPlayerPath(QString());
     m_fakes->clock.set(7, 29, 59);
     m_fakes->modal.script = [&](QDialog &) {
         for (int i = 0; i < 3; ++i) {
             m_fakes->clock.advanceSeconds(1);
-            w.Timer1Timer();
+            m_fakes->clockTicker.tick();
         }
     };
     w.Button2->click();
@@ -1223,22 +1223,21 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
 
 void tst_MainWindow::fadeAfterTrigger()
 {
-    TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     m_fakes->volume.history.clear();
     for (int tick = 1; tick <= 130; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     // Two devices, 127 levels each, then idle.
     QCOMPARE(m_fakes->volume.history.size(), 2 * 127);
     QCOMPARE(m_fakes->volume.history.first().second, 0u);
     QCOMPARE(m_fakes->volume.history.at(2).second, 0x02020202u);
     QCOMPARE(m_fakes->volume.history.last().second, 0xFCFCFCFCu);
-    QVERIFY(!m_state->FadeActive);
-    QVERIFY(!m_state->FadeArmed);
-    QCOMPARE(m_state->FadeLevel, 0u);
+    QVERIFY(!m_session->fade().FadeActive);
+    QVERIFY(!m_session->fade().FadeArmed);
+    QCOMPARE(m_session->fade().FadeLevel, 0u);
 }
 
 void tst_MainWindow::startEndsARunningFade()
@@ -1246,9 +1245,9 @@ void tst_MainWindow::startEndsARunningFade()
     TKorvel &w = *m_window;
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     for (int tick = 0; tick < 50; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 49 * 0x02020202u);
 
@@ -1256,20 +1255,20 @@ void tst_MainWindow::startEndsARunningFade()
     // its own fade starts from silence then.
     m_fakes->clock.set(7, 31, 30);
     w.Button2->click();
-    QVERIFY(!m_state->FadeActive);
+    QVERIFY(!m_session->fade().FadeActive);
     m_fakes->clock.set(7, 31, 31);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
     for (int tick = 0; tick < 60; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->volume.levels.value(0), 0u);
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clock.advanceSeconds(24 * 3600);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
-    w.Timer2Timer();
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->volume.levels.value(0), 0x02020202u);
 }
 
@@ -1330,7 +1329,7 @@ void tst_MainWindow::userVolumesComeBack()
     volume.muted = userMuted;
     arm(QStringLiteral("07:30"));
     if (muted) {
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
     // A device plugged in after arming keeps its own settings.
@@ -1339,12 +1338,12 @@ void tst_MainWindow::userVolumesComeBack()
     volume.muted[2] = true;
     if (fired) {
         m_fakes->clock.set(7, 30, 0);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
         for (int tick = 0; tick < 3; ++tick) {
-            w.Timer2Timer();
+            m_fakes->fadeTicker.tick();
         }
-        QVERIFY(m_state->FadeActive);
+        QVERIFY(m_session->fade().FadeActive);
     }
     const QMap<int, quint32> levelsBefore = volume.levels;
     const QMap<int, bool> mutedBefore = volume.muted;
@@ -1443,7 +1442,7 @@ void tst_MainWindow::sleepHeldWhileArmed()
     const qint64 due = QDateTime(QDate(2026, 1, 15), QTime(7, 29, 30), Qt::UTC).toSecsSinceEpoch();
     QCOMPARE(wake.held, std::optional<qint64>(due));
     m_fakes->clock.set(7, 29, 59);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(sleep.held, std::optional<QString>(reason));
     QCOMPARE(wake.held, std::optional<qint64>(due));
 
@@ -1451,7 +1450,7 @@ void tst_MainWindow::sleepHeldWhileArmed()
         w.Button2->click();
     } else if (ending == QLatin1String("fire")) {
         m_fakes->clock.advanceSeconds(1);
-        w.Timer1Timer();
+        m_fakes->clockTicker.tick();
         QCOMPARE(m_fakes->launcher.launches.size(), 1);
     } else if (ending == QLatin1String("close")) {
         w.show();
@@ -1483,7 +1482,7 @@ void tst_MainWindow::sleepHeldAnewAtEachArming()
     FakeSleepInhibitor &sleep = m_fakes->sleepInhibitor;
     arm(QStringLiteral("7:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(!sleep.held);
 
     // Re-arming after the alarm has fired holds the computer awake again, under the new time.
@@ -1504,24 +1503,24 @@ void tst_MainWindow::snoozeCycle()
     QVERIFY(!w.Regular->isChecked());
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(!w.StopSnooze->isHidden());
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
 
     for (int tick = 1; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
-    QCOMPARE(m_state->SnoozeTicks, 0);
+    QCOMPARE(m_session->state().SnoozeTicks, 0);
     for (int tick = 0; tick < 300; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
 
     for (int tick = 0; tick < 120; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     w.StopSnooze->click();
     QVERIFY(w.StopSnooze->isHidden());
@@ -1529,10 +1528,10 @@ void tst_MainWindow::snoozeCycle()
     QVERIFY(w.Regular->isChecked());
     QVERIFY(!w.Snooze->isChecked());
     for (int tick = 0; tick < 600; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 3);
-    QCOMPARE(m_state->SnoozeTicks, 120);
+    QCOMPARE(m_session->state().SnoozeTicks, 120);
 
     // TEST starts the same cycle; the count resumes where it stood.
     w.IsSnooze->click();
@@ -1540,10 +1539,10 @@ void tst_MainWindow::snoozeCycle()
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
     QVERIFY(w.StopSnooze->isHidden());
     for (int tick = 0; tick < 179; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(m_fakes->launcher.launches.size(), 4);
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 5);
 }
 
@@ -1572,25 +1571,25 @@ void tst_MainWindow::modeMenuFollowsBox()
     w.IsSnooze->click();
     arm(QStringLiteral("07:30"));
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     w.Regular->trigger();
-    w.Timer2Timer();
-    QVERIFY(!m_state->SnoozeRunning);
+    m_fakes->fadeTicker.tick();
+    QVERIFY(!m_session->state().SnoozeRunning);
     QVERIFY(!w.StopSnooze->isHidden());
 }
 
 void tst_MainWindow::testWithoutSong()
 {
     TKorvel &w = *m_window;
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Test1->trigger();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
-    QCOMPARE(m_state->SongPath, QStringLiteral("No Song was chosen!"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("No Song was chosen!"));
     QVERIFY(m_fakes->messages.messages.isEmpty());
     w.Button5->click();
     QCOMPARE(m_fakes->launcher.launches,
              (QList<QStringList>{{"/usr/bin/player", "No Song was chosen!"}}));
-    QVERIFY(m_state->SnoozeRunning);
+    QVERIFY(m_session->state().SnoozeRunning);
 }
 
 void tst_MainWindow::songChoice()
@@ -1598,7 +1597,7 @@ void tst_MainWindow::songChoice()
     TKorvel &w = *m_window;
     // A cancelled first dialog stands in the fixed no-song name.
     w.Button1->click();
-    QCOMPARE(m_state->SongPath, noSongFileName);
+    QCOMPARE(m_session->state().SongPath, noSongFileName);
     QCOMPARE(w.edit1->text(), QStringLiteral("No song was choosen "));
 
     // The music folder the first time, and after a cancel too: the no-song name is no file.
@@ -1606,7 +1605,7 @@ void tst_MainWindow::songChoice()
     chooseSong(QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(m_fakes->fileDialogs.calls.at(1).fileName, QString());
     QCOMPARE(m_fakes->fileDialogs.calls.at(1).folder, musicFolder);
-    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 
     // A cancel after a pick keeps the song.
@@ -1618,7 +1617,7 @@ void tst_MainWindow::songChoice()
                  "Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
                  "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;"
                  "*.M4A;*.wav;*.WAV|All files (*)|*"));
-    QCOMPARE(m_state->SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
+    QCOMPARE(m_session->state().SongPath, QStringLiteral("/home/me/Music/Morning Song.mp3"));
     QCOMPARE(w.edit1->text(), QStringLiteral("Morning Song"));
 }
 
@@ -1653,9 +1652,9 @@ void tst_MainWindow::songMenuWorksWhileArmed()
     const QString other = songFile(QStringLiteral("other.mp3"));
     m_fakes->fileDialogs.answers << other;
     w.ChooseMP31->trigger();
-    QCOMPARE(m_state->SongPath, other);
+    QCOMPARE(m_session->state().SongPath, other);
     m_fakes->clock.set(7, 30, 0);
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->launcher.launches.constLast().constLast(), other);
 }
@@ -1667,7 +1666,7 @@ void tst_MainWindow::stopTheSong()
     QVERIFY(!w.StopSong1->isEnabled());
     m_fakes->launcher.playersKeepRunning = true;
     chooseSong(songFile(QStringLiteral("a.mp3")));
-    m_state->PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Button5->click();
     QVERIFY(w.StopSong1->isEnabled());
     w.StopSong1->trigger();

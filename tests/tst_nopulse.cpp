@@ -67,18 +67,16 @@ void tst_NoPulse::alarmStillFires()
     PulseTone tone(pulse);
     PulseStreams streams(pulse);
     const Services services{
-        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
-        tone,        streams,        fakes.notifier};
+        fakes.clock, fakes.messages, fakes.fileDialogs,    fakes.modal,       fakes.launcher,
+        volume,      fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm,   fakes.wakeAbility,
+        tone,        streams,        fakes.notifier,       fakes.clockTicker, fakes.fadeTicker};
     AlarmSession session(alarmServices(services));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     TKorvel w(services, session);
-    w.Timer1->stop();
-    w.Timer2->stop();
 
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    state.SongPath = QCoreApplication::applicationFilePath();
-    state.PlayerPath = QStringLiteral("/usr/bin/player");
+    session.setSong(QCoreApplication::applicationFilePath());
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Edit2->setText(QStringLiteral("07:30"));
     w.Button2->click();
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
@@ -87,18 +85,18 @@ void tst_NoPulse::alarmStillFires()
                                       QStringLiteral("No such file or directory"));
     }
     fakes.clock.set(7, 29, 0);
-    w.Timer1Timer();
+    fakes.clockTicker.tick();
     fakes.clock.set(7, 30, 0);
-    w.Timer1Timer();
+    fakes.clockTicker.tick();
     for (int tick = 0; tick < 130; ++tick) {
         QCoreApplication::processEvents();
-        w.Timer2Timer();
+        fakes.fadeTicker.tick();
     }
     QCOMPARE(fakes.launcher.launches, (QList<QStringList>{{"/usr/bin/player", state.SongPath}}));
     QCOMPARE(fakes.messages.errors,
              playerGone ? QStringList{"Cannot start /usr/bin/player: No such file or directory."}
                         : QStringList());
-    QVERIFY(!state.FadeActive);
+    QVERIFY(!session.fade().FadeActive);
 }
 
 void tst_NoPulse::toneDoesNothing()

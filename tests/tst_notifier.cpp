@@ -533,10 +533,10 @@ void tst_Notifier::stopTheSongFromTheDesktop()
     ProcessLauncher launcher({}, QString(), 500);
     AlarmSession session(AlarmServices{fakes.clock, launcher, fakes.volume, fakes.sleepInhibitor,
                                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
-                                       fakes.streams});
+                                       fakes.streams, fakes.clockTicker, fakes.fadeTicker});
     DBusNotifier notifier(QString(), deadlineMsecs);
     AlarmNotices notices(session, notifier);
-    session.state().PlayerPath = player;
+    session.setPlayerPath(player);
     session.setSong(song);
     session.setWakeTime(QStringLiteral("7:30"));
     fakes.clock.set(7, 10, 15);

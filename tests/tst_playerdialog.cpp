@@ -44,9 +44,11 @@ private slots:
 
 private:
     QString fileName() const { return m_dir->filePath(playerPathFileName); }
-    std::unique_ptr<TForm2> createForm(ProgramState &state)
+    // The player path dialog as start-up makes it, after the player path file was read.
+    std::unique_ptr<TForm2> createForm()
     {
-        return std::make_unique<TForm2>(m_fakes->services(), state);
+        readPlayerPathAtStart(*m_session, *m_fakes);
+        return std::make_unique<TForm2>(m_fakes->services(), *m_session);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -79,12 +81,12 @@ void tst_PlayerDialog::cleanup()
 
 void tst_PlayerDialog::placeholderIsStoredOnOk()
 {
-    const auto form = createForm(m_session->state());
+    const auto form = createForm();
     QCOMPARE(form->Edit1->text(), QStringLiteral("Enter your MP3 Player path"));
 
     form->Button2->click();
     QCOMPARE(m_fakes->messages.errors, QStringList());
-    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("Enter your MP3 Player path"));
+    QCOMPARE(m_session->playerPath(), QStringLiteral("Enter your MP3 Player path"));
     QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("Enter your MP3 Player path\r\n"));
     QCOMPARE(form->result(), int(QDialog::Accepted));
 }
@@ -108,8 +110,8 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
         writeFile(fileName(), oldFile);
     }
     const QByteArray before = fileBytes(fileName());
-    m_session->state().PlayerPath = oldPath;
-    const auto form = createForm(m_session->state());
+    m_session->setPlayerPath(oldPath);
+    const auto form = createForm();
 
     form->show();
     m_fakes->fileDialogs.answers << QStringLiteral("/opt/tools/play.exe");
@@ -119,7 +121,7 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
 
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Rejected));
-    QCOMPARE(m_session->state().PlayerPath, oldPath);
+    QCOMPARE(m_session->playerPath(), oldPath);
     QCOMPARE(fileBytes(fileName()), before);
 
     // Shown again, the box reads what it read when the dialog closed.
@@ -131,7 +133,7 @@ void tst_PlayerDialog::browseThenCancelKeepsOnlyTheBox()
 void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
 {
     writeFile(fileName(), "/usr/bin/old-player\r\n");
-    const auto form = createForm(m_session->state());
+    const auto form = createForm();
     FakeFileDialogs &dialogs = m_fakes->fileDialogs;
     dialogs.answers = QStringList{QString(), "/opt/a/play.exe", QString(), "/opt/b/play.exe"};
 
@@ -146,7 +148,7 @@ void tst_PlayerDialog::cancelledBrowseKeepsTheEarlierPick()
         QCOMPARE(form->Edit1->text(), boxAfterEach.at(browse));
     }
     // Browsing stores nothing.
-    QCOMPARE(m_session->state().PlayerPath, QString());
+    QCOMPARE(m_session->playerPath(), QStringLiteral("/usr/bin/old-player"));
     QCOMPARE(fileBytes(fileName()), QByteArrayLiteral("/usr/bin/old-player\r\n"));
 }
 
@@ -175,7 +177,7 @@ void tst_PlayerDialog::browseStartsBesideTheStoredPlayer()
     if (!stored.isNull()) {
         writeFile(fileName(), stored.toUtf8() + "\r\n");
     }
-    const auto form = createForm(m_session->state());
+    const auto form = createForm();
     FakeFileDialogs &dialogs = m_fakes->fileDialogs;
     const QString picked = m_dir->path() + QStringLiteral("/tools/mpv");
     dialogs.answers = QStringList{picked};
@@ -207,12 +209,12 @@ void tst_PlayerDialog::okThenRestartLoadsThePath()
     QFETCH(QByteArray, bytes);
 
     {
-        const auto form = createForm(m_session->state());
+        const auto form = createForm();
         m_fakes->fileDialogs.answers << path;
         form->Button3->click();
         form->Button2->click();
         QCOMPARE(form->result(), int(QDialog::Accepted));
-        QCOMPARE(m_session->state().PlayerPath, path);
+        QCOMPARE(m_session->playerPath(), path);
         QCOMPARE(fileBytes(fileName()), bytes);
     }
 
@@ -220,9 +222,9 @@ void tst_PlayerDialog::okThenRestartLoadsThePath()
     FakeServices fakes;
     fakes.folder.folder = m_fakes->folder.folder;
     AlarmSession session(alarmServices(fakes.services()));
-    ProgramState &state = session.state();
+    readPlayerPathAtStart(session, fakes);
     TKorvel korvel(fakes.services(), session);
-    TForm2 form(fakes.services(), state);
+    TForm2 form(fakes.services(), session);
     QCOMPARE(korvel.session().state().PlayerPath, path);
     QCOMPARE(form.Edit1->text(), path);
     QCOMPARE(fakes.messages.errors, QStringList());
@@ -252,9 +254,10 @@ void tst_PlayerDialog::bothWindowsShowTheOneReading()
     if (!atStart.isEmpty()) {
         writeFile(fileName(), atStart);
     }
+    readPlayerPathAtStart(*m_session, *m_fakes);
     TKorvel korvel(m_fakes->services(), *m_session);
     writeFile(fileName(), "/usr/bin/changed-meanwhile\r\n");
-    TForm2 form(m_fakes->services(), m_session->state());
+    TForm2 form(m_fakes->services(), *m_session);
     QCOMPARE(korvel.session().state().PlayerPath, playerPath);
     QCOMPARE(form.Edit1->text(), box);
     QCOMPARE(m_fakes->messages.errors, QStringList());
@@ -280,8 +283,8 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
     } else if (failure == QLatin1String("full")) {
         writeFile(fileName(), "/usr/bin/old-player\r\n");
     }
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/old-player");
-    const auto form = createForm(m_session->state());
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/old-player"));
+    const auto form = createForm();
     if (failure == QLatin1String("folder")) {
         QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
     }
@@ -301,7 +304,7 @@ void tst_PlayerDialog::failedSaveKeepsTheDialogOpen()
     }
 
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(error)});
-    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/old-player"));
+    QCOMPARE(m_session->playerPath(), QStringLiteral("/usr/bin/old-player"));
     QCOMPARE(fileBytes(fileName()), before);
     QCOMPARE(folderEntries(m_dir->path()), entriesBefore);
     QVERIFY(form->isVisible());
@@ -313,12 +316,13 @@ void tst_PlayerDialog::folderInTheFilesPlaceAtStartUp()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(playerPathFileName));
 
+    readPlayerPathAtStart(*m_session, *m_fakes);
     TKorvel korvel(m_fakes->services(), *m_session);
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
     QCOMPARE(korvel.session().state().PlayerPath, QString());
 
     // Read once: the dialog shows no second error, and its box stays empty.
-    TForm2 form(m_fakes->services(), m_session->state());
+    TForm2 form(m_fakes->services(), *m_session);
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(EISDIR)});
     QCOMPARE(form.Edit1->text(), QString());
 

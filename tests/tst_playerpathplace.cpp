@@ -398,10 +398,11 @@ void tst_PlayerPathPlace::sharedFolderStartUpReads()
     if (!users.isEmpty()) {
         writeFile(userFile(), users);
     }
+    readPlayerPathAtStart(*m_session, *m_fakes);
     TKorvel korvel(m_fakes->services(), *m_session);
-    TForm2 form(m_fakes->services(), m_session->state());
+    TForm2 form(m_fakes->services(), *m_session);
     QCOMPARE(m_fakes->messages.errors, QStringList());
-    QCOMPARE(m_session->state().PlayerPath, expected);
+    QCOMPARE(m_session->playerPath(), expected);
     const bool noFile = beside.isEmpty() && etc.isEmpty() && site.isEmpty() && users.isEmpty();
     QCOMPARE(form.Edit1->text(), noFile ? playerPathPlaceholder : expected);
 }
@@ -429,14 +430,15 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
     }
     const QStringList programEntries = folderEntries(m_program->path());
     {
+        readPlayerPathAtStart(*m_session, *m_fakes);
         TKorvel korvel(m_fakes->services(), *m_session);
-        TForm2 form(m_fakes->services(), m_session->state());
+        TForm2 form(m_fakes->services(), *m_session);
         m_fakes->fileDialogs.answers << QStringLiteral("/opt/my player/play");
         form.Button3->click();
         form.Button2->click();
         QCOMPARE(m_fakes->messages.errors, QStringList());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/opt/my player/play"));
+        QCOMPARE(m_session->playerPath(), QStringLiteral("/opt/my player/play"));
     }
     QCOMPARE(fileBytes(userFile()), QByteArrayLiteral("/opt/my player/play\r\n"));
     QCOMPARE(folderEntries(m_program->path()), programEntries);
@@ -445,9 +447,10 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
 
     // The next start reads the user's file, not the administrator's.
     AlarmSession session(alarmServices(m_fakes->services()));
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
+    readPlayerPathAtStart(session, *m_fakes);
     TKorvel korvel(m_fakes->services(), session);
-    TForm2 form(m_fakes->services(), state);
+    TForm2 form(m_fakes->services(), session);
     QCOMPARE(state.PlayerPath, QStringLiteral("/opt/my player/play"));
     QCOMPARE(form.Edit1->text(), QStringLiteral("/opt/my player/play"));
 }
@@ -455,13 +458,13 @@ void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile()
 void tst_PlayerPathPlace::sharedFolderFailedSaveKeepsTheDialogOpen()
 {
     writeFile(m_home->filePath(QStringLiteral(".config")), "a file where a folder belongs");
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/old-player");
-    TForm2 form(m_fakes->services(), m_session->state());
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/old-player"));
+    TForm2 form(m_fakes->services(), *m_session);
     form.show();
     form.Button2->click();
 
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(ENOTDIR)});
-    QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/old-player"));
+    QCOMPARE(m_session->playerPath(), QStringLiteral("/usr/bin/old-player"));
     QVERIFY(form.isVisible());
     QVERIFY(form.result() != QDialog::Accepted);
     QCOMPARE(folderEntries(m_program->path()), QStringList());
@@ -473,9 +476,10 @@ void tst_PlayerPathPlace::writableFolderIgnoresTheUsersFile()
     writeFile(programFile(), "/usr/bin/vlc\r\n");
     writeFile(userFile(), "/usr/bin/mpv\r\n");
     {
+        readPlayerPathAtStart(*m_session, *m_fakes);
         TKorvel korvel(m_fakes->services(), *m_session);
-        TForm2 form(m_fakes->services(), m_session->state());
-        QCOMPARE(m_session->state().PlayerPath, QStringLiteral("/usr/bin/vlc"));
+        TForm2 form(m_fakes->services(), *m_session);
+        QCOMPARE(m_session->playerPath(), QStringLiteral("/usr/bin/vlc"));
         QCOMPARE(form.Edit1->text(), QStringLiteral("/usr/bin/vlc"));
         m_fakes->fileDialogs.answers << QStringLiteral("/usr/bin/mplayer");
         form.Button3->click();

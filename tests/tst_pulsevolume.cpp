@@ -157,9 +157,9 @@ QMap<QString, QString> describeSinks()
 Services withVolume(FakeServices &fakes, DeviceVolume &volume)
 {
     return Services{
-        fakes.clock,     fakes.messages, fakes.fileDialogs,    fakes.modal,     fakes.launcher,
-        volume,          fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm, fakes.wakeAbility,
-        fakes.alarmTone, fakes.streams,  fakes.notifier};
+        fakes.clock,     fakes.messages, fakes.fileDialogs,    fakes.modal,       fakes.launcher,
+        volume,          fakes.folder,   fakes.sleepInhibitor, fakes.wakeAlarm,   fakes.wakeAbility,
+        fakes.alarmTone, fakes.streams,  fakes.notifier,       fakes.clockTicker, fakes.fadeTicker};
 }
 
 // Whether Korvel's view of the sinks is what pactl reads: the server's events have come in.
@@ -199,16 +199,13 @@ struct WindowOnServer
     WindowOnServer()
         : pulse(connection), session(alarmServices(withVolume(fakes, pulse))),
           korvel(withVolume(fakes, pulse), session)
-    {
-        korvel.Timer1->stop();
-        korvel.Timer2->stop();
-    }
+    {}
 
     FakeServices fakes;
     PulseConnection connection;
     PulseVolume pulse;
     AlarmSession session;
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     TKorvel korvel;
 };
 
@@ -327,22 +324,22 @@ void tst_PulseVolume::arm(WindowOnServer &window)
     auto &[fakes, connection, pulse, session, state, korvel] = window;
     QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
     // Any file that can be read does as the song; the fake launcher plays nothing.
-    korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
-    korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
+    korvel.session().setSong(QCoreApplication::applicationFilePath());
+    korvel.session().setPlayerPath(QStringLiteral("/usr/bin/player"));
     fakes.clock.set(7, 10, 15);
     korvel.Edit2->setText(QStringLiteral("07:30"));
     korvel.Button2->click();
     QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
-    korvel.Timer1Timer();
-    QVERIFY(korvel.session().state().FadeArmed);
+    fakes.clockTicker.tick();
+    QVERIFY(korvel.session().fade().FadeArmed);
     QVERIFY(answered(connection));
 }
 
 void tst_PulseVolume::trigger(TKorvel &korvel, FakeServices &fakes)
 {
     fakes.clock.set(7, 30, 0);
-    korvel.Timer1Timer();
-    QVERIFY(korvel.session().state().FadeActive);
+    fakes.clockTicker.tick();
+    QVERIFY(korvel.session().fade().FadeActive);
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
@@ -373,13 +370,13 @@ void tst_PulseVolume::fadeOnEveryChannel()
         return;
     }
     for (quint32 tick = 1; tick <= 127; ++tick) {
-        korvel.Timer2Timer();
+        fakes.fadeTicker.tick();
         QVERIFY(answered(connection));
         wrong = mismatchesForLevel(fadeStep * (tick - 1));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(wrong)));
     }
-    QVERIFY(!state.FadeActive);
-    korvel.Timer2Timer();
+    QVERIFY(!session.fade().FadeActive);
+    fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     wrong = mismatchesForLevel(0xFCFCFCFC);
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after the fade: ") + wrong));
@@ -501,10 +498,10 @@ void tst_PulseVolume::mutedSinkIsHeard()
         return;
     }
     // The fade's first level is silence too.
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     QCOMPARE(mutedSinks(), everySink);
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     QTRY_COMPARE(mutedSinks(), QStringList());
     QString wrong = mismatchesForLevel(fadeStep);
@@ -627,21 +624,21 @@ void tst_PulseVolume::awaySinkComesBack()
     // What was sent stays owed until the server shows it applied, at the next tick.
     QCOMPARE(readVolumeState(stateFile).owed.size(), before.size());
     QTRY_VERIFY(caughtUp(pulse));
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     const QList<DeviceSettings> owed = readVolumeState(stateFile).owed;
     QCOMPARE(owed.size(), 1);
     QCOMPARE(owed.first().name, headset);
 
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QCOMPARE(readVolumeState(stateFile).owed, owed);
     QVERIFY(loadSink(headset));
     QVERIFY(setSink(headset, {QStringLiteral("0"), QStringLiteral("0")}, false));
     QTRY_VERIFY(caughtUp(pulse));
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     QTRY_COMPARE(describeSinks(), before);
     QTRY_VERIFY(caughtUp(pulse));
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QVERIFY(!QFileInfo::exists(stateFile));
 }
 
@@ -734,22 +731,24 @@ void tst_PulseVolume::ticksWhileServerStopped()
     if (QTest::currentTestFailed()) {
         return;
     }
-    korvel.Timer1->start();
-    korvel.Timer2->start();
+    fakes.clockTicker.ticks = 0;
+    fakes.fadeTicker.ticks = 0;
+    fakes.clockTicker.runEvery(1000);
+    fakes.fadeTicker.runEvery(1000);
 
-    // Every Timer2 tick of the fade now meets the frozen server.
-    QSignalSpy clockTicks(korvel.Timer1, &QTimer::timeout);
-    QSignalSpy fadeTicks(korvel.Timer2, &QTimer::timeout);
+    // Every tick of the fade now meets the frozen server.
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
     QTest::qWait(3500);
     ::kill(static_cast<pid_t>(pid), SIGCONT);
+    fakes.clockTicker.stop();
+    fakes.fadeTicker.stop();
 
-    qInfo("in 3.5 s with the server stopped: %lld Timer1 and %lld Timer2 ticks",
-          static_cast<long long>(clockTicks.count()), static_cast<long long>(fadeTicks.count()));
-    QVERIFY(clockTicks.count() >= 3);
-    QVERIFY(fadeTicks.count() >= 3);
-    QCOMPARE(state.FadeLevel, fadeStep * static_cast<quint32>(fadeTicks.count()));
+    qInfo("in 3.5 s with the server stopped: %d clock and %d fade ticks", fakes.clockTicker.ticks,
+          fakes.fadeTicker.ticks);
+    QVERIFY(fakes.clockTicker.ticks >= 3);
+    QVERIFY(fakes.fadeTicker.ticks >= 3);
+    QCOMPARE(session.fade().FadeLevel, fadeStep * static_cast<quint32>(fakes.fadeTicker.ticks));
 }
 
 // The server goes and comes back between two fade ticks, while Korvel makes no call: it is
@@ -764,7 +763,7 @@ void tst_PulseVolume::restartedWhileIdle()
     }
     const int count = pulse.deviceCount();
     for (int tick = 0; tick < 3; ++tick) {
-        korvel.Timer2Timer();
+        fakes.fadeTicker.tick();
     }
     QVERIFY(answered(connection));
     QString wrong = mismatchesForLevel(2 * fadeStep);
@@ -781,7 +780,7 @@ void tst_PulseVolume::restartedWhileIdle()
 
     QTRY_COMPARE_WITH_TIMEOUT(reconnected.count(), 1, 5000);
     QCOMPARE(countOnceBack(pulse, count), count);
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QVERIFY(answered(connection));
     wrong = mismatchesForLevel(3 * fadeStep);
     QVERIFY2(wrong.isEmpty(),
@@ -810,9 +809,9 @@ void tst_PulseVolume::stoppedServerAtStop()
     const qint64 pid = serverPid();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
     korvel.Button2->click();
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     QTest::qWait(2 * PulseConnection::answerMsecs);
-    korvel.Timer2Timer();
+    fakes.fadeTicker.tick();
     const qsizetype owedWhileAway = readVolumeState(stateFile).owed.size();
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGCONT), 0);
     QCOMPARE(owedWhileAway, before.size());
@@ -820,7 +819,7 @@ void tst_PulseVolume::stoppedServerAtStop()
     int ticks = 0;
     while ((describeSinks() != before || QFileInfo::exists(stateFile)) && ticks < 50) {
         QTest::qWait(100);
-        korvel.Timer2Timer();
+        fakes.fadeTicker.tick();
         ++ticks;
     }
     qInfo("settings back %d ticks after the server's return", ticks);

@@ -76,18 +76,17 @@ void tst_RepeatWindow::init()
     m_fakes->clock.set(berlin(12, 18, 7, 0));
     m_fakes->volume.levels = userLevels;
     m_session = std::make_unique<AlarmSession>(m_fakes->alarmServices());
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
 }
 
 void tst_RepeatWindow::makeWindow()
 {
+    readPlayerPathAtStart(*m_session, *m_fakes);
     m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
-    m_dialog = std::make_unique<TForm2>(m_fakes->services(), m_session->state());
+    m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
     m_window->setPlayerPathDialog(m_dialog.get());
-    m_window->Timer1->stop();
-    m_window->Timer2->stop();
     // FormCreate read no player path file.
-    m_session->state().PlayerPath = QStringLiteral("/usr/bin/player");
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
 }
 
 void tst_RepeatWindow::cleanup()
@@ -191,12 +190,12 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
     QVERIFY(!w.Repeat1->isEnabled());
     // Armed for days: the outputs stay as the user has them until the wake-up minute.
     m_fakes->clock.set(berlin(12, 18, 7, 29, 59));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(volume.levels, userLevels);
     QCOMPARE(w.TimerShow->text(), QStringLiteral("00:00:01"));
 
     m_fakes->clock.set(berlin(12, 18, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     // Silent just before the player, armed again at once for Monday.
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
@@ -207,31 +206,31 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
              std::optional<qint64>(berlin(12, 21, 7, 29, 30).toSecsSinceEpoch()));
     QVERIFY(m_fakes->sleepInhibitor.held);
     m_fakes->clock.set(berlin(12, 18, 7, 30, 1));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), QStringLiteral("71:59:59"));
 
     // This morning's fade goes on to its end, and nothing silences the weekend.
     for (int tick = 0; tick < 130; ++tick) {
-        w.Timer2Timer();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0xFCFCFCFC}}));
     volume.levels[1] = 0x30003000; // the user turns one down on Saturday
     for (QDateTime now = berlin(12, 18, 8, 0); now < berlin(12, 21, 7, 30);
          now = now.addSecs(977)) {
         m_fakes->clock.set(now);
-        w.Timer1Timer();
-        w.Timer2Timer();
+        m_fakes->clockTicker.tick();
+        m_fakes->fadeTicker.tick();
     }
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0x30003000}}));
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QVERIFY(volume.restores.isEmpty());
 
     m_fakes->clock.set(berlin(12, 21, 7, 30, 0));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 2);
     QCOMPARE(m_session->nextRing(), berlin(12, 22, 7, 30));
-    w.Timer2Timer();
-    w.Timer2Timer();
+    m_fakes->fadeTicker.tick();
+    m_fakes->fadeTicker.tick();
     QCOMPARE(volume.levels, (QMap<int, quint32>{{0, fadeStep}, {1, fadeStep}}));
 }
 
@@ -248,7 +247,7 @@ void tst_RepeatWindow::stopEndsTheRepeat()
     QCOMPARE(m_session->repeatDays(), (RepeatDays{Qt::Monday, Qt::Wednesday}));
     QVERIFY(w.Repeat1->isEnabled());
     m_fakes->clock.set(berlin(12, 21, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QVERIFY(m_fakes->launcher.launches.isEmpty());
     QVERIFY(m_fakes->volume.restores.isEmpty());
 }
@@ -263,7 +262,7 @@ void tst_RepeatWindow::keptAlarmArmsAgain()
     QVERIFY(w.IsSnooze->isChecked());
     QVERIFY(w.Snooze->isChecked());
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    w.armKeptAlarm();
+    m_session->armKeptAlarm();
     QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
     QCOMPARE(w.OnOff->accessibleName(), QStringLiteral("Alarm set for 07:30, Friday"));
     QCOMPARE(m_session->nextRing(), berlin(12, 18, 7, 30));
@@ -275,7 +274,7 @@ void tst_RepeatWindow::keptAlarmThatCannotRing()
     // The song was deleted since: the start's own box says why, and the alarm stays off.
     m_session->restore(KeptAlarm{m_folder->filePath("gone.mp3"), "07:30", false, {}, true, {}});
     makeWindow();
-    m_window->armKeptAlarm();
+    m_session->armKeptAlarm();
     QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
     QCOMPARE(m_fakes->messages.messages.size(), 1);
     QVERIFY(m_fakes->messages.messages.constFirst().contains(QStringLiteral("gone.mp3")));
@@ -307,8 +306,8 @@ void tst_RepeatWindow::keptRingMissedWhileOff()
     m_session->restore(KeptAlarm{m_song, "07:30", false, chosen, true, berlin(12, 18, 7, 30)});
     makeWindow();
     TKorvel &w = *m_window;
-    w.armKeptAlarm();
-    w.Timer1Timer();
+    m_session->armKeptAlarm();
+    m_fakes->clockTicker.tick();
     QCoreApplication::processEvents();
     QCOMPARE(m_fakes->launcher.launches.size(), rings ? 1 : 0);
     if (rings) {
@@ -341,7 +340,7 @@ void tst_RepeatWindow::keptAsItChanges()
     AlarmKeeper keeper(file, entry, QStringLiteral("/usr/bin/korvel"));
     makeWindow();
     TKorvel &w = *m_window;
-    w.keepAlarmWith(&keeper);
+    m_session->keepWith(&keeper);
     m_fakes->fileDialogs.answers << m_song;
     w.Button1Click();
     w.Edit2->setText(QStringLiteral("7:30"));
@@ -358,7 +357,7 @@ void tst_RepeatWindow::keptAsItChanges()
 
     // A one-shot alarm that rang is off, and so is its autostart entry.
     m_fakes->clock.set(berlin(12, 18, 7, 30));
-    w.Timer1Timer();
+    m_fakes->clockTicker.tick();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QVERIFY(!loadKeptAlarm(file).alarm->armed);
     QVERIFY(!QFileInfo::exists(entry));

@@ -299,9 +299,9 @@ struct WindowWith
         QFile song(folder.filePath(QStringLiteral("a.mp3")));
         if (song.open(QIODevice::WriteOnly)) {
             song.close();
-            state.SongPath = song.fileName();
+            session.setSong(song.fileName());
         }
-        state.PlayerPath = QStringLiteral("/usr/bin/player");
+        session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     }
 
     Services prepare(SleepInhibitor &inhibitor)
@@ -311,14 +311,14 @@ struct WindowWith
         return Services{fakes.clock,     fakes.messages,    fakes.fileDialogs, fakes.modal,
                         fakes.launcher,  fakes.volume,      fakes.folder,      inhibitor,
                         fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,   fakes.streams,
-                        fakes.notifier};
+                        fakes.notifier,  fakes.clockTicker, fakes.fadeTicker};
     }
 
     FakeServices fakes;
     QTemporaryDir folder;
     Services services;
     AlarmSession session;
-    ProgramState &state = session.state();
+    const ProgramState &state = session.state();
     std::unique_ptr<TKorvel> window;
 };
 
@@ -622,7 +622,9 @@ void tst_SleepInhibitor::windowKeepsTicking()
         longestWait = std::max(longestWait, sinceArming.elapsed() - lastTick);
         lastTick = sinceArming.elapsed();
     };
-    QObject::connect(window->Timer1, &QTimer::timeout, waited);
+    QObject::connect(&korvel->session, &AlarmSession::clockTicked, waited);
+    korvel->fakes.clockTicker.runEvery(1000);
+    korvel->fakes.fadeTicker.runEvery(1000);
     sinceArming.start();
     window->Button2->click();
     QCOMPARE(window->Button2->text(), QStringLiteral("Stop Alarm"));
@@ -673,8 +675,6 @@ void tst_SleepInhibitor::windowLetsGo()
     QVERIFY(!korvel.state.SongPath.isEmpty());
     FakeServices &fakes = korvel.fakes;
     TKorvel &window = *korvel.window;
-    window.Timer1->stop();
-    window.Timer2->stop();
     window.Edit2->setText(wakeTime);
     window.Button2->click();
     if (ending == QLatin1String("none")) {
@@ -687,12 +687,12 @@ void tst_SleepInhibitor::windowLetsGo()
     const QString asked = QStringLiteral("portal Inhibit '' 4 ") + reason;
     SETTLE({asked}, 1);
 
-    window.Timer1Timer();
+    fakes.clockTicker.tick();
     if (ending == QLatin1String("stop")) {
         window.Button2->click();
     } else {
         fakes.clock.set(7, ending == QLatin1String("fire") ? 30 : 45, 0);
-        window.Timer1Timer();
+        fakes.clockTicker.tick();
         QCOMPARE(fakes.launcher.launches.size(), 1);
     }
     QCOMPARE(window.Button2->text(), QStringLiteral("Start Alarm"));

@@ -2,7 +2,6 @@
 #include "fakes/filefaults.h"
 
 #include "alarm/fade.h"
-#include "alarm/programstate.h"
 #include "alarm/volumestate.h"
 
 #include <QFile>
@@ -80,10 +79,10 @@ QByteArray fileContent(const QString &path)
 }
 
 // Armed as the first countdown tick does it: the settings saved, then every device at 0.
-void armOn(UserVolumes &users, ProgramState &state, FakeVolume &volume)
+void armOn(UserVolumes &users, Fade &state, FakeVolume &volume)
 {
     users.save(volume);
-    armFade(state, volume);
+    state.arm(volume);
 }
 
 // What the guardian was told last.
@@ -613,7 +612,7 @@ void tst_VolumeState::fileFollowsTheArming()
 {
     QFETCH(QString, ending);
     QFETCH(bool, givenBack);
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     volume.muted = {{1, true}};
@@ -653,7 +652,7 @@ void tst_VolumeState::fileFollowsTheArming()
 
 void tst_VolumeState::awayDeviceGetsItsSettingsWhenItReturns()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     UserVolumes users;
@@ -693,7 +692,7 @@ void tst_VolumeState::awayDeviceGetsItsSettingsWhenItReturns()
 
 void tst_VolumeState::deviceSetByHandWhileArmedKeepsItsLevel()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     UserVolumes users;
@@ -706,7 +705,7 @@ void tst_VolumeState::deviceSetByHandWhileArmedKeepsItsLevel()
 
 void tst_VolumeState::unwritableFileLeavesTheAlarmAlone()
 {
-    ProgramState state;
+    Fade state;
     FakeVolume volume;
     volume.levels = {{0, 0x3000}, {1, 0x4000}};
     QVERIFY(QDir().mkpath(stateFile()));
@@ -758,8 +757,8 @@ void tst_VolumeState::twoKorvelsNeverKeepSilence()
         resumed.warnings.first().contains(QStringLiteral("another Korvel keeps ") + stateFile()));
     second->keepIn(std::move(secondFile), {});
 
-    ProgramState firstState;
-    ProgramState secondState;
+    Fade firstState;
+    Fade secondState;
     UserVolumes *early = firstArmsFirst ? first.get() : second.get();
     UserVolumes *late = firstArmsFirst ? second.get() : first.get();
     armOn(*early, firstArmsFirst ? firstState : secondState, volume);
@@ -809,7 +808,7 @@ void tst_VolumeState::unwritableStateFolderFallsBack()
     QStringList told;
     UserVolumes users1;
     users1.keepIn(std::move(file), {}, [&told](const QString &text) { told << text; });
-    ProgramState state;
+    Fade state;
     if (!runtimeWritable) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                "^korvel: cannot write the owed volumes: ")));
@@ -847,7 +846,7 @@ void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
         VolumeStateFile file(places());
         file.claim(volume);
         quitting.keepIn(std::move(file), {});
-        ProgramState state;
+        Fade state;
         armOn(quitting, state, volume);
         const Devices saved = readVolumeState(stateFile()).owed;
         // The sound server does not answer: nothing can be set, and nothing is settled.
@@ -877,7 +876,7 @@ void tst_VolumeState::quitButtonKeepsWhatWasNotSet()
     // Where the server answers, the Quit button's full volume settles every entry.
     UserVolumes answered;
     answered.keepIn(std::move(next), {});
-    ProgramState state;
+    Fade state;
     armOn(answered, state, volume);
     setEveryDevice(volume, fullVolume);
     answered.forgetOnceSet(volume);
@@ -897,7 +896,7 @@ void tst_VolumeState::laterVersionsPlaceIsPassedOver()
     QCOMPARE(file.heldPlace(), runtimeFile());
     UserVolumes users;
     users.keepIn(std::move(file), {});
-    ProgramState state;
+    Fade state;
     armOn(users, state, volume);
     QCOMPARE(fileContent(stateFile()), later);
     QCOMPARE(readVolumeState(runtimeFile()).owed.size(), 2);
@@ -919,7 +918,7 @@ void tst_VolumeState::stateFolderFailingLaterFallsBack()
     QStringList told;
     UserVolumes users;
     users.keepIn(std::move(file), {}, [&told](const QString &text) { told << text; });
-    ProgramState state;
+    Fade state;
     armOn(users, state, volume);
     QCOMPARE(readVolumeState(runtimeFile()).owed.size(), 2);
     QVERIFY(told.isEmpty());
@@ -965,7 +964,7 @@ void tst_VolumeState::fadeSettlesWhatIsOwed()
     QFETCH(quint32, level0);
     QFETCH(quint32, level1);
     QFETCH(bool, muted1);
-    ProgramState state;
+    Fade state;
     ServerUnitsVolume volume;
     volume.levels = {{0, 0x40404040}, {1, 0x60606060}};
     volume.muted = {{1, true}};
@@ -981,7 +980,7 @@ void tst_VolumeState::fadeSettlesWhatIsOwed()
         userVolumes.restoreIfMuted(state, volume);
         QVERIFY(userVolumes.fading());
         const auto step = [&] {
-            fadeStage(state, volume);
+            state.step(volume);
             userVolumes.followFade(state);
         };
         for (int i = 0; i < 10; ++i) {

@@ -600,8 +600,6 @@ std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSe
 {
     fakes.folder.folder = folder.path() + QLatin1Char('/');
     auto window = std::make_unique<TKorvel>(fakes.services(), session);
-    window->Timer1->stop();
-    window->Timer2->stop();
     const QString song = folder.filePath(QStringLiteral("song.mp3"));
     QFile file(song);
     if (!file.open(QIODevice::WriteOnly) || file.write("ID3") != 3) {
@@ -610,7 +608,7 @@ std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSe
     file.close();
     fakes.fileDialogs.answers << song;
     window->Button1Click();
-    session.state().PlayerPath = QStringLiteral("/usr/bin/player");
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
     window->Edit2->setText(wakeTime);
     window->Button2->click();
     return window;
@@ -626,7 +624,7 @@ void tst_WakeAlarm::noTimerInTheWakeMinute()
     QVERIFY(window);
     QCOMPARE(window->Button2->text(), QStringLiteral("Stop Alarm"));
     QVERIFY(fakes.wakeAlarm.arms.isEmpty());
-    window->Timer1Timer();
+    fakes.clockTicker.tick();
     QCOMPARE(fakes.launcher.launches.size(), 1);
 }
 
@@ -665,11 +663,11 @@ void tst_WakeAlarm::indicatorTellsWhetherItWakes()
                  + wakeNotice(atArming));
     fakes.wakeAlarm.answerLater(later);
     fakes.clock.advanceSeconds(1);
-    w.Timer1Timer();
+    fakes.clockTicker.tick();
     QCOMPARE(notice(), wakeNotice(later));
     // Still known once the alarm is off: the user can look any time.
     w.Button2->click();
-    w.Timer1Timer();
+    fakes.clockTicker.tick();
     QCOMPARE(w.OnOff->toolTip(), wakeNotice(later));
     QVERIFY(fakes.messages.messages.isEmpty());
 }

@@ -10,14 +10,17 @@
 #include "ports/launcher.h"
 #include "ports/notifier.h"
 #include "ports/sleepinhibitor.h"
+#include "ports/ticker.h"
 #include "ports/wakeability.h"
 #include "ports/wakealarm.h"
 
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -211,6 +214,37 @@ public:
     std::optional<Notification> current;
 };
 
+// Beats when a test calls tick(), or every `msecs` of the event loop after runEvery().
+class FakeTicker : public Ticker
+{
+public:
+    FakeTicker()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
+    }
+    void start(std::function<void()> tick) override { m_tick = std::move(tick); }
+    void stop() override
+    {
+        m_tick = {};
+        m_timer.stop();
+    }
+    bool started() const { return bool(m_tick); }
+    void tick()
+    {
+        ++ticks;
+        if (m_tick) {
+            m_tick();
+        }
+    }
+    void runEvery(int msecs) { m_timer.start(msecs); }
+
+    int ticks = 0;
+
+private:
+    std::function<void()> m_tick;
+    QTimer m_timer;
+};
+
 // One of each fake the alarm session needs.
 struct AlarmFakes
 {
@@ -222,10 +256,12 @@ struct AlarmFakes
     FakeWakeAbility wakeAbility;
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
+    FakeTicker clockTicker;
+    FakeTicker fadeTicker;
 
     AlarmServices services()
     {
-        return AlarmServices{clock,     launcher,    volume,    sleepInhibitor,
-                             wakeAlarm, wakeAbility, alarmTone, streams};
+        return AlarmServices{clock,       launcher,  volume,  sleepInhibitor, wakeAlarm,
+                             wakeAbility, alarmTone, streams, clockTicker,    fadeTicker};
     }
 };

@@ -104,13 +104,22 @@ struct FakeServices
     FakeAlarmTone alarmTone;
     FakeSoundStreams streams;
     FakeNotifier notifier;
+    FakeTicker clockTicker;
+    FakeTicker fadeTicker;
 
     AlarmServices alarmServices() { return ::alarmServices(services()); }
 
     Services services()
     {
-        return Services{clock,     messages, fileDialogs,    modal,     launcher,
-                        volume,    folder,   sleepInhibitor, wakeAlarm, wakeAbility,
-                        alarmTone, streams,  notifier};
+        return Services{clock,     messages, fileDialogs,    modal,       launcher,
+                        volume,    folder,   sleepInhibitor, wakeAlarm,   wakeAbility,
+                        alarmTone, streams,  notifier,       clockTicker, fadeTicker};
     }
 };
+
+// What start-up does before it makes the windows: the player path file is read, and an error
+// reaches the error box.
+inline void readPlayerPathAtStart(AlarmSession &session, FakeServices &fakes)
+{
+    runGuarded(fakes.messages, [&session, &fakes] { session.loadPlayerPath(fakes.folder); });
+}

@@ -1,0 +1,239 @@
+#include "application.h"
+
+#include "Unit1.h"
+#include "app/dialogs/look.h"
+#include "menubarstyle.h"
+#include "pngimages.h"
+
+#include "alarm/autostart.h"
+#include "alarm/keptalarm.h"
+#include "alarm/volumestate.h"
+#include "app/Unit2.h"
+#include "app/dialogs/messageboxes.h"
+#include "app/dialogs/modal.h"
+#include "app/dialogs/qtfiledialogs.h"
+#include "app/dialogs/qtmodal.h"
+#include "platform/choosingwakealarm.h"
+#include "platform/clockwatch.h"
+#include "platform/endsignals.h"
+#include "platform/process/executablefolder.h"
+#include "platform/process/guardianclient.h"
+#include "platform/process/helperwakealarm.h"
+#include "platform/process/processlauncher.h"
+#include "platform/process/systemwakeability.h"
+#include "platform/secondticker.h"
+#include "platform/session/accessibilityrelay.h"
+#include "platform/session/dbusnotifier.h"
+#include "platform/session/dbussleepinhibitor.h"
+#include "platform/session/kdewakealarm.h"
+#include "platform/session/sessionbus.h"
+#include "platform/session/singleinstance.h"
+#include "platform/session/sparebus.h"
+#include "platform/sound/pulseconnection.h"
+#include "platform/sound/pulsestreams.h"
+#include "platform/sound/pulsetone.h"
+#include "platform/sound/pulsevolume.h"
+#include "platform/systemclock.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFont>
+#include <QTimer>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString ownInstanceName()
+{
+    return singleInstanceName(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                              qEnvironmentVariable("WAYLAND_DISPLAY"),
+                              qEnvironmentVariable("DISPLAY"), ::getuid());
+}
+
+// The desktop's token for this start's window goes to the window that is raised instead.
+QString ownActivationToken()
+{
+    return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+}
+
+} // namespace
+
+bool KorvelApplication::handOverToRunningKorvel()
+{
+    return SingleInstance::handOver(ownInstanceName(), 1000, ownActivationToken());
+}
+
+KorvelApplication::KorvelApplication(int &argc, char **argv)
+    : m_instanceName(ownInstanceName()), m_activationToken(ownActivationToken())
+{
+    claimOwedVolumes();
+    // fontconfig reads its configuration and font caches (several milliseconds) when the first
+    // label measures its text; here that overlaps Qt's connecting to the display instead.
+    m_fontSetUp = std::thread([] { FcInit(); });
+    m_application = std::make_unique<QApplication>(argc, argv);
+    m_instance = std::make_unique<SingleInstance>(m_instanceName);
+    if (m_instance->claim(1000, m_activationToken) == SingleInstance::Claim::HandedOver) {
+        m_handedOver = true;
+        m_fontSetUp.join();
+        return;
+    }
+    m_autostarted = m_application->arguments().contains(autostartArgument);
+    m_endSignals = std::make_unique<EndSignals>();
+    setLook();
+    makeServices();
+    m_fontSetUp.join();
+    makeSession();
+    restoreKeptAlarm();
+    runGuarded(*m_messages, [this] { m_session->loadPlayerPath(*m_programFolder); });
+    makeWindows();
+}
+
+KorvelApplication::~KorvelApplication() = default;
+
+// Before the display is needed: a Korvel that was killed while it held the user's sound finds
+// what it owes here. The sound server is reached in the event loop, so the outputs get it back
+// once they are known, within a tick of the fade's timer; until then the state file keeps it.
+void KorvelApplication::claimOwedVolumes()
+{
+    m_pulse = std::make_unique<PulseConnection>();
+    m_volume = std::make_unique<PulseVolume>(*m_pulse);
+    m_volumeState = std::make_unique<VolumeStateFile>(
+        volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath(),
+                          qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    m_resumed = m_volumeState->claim(*m_volume);
+    for (const QString &warning : std::as_const(m_resumed.warnings)) {
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    }
+}
+
+void KorvelApplication::setLook()
+{
+    // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
+    QApplication::setStyle(new MenuBarStyle(QApplication::style()));
+    m_application->setWindowIcon(pngIcon(QStringLiteral("korvel")));
+    // The windows are laid out for Liberation Sans; the menus and message boxes take the same
+    // family at the desktop's size, so a second font family never has to be loaded.
+    QFont font = QApplication::font();
+    font.setFamily(look::windowFont().family());
+    QApplication::setFont(font);
+}
+
+void KorvelApplication::makeServices()
+{
+    m_clock = std::make_unique<SystemClock>();
+    m_messages = std::make_unique<MessageBoxes>(QStringLiteral("Korvel"));
+    m_fileDialogs = std::make_unique<QtFileDialogs>();
+    m_modal = std::make_unique<QtModal>();
+    // Before the first widget; the inhibitor, the notifier and Stop wait for no answer, so they
+    // keep the bus.
+    // Under X11 Qt's bridge finds the accessibility bus through the display, bus or none.
+    m_spareBus = std::make_unique<SpareBus>();
+    const bool spareForQt = !QGuiApplication::platformName().startsWith(QLatin1String("xcb"));
+    m_sessionBus =
+        std::make_unique<SessionBusWatch>(1000, 5000, spareForQt ? m_spareBus.get() : nullptr);
+    if (m_sessionBus->sparedQt()) {
+        m_accessibilityRelay = std::make_unique<AccessibilityRelay>(m_sessionBus->address(),
+                                                                    QDBusConnection::sessionBus());
+        QObject::connect(m_sessionBus.get(), &SessionBusWatch::answered, m_accessibilityRelay.get(),
+                         &AccessibilityRelay::start);
+    }
+    m_launcher = std::make_unique<ProcessLauncher>(
+        ProcessLauncher::ChildVariables{{"DBUS_SESSION_BUS_ADDRESS", m_sessionBus->userVariable()}},
+        m_sessionBus->address());
+    m_programFolder = std::make_unique<ExecutableFolder>();
+    m_sleepInhibitor = std::make_unique<DBusSleepInhibitor>(m_sessionBus->address());
+    m_notifier = std::make_unique<DBusNotifier>(m_sessionBus->address());
+    const QString wakeHelper = m_programFolder->path() + QStringLiteral("korvel-wake");
+    m_helperWakeAlarm = std::make_unique<HelperWakeAlarm>(wakeHelper);
+    m_kdeWakeAlarm = std::make_unique<KdeWakeAlarm>(m_sessionBus->address());
+    m_wakeAlarm = std::make_unique<ChoosingWakeAlarm>(*m_kdeWakeAlarm, *m_helperWakeAlarm);
+    m_wakeAbility = std::make_unique<SystemWakeAbility>(QStringLiteral("/sys"), wakeHelper);
+    m_alarmTone = std::make_unique<PulseTone>(*m_pulse);
+    m_streams = std::make_unique<PulseStreams>(*m_pulse);
+    Timer1 = std::make_unique<SecondTicker>();
+    Timer2 = std::make_unique<SecondTicker>();
+    m_services = std::make_unique<Services>(
+        Services{*m_clock, *m_messages, *m_fileDialogs, *m_modal, *m_launcher, *m_volume,
+                 *m_programFolder, *m_sleepInhibitor, *m_wakeAlarm, *m_wakeAbility, *m_alarmTone,
+                 *m_streams, *m_notifier, *Timer1, *Timer2});
+}
+
+void KorvelApplication::makeSession()
+{
+    m_guardian = std::make_unique<GuardianClient>(m_programFolder->path()
+                                                  + QStringLiteral("korvel-guardian"));
+    m_session = std::make_unique<AlarmSession>(alarmServices(*m_services));
+    m_session->guardVolumesWith(*m_guardian);
+    // From the event loop: the arming that finds no place for the file goes on meanwhile.
+    MessageBoxes &messages = *m_messages;
+    m_session->keepVolumesIn(
+        std::move(*m_volumeState), m_resumed.owed, [this, &messages](const QString &text) {
+            QTimer::singleShot(0, m_application.get(),
+                               [&messages, text] { messages.showMessage(text); });
+        });
+}
+
+void KorvelApplication::restoreKeptAlarm()
+{
+    const QString keptFile = m_programFolder->userFolder() + keptAlarmFileName;
+    m_keeper = std::make_unique<AlarmKeeper>(
+        keptFile,
+        QDir::cleanPath(m_programFolder->userFolder()
+                        + QStringLiteral("../autostart/korvel.desktop")),
+        QCoreApplication::applicationFilePath());
+    const KeptAlarmLoad kept = loadKeptAlarm(keptFile);
+    if (!kept.setAside.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(kept.setAside));
+    }
+    if (kept.alarm) {
+        m_session->restore(*kept.alarm);
+        m_keeper->found(*kept.alarm);
+    }
+}
+
+void KorvelApplication::makeWindows()
+{
+    Korvel = std::make_unique<TKorvel>(*m_services, *m_session);
+    Form2 = std::make_unique<TForm2>(*m_services, *m_session);
+    Korvel->setPlayerPathDialog(Form2.get());
+    m_messages->setParentWindow(Korvel.get());
+    m_session->keepWith(m_keeper.get());
+    QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
+                     &TKorvel::bringToFront);
+    // The end of the session by a signal is the Quit item. When the display goes away Qt ends
+    // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
+    // inhibitor goes with the process's bus connection.
+    QObject::connect(m_endSignals.get(), &EndSignals::received, Korvel.get(), &TKorvel::Quit1Click);
+}
+
+int KorvelApplication::exec()
+{
+    if (m_handedOver) {
+        return 0;
+    }
+    AlarmSession &session = *m_session;
+    PulseConnection &pulse = *m_pulse;
+    m_clockWatch = std::make_unique<ClockWatch>();
+    QObject::connect(m_clockWatch.get(), &ClockWatch::changed, &session,
+                     &AlarmSession::clockChanged);
+    if (m_autostarted) {
+        Korvel->showMinimized();
+    } else {
+        Korvel->show();
+    }
+    // From the event loop, so that a box the checks open has its window to stand on.
+    QMetaObject::invokeMethod(
+        Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
+        Qt::QueuedConnection);
+    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    const int status = m_application->exec();
+    // What the server has answered for is no longer owed, and leaves the state file.
+    pulse.flush(PulseConnection::exitMsecs);
+    session.giveVolumesBack();
+    return status;
+}
