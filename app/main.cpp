@@ -23,6 +23,7 @@
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/kdewakealarm.h"
+#include "platform/session/mprisplayers.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
 #include "platform/session/sparebus.h"
@@ -108,8 +109,9 @@ int main(int argc, char *argv[])
         QObject::connect(&sessionBus, &SessionBusWatch::answered, accessibilityRelay.get(),
                          &AccessibilityRelay::start);
     }
+    MprisPlayers mediaPlayers(sessionBus.address());
     ProcessLauncher launcher({{"DBUS_SESSION_BUS_ADDRESS", sessionBus.userVariable()}},
-                             sessionBus.address());
+                             &mediaPlayers);
     ExecutableFolder programFolder;
     DBusSleepInhibitor sleepInhibitor(sessionBus.address());
     DBusNotifier notifier(sessionBus.address());

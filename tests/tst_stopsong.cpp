@@ -1,5 +1,6 @@
 #include "fakes/privatebus.h"
 #include "platform/process/processlauncher.h"
+#include "platform/session/mprisplayers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -144,7 +145,8 @@ void tst_StopSong::stopsWhatItStarted()
 
     const QString script = writeScript(QStringLiteral("player"), body);
     QFile::remove(script + QStringLiteral(".player"));
-    ProcessLauncher launcher({}, QString(), graceMsecs);
+    MprisPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));
@@ -190,7 +192,8 @@ void tst_StopSong::stopsWhatItStarted()
 void tst_StopSong::nothingToStop()
 {
     const QString script = writeScript(QStringLiteral("brief"), QStringLiteral("exit 0\n"));
-    ProcessLauncher launcher({}, QString(), graceMsecs);
+    MprisPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));

@@ -1,11 +1,8 @@
 #include "processlauncher.h"
 
-#include "platform/session/peerbus.h"
+#include "ports/mediaplayers.h"
 #include "programfile.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -136,10 +133,6 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
-const QString mprisPrefix = QStringLiteral("org.mpris.MediaPlayer2.");
-
 // The fields of /proc/PID/stat after the program's name, which may itself hold blanks and
 // parentheses: the state, the parent, the process group.
 struct ProcessStat
@@ -217,24 +210,14 @@ QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childV
 
 } // namespace
 
-ProcessLauncher::ProcessLauncher(ChildVariables childVariables, const QString &busAddress,
-                                 int graceMsecs, int busDeadlineMsecs)
-    : m_childVariables(std::move(childVariables)),
-      m_bus(std::make_unique<PeerBus>(busAddress, QStringLiteral("korvel-launcher"))),
-      m_grace(new QTimer(&m_context)), m_busDeadline(new QTimer(&m_context)),
-      m_busDeadlineMsecs(busDeadlineMsecs)
+ProcessLauncher::ProcessLauncher(ChildVariables childVariables, MediaPlayers *players,
+                                 int graceMsecs)
+    : m_childVariables(std::move(childVariables)), m_players(players),
+      m_grace(new QTimer(&m_context))
 {
     m_grace->setSingleShot(true);
     m_grace->setInterval(graceMsecs);
     QObject::connect(m_grace, &QTimer::timeout, &m_context, [this] { killGroups(); });
-    m_busDeadline->setSingleShot(true);
-    m_busDeadline->setInterval(busDeadlineMsecs);
-    QObject::connect(m_busDeadline, &QTimer::timeout, &m_context, [this] { terminateGroups(); });
-    QObject::connect(m_bus.get(), &PeerBus::ready, &m_context, [this] {
-        if (m_busDeadline->isActive()) {
-            askPlayersToStop();
-        }
-    });
 }
 
 // A child that ended and was not reaped yet is reaped now; one still running is left to init.
@@ -408,98 +391,44 @@ void ProcessLauncher::stop()
     if (!any) {
         return;
     }
-    ++m_stopRound;
-    m_mprisPending = 0;
-    m_bus->open();
-    if (!m_bus->isOpen()) {
+    const quint64 round = ++m_stopRound;
+    m_asked.clear();
+    if (!m_players) {
         terminateGroups();
         return;
     }
-    m_busDeadline->start();
-    if (m_bus->isReady()) {
-        askPlayersToStop();
-    }
-}
-
-// Every name on the bus, then the process behind each MPRIS name: a player asked to stop
-// ends its song as the user would, and the window of one that has a window stays.
-void ProcessLauncher::askPlayersToStop()
-{
-    const quint64 round = m_stopRound;
-    const QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService,
-                                                             QStringLiteral("ListNames"));
-    auto *names = new QDBusPendingCallWatcher(
-        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
-    ++m_mprisPending;
-    QObject::connect(names, &QDBusPendingCallWatcher::finished, &m_context, [this, round, names] {
-        names->deleteLater();
-        if (round != m_stopRound) {
-            return;
-        }
-        const QDBusPendingReply<QStringList> reply = *names;
-        for (const QString &name : reply.isValid() ? reply.value() : QStringList()) {
-            if (!name.startsWith(mprisPrefix)) {
-                continue;
+    // A player asked to stop ends its song as the user would, and the window of one that has
+    // a window stays.
+    m_players->stopPlayers(
+        [this](qint64 pid) {
+            const Child *child = stoppingAncestorOf(pid_t(pid));
+            if (child) {
+                m_asked[pid] = child->pid;
             }
-            QDBusMessage owner = QDBusMessage::createMethodCall(
-                busService, busPath, busService, QStringLiteral("GetConnectionUnixProcessID"));
-            owner << name;
-            auto *process = new QDBusPendingCallWatcher(
-                m_bus->connection().asyncCall(owner, m_busDeadlineMsecs), &m_context);
-            ++m_mprisPending;
-            QObject::connect(process, &QDBusPendingCallWatcher::finished, &m_context,
-                             [this, round, process, name] {
-                                 process->deleteLater();
-                                 if (round != m_stopRound) {
-                                     return;
-                                 }
-                                 const QDBusPendingReply<uint> pid = *process;
-                                 if (pid.isValid()) {
-                                     askPlayerToStop(name, pid.value());
-                                 }
-                                 mprisAnswered();
-                             });
+            return child != nullptr;
+        },
+        [this, round](const QList<qint64> &stopped) {
+            if (round == m_stopRound) {
+                playersStopped(stopped);
+            }
+        },
+        &m_context);
+}
+
+void ProcessLauncher::playersStopped(const QList<qint64> &stopped)
+{
+    for (const qint64 pid : stopped) {
+        const auto asked = m_asked.find(pid);
+        if (asked == m_asked.end()) {
+            continue;
         }
-        mprisAnswered();
-    });
-}
-
-void ProcessLauncher::askPlayerToStop(const QString &name, uint pid)
-{
-    Child *child = stoppingAncestorOf(pid_t(pid));
-    if (!child) {
-        return;
+        for (auto &[key, child] : m_children) {
+            if (child.pid == asked->second) {
+                child.playerStopped = true;
+            }
+        }
     }
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        name, QStringLiteral("/org/mpris/MediaPlayer2"),
-        QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Stop"));
-    auto *stopped = new QDBusPendingCallWatcher(
-        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
-    ++m_mprisPending;
-    const quint64 round = m_stopRound;
-    const pid_t leader = child->pid;
-    QObject::connect(stopped, &QDBusPendingCallWatcher::finished, &m_context,
-                     [this, round, stopped, leader] {
-                         stopped->deleteLater();
-                         if (round != m_stopRound) {
-                             return;
-                         }
-                         if (!stopped->isError()) {
-                             for (auto &[key, each] : m_children) {
-                                 if (each.pid == leader) {
-                                     each.askedOverBus = true;
-                                 }
-                             }
-                         }
-                         mprisAnswered();
-                     });
-}
-
-void ProcessLauncher::mprisAnswered()
-{
-    if (--m_mprisPending == 0) {
-        terminateGroups();
-    }
+    terminateGroups();
 }
 
 // The player Korvel started or a process it started, as far as the parents go.
@@ -522,11 +451,10 @@ ProcessLauncher::Child *ProcessLauncher::stoppingAncestorOf(pid_t pid)
 
 void ProcessLauncher::terminateGroups()
 {
-    m_busDeadline->stop();
     ++m_stopRound;
     bool any = false;
     for (auto &[key, child] : m_children) {
-        if (child.stopping && !child.askedOverBus && !child.terminated) {
+        if (child.stopping && !child.playerStopped && !child.terminated) {
             child.terminated = true;
             ::kill(-child.pid, SIGTERM);
             any = true;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class PeerBus;
+class MediaPlayers;
 class QSocketNotifier;
 class QTimer;
 
@@ -26,11 +26,11 @@ class QTimer;
 // pidfd in the event loop and reaped there; one still running when Korvel ends is taken over by
 // init and plays on, its pipe handed to a cat of its own that reads it to the end.
 //
-// Stop asks a player that plays under an MPRIS name on the session bus, and is one of these
-// programs or was started by one, to stop. Every other one gets SIGTERM to its process group,
-// which is the whole of what it started, since it leads a session of its own, and SIGKILL
-// once the grace time has passed. A program's group is signalled only while the program
-// itself is not reaped yet, so its id, which names the group, cannot have passed to another.
+// Stop asks the media players that are these programs or were started by them to stop. Every
+// program none of whose players stopped gets SIGTERM to its process group, which is the whole
+// of what it started, since it leads a session of its own, and SIGKILL once the grace time has
+// passed. A program's group is signalled only while the program itself is not reaped yet, so
+// its id, which names the group, cannot have passed to another.
 class ProcessLauncher : public Launcher
 {
 public:
@@ -39,9 +39,9 @@ public:
     // it was not set.
     using ChildVariables = std::vector<std::pair<QByteArray, std::optional<QByteArray>>>;
 
-    // An empty bus address is the session bus; Stop asks it for the players' MPRIS names.
-    explicit ProcessLauncher(ChildVariables childVariables = {}, const QString &busAddress = {},
-                             int graceMsecs = 2000, int busDeadlineMsecs = 1000);
+    // Without media players, Stop signals at once.
+    explicit ProcessLauncher(ChildVariables childVariables = {}, MediaPlayers *players = nullptr,
+                             int graceMsecs = 2000);
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher &) = delete;
     ProcessLauncher &operator=(const ProcessLauncher &) = delete;
@@ -74,32 +74,28 @@ private:
         QString program;
         QElapsedTimer running;
         std::unique_ptr<QSocketNotifier> notifier;
-        bool stopping = false;     // told to stop; its end is no failure
-        bool terminated = false;   // its group was sent SIGTERM
-        bool killed = false;       // and SIGKILL, once the grace time passed
-        bool askedOverBus = false; // a player of it stopped through MPRIS
+        bool stopping = false;      // told to stop; its end is no failure
+        bool terminated = false;    // its group was sent SIGTERM
+        bool killed = false;        // and SIGKILL, once the grace time passed
+        bool playerStopped = false; // a media player of it stopped
     };
 
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
     void drainOnItsOwn(Words &words);
-    void askPlayersToStop();
-    void askPlayerToStop(const QString &name, uint pid);
-    void mprisAnswered();
+    void playersStopped(const QList<qint64> &stopped);
     void terminateGroups();
     void killGroups();
     Child *stoppingAncestorOf(pid_t pid);
 
     const ChildVariables m_childVariables;
+    MediaPlayers *const m_players;
     QObject m_context;
-    std::unique_ptr<PeerBus> m_bus;
     QTimer *m_grace;
-    QTimer *m_busDeadline;
-    const int m_busDeadlineMsecs;
-    // MPRIS calls of the current stop not answered yet.
-    int m_mprisPending = 0;
     quint64 m_stopRound = 0;
+    // The players asked to stop in this round, each with the program it belongs to.
+    std::map<qint64, pid_t> m_asked;
     std::map<int, Child> m_children; // by pidfd
     std::map<pid_t, Words> m_words;
     pid_t m_last = 0;
