@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -42,6 +44,49 @@ bool running(qint64 pid)
     return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
 }
 
+// Tells when the players' answer has reached the launcher, which decides on it at once.
+class AnsweringPlayers : public MediaPlayers
+{
+public:
+    void stopPlayers(std::function<bool(qint64 pid)> wanted,
+                     std::function<void(const QList<qint64> &stopped)> answered,
+                     QObject *context) override
+    {
+        m_players.stopPlayers(
+            std::move(wanted),
+            [this, answered](const QList<qint64> &stopped) {
+                answered(stopped);
+                this->stopped = stopped;
+            },
+            context);
+    }
+
+    std::optional<QList<qint64>> stopped;
+
+private:
+    MprisPlayers m_players;
+};
+
+QString playbackStatus(const QString &address, qint64 pid)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("status"));
+    for (const QString &name : bus.interface()->registeredServiceNames().value()) {
+        if (name.startsWith(QLatin1String("org.mpris.MediaPlayer2."))
+            && bus.interface()->servicePid(name).value() == pid) {
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                name, QStringLiteral("/org/mpris/MediaPlayer2"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QStringLiteral("org.mpris.MediaPlayer2.Player")
+                << QStringLiteral("PlaybackStatus");
+            const QDBusMessage reply = bus.call(get);
+            return reply.arguments().isEmpty()
+                       ? QString()
+                       : reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 // Stop meets real players: mpv, which offers MPRIS through its plug-in on a private session
@@ -58,6 +103,7 @@ private slots:
     void stopsWhatItStarted_data();
     void stopsWhatItStarted();
     void nothingToStop();
+    void playerWithWindowStays();
 
 private:
     QString writeScript(const QString &name, const QString &body);
@@ -204,6 +250,39 @@ void tst_StopSong::nothingToStop()
     QCOMPARE(ends.size(), 1);
     QVERIFY(m_otherMpv.state() == QProcess::Running);
     QVERIFY(m_otherMpg123.state() == QProcess::Running);
+}
+
+// A player that stays open once stopped, as one with a window does: asked over MPRIS, it stops
+// its song and is sent no signal, so its window stays.
+void tst_StopSong::playerWithWindowStays()
+{
+    const QString script = writeScript(
+        QStringLiteral("window"),
+        QStringLiteral("exec ")
+            + QString(mpv).replace(QStringLiteral("--idle=no"), QStringLiteral("--idle=yes"))
+            + QStringLiteral(" \"$1\"\n"));
+    AnsweringPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
+    QList<ProgramEnd> ends;
+    launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
+    QVERIFY(!launcher.launch(script, m_song));
+    const qint64 player = launcher.lastProcessId();
+    const auto leftovers = qScopeGuard([player, &ends] {
+        ::kill(-pid_t(player), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty(), waitMsecs);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), player), QStringLiteral("Playing"),
+                              waitMsecs);
+
+    launcher.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(players.stopped.has_value(), waitMsecs);
+    QCOMPARE(*players.stopped, QList<qint64>{player});
+    QCOMPARE(playbackStatus(m_bus.address(), player), QStringLiteral("Stopped"));
+    // Past the grace time, where a signal would have ended it.
+    QTest::qWait(graceMsecs + 500);
+    QVERIFY(ends.isEmpty());
+    QVERIFY(running(player));
+    QVERIFY(launcher.lastIsRunning());
 }
 
 QTEST_GUILESS_MAIN(tst_StopSong)
