@@ -156,6 +156,9 @@ void SongFollower::streamsChanged()
     if (!current) {
         m_stream = playerStream(streams, m_player, m_allowed.isActive());
         current = m_stream ? find(*m_stream) : std::nullopt;
+        if (current) {
+            emit songStreamFound(current->processes);
+        }
     }
     if (current && isPlaying(*current)) {
         m_heard = true;

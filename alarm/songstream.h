@@ -93,6 +93,8 @@ public:
 signals:
     void stateChanged(StreamState state);
     void unheard(Unheard why);
+    // A stream is taken for the song: the process that opened it, then its parents.
+    void songStreamFound(const QList<qint64> &processes);
 
 private:
     void streamsChanged();

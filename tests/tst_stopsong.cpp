@@ -1,4 +1,5 @@
 #include "fakes/privatebus.h"
+#include "fakes/running.h"
 #include "platform/process/processlauncher.h"
 #include "platform/session/mprisplayers.h"
 
@@ -32,16 +33,6 @@ qint64 writtenId(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
-}
-
-bool running(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 // Tells when the players' answer has reached the launcher, which decides on it at once.

@@ -30,7 +30,12 @@ class QTimer;
 // program none of whose players stopped gets SIGTERM to its process group, which is the whole
 // of what it started, since it leads a session of its own, and SIGKILL once the grace time has
 // passed. A program's group is signalled only while the program itself is not reaped yet, so
-// its id, which names the group, cannot have passed to another.
+// its id, which names the group, cannot have passed to another. What a program leaves in its
+// session or group when it ends, and the song's process where its parents, group or session
+// show a running program of these as its origin, is held by a pidfd and ended through it in
+// the same way, with no media player of it stopped: a script that backgrounds its player and
+// exits, or a player in a session of its own, is stopped too, and never a process Korvel's
+// players did not start.
 class ProcessLauncher : public Launcher
 {
 public:
@@ -51,6 +56,7 @@ public:
     bool lastIsRunning() const override;
     qint64 lastProcessId() const override { return m_last; }
     QStringList lastWords() const override;
+    void followSong(const QList<qint64> &processes) override;
     void stop() override;
 
     static constexpr int keptLines = 5;
@@ -80,6 +86,17 @@ private:
         bool playerStopped = false; // a media player of it stopped
     };
 
+    // A process that a program started here started, and that may outlive that program: held
+    // by a pidfd, so that no other process can be taken for it.
+    struct Descendant
+    {
+        pid_t pid = 0;
+        int pidfd = -1;
+        bool stopping = false;
+        bool terminated = false;
+        bool playerStopped = false;
+    };
+
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
@@ -87,16 +104,25 @@ private:
     void playersStopped(const QList<qint64> &stopped);
     void terminateGroups();
     void killGroups();
-    Child *stoppingAncestorOf(pid_t pid);
+    std::vector<pid_t> stoppingOwnersOf(pid_t pid);
+    bool isChild(pid_t pid) const;
+    bool startedHere(pid_t pid) const;
+    void recordDescendant(pid_t pid);
+    void recordSessionOf(pid_t leader);
+    void forgetEndedDescendants();
 
     const ChildVariables m_childVariables;
     MediaPlayers *const m_players;
     QObject m_context;
     QTimer *m_grace;
     quint64 m_stopRound = 0;
-    // The players asked to stop in this round, each with the program it belongs to.
-    std::map<qint64, pid_t> m_asked;
+    // The players asked to stop in this round, each with the programs and descendants it is
+    // or belongs to.
+    std::map<qint64, std::vector<pid_t>> m_asked;
     std::map<int, Child> m_children; // by pidfd
     std::map<pid_t, Words> m_words;
+    std::vector<Descendant> m_descendants;
+    // The song's stream: its process and that one's parents, when it came.
+    QList<qint64> m_song;
     pid_t m_last = 0;
 };
