@@ -1,4 +1,5 @@
 #include "fakes/alarmfakes.h"
+#include "fakes/mprisstatus.h"
 #include "fakes/privatebus.h"
 #include "fakes/running.h"
 #include "pulse/soundserver.h"
@@ -44,6 +45,7 @@ private slots:
 
     void stopsTheSong_data();
     void stopsTheSong();
+    void leavesAStrangersPlayer_data();
     void leavesAStrangersPlayer();
 
 private:
@@ -53,6 +55,7 @@ private:
     void ring(AlarmFakes &fakes, AlarmSession &session, const QString &player);
 
     QTemporaryDir m_folder;
+    PrivateBus m_bus;
     QString m_song;
     std::unique_ptr<PulseConnection> m_connection;
     std::unique_ptr<PulseStreams> m_streams;
@@ -63,6 +66,9 @@ void tst_StopStream::initTestCase()
 {
     QVERIFY2(serverAlive(serverPid()), "the test fixture's sound server is not running");
     QVERIFY(m_folder.isValid());
+    QCOMPARE(m_bus.start(), QString());
+    // Korvel's media players and every player here meet on it, as on the session's bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
     m_song = m_folder.filePath(QStringLiteral("a song.mp3"));
     QVERIFY(run(QStringLiteral("sox"),
                 {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
@@ -82,6 +88,7 @@ void tst_StopStream::cleanup()
 {
     // What a failed case left playing ends with it: every stream here is one of the case's.
     endProcess(m_stranger);
+    m_stranger.setProgram(QString());
     QTRY_VERIFY_WITH_TIMEOUT(
         [this] {
             bool none = true;
@@ -132,7 +139,7 @@ void tst_StopStream::ring(AlarmFakes &fakes, AlarmSession &session, const QStrin
     session.tick(fakes.clock.now());
     QVERIFY(!session.isArmed());
     // The stranger's stream comes as a handed-over song would, soon after the launch.
-    if (m_stranger.program() == QLatin1String("mpg123")) {
+    if (!m_stranger.program().isEmpty()) {
         m_stranger.start();
     }
     QTRY_VERIFY_WITH_TIMEOUT(songLines.contains({QStringLiteral("Playing: a song")}), waitMsecs);
@@ -195,10 +202,26 @@ void tst_StopStream::stopsTheSong()
     QVERIFY(!session.songPlaying());
 }
 
+void tst_StopStream::leavesAStrangersPlayer_data()
+{
+    QTest::addColumn<QString>("player"); // what the user started, with the song after it
+    QTest::addColumn<bool>("mpris");
+
+    QTest::newRow("mpg123, which offers no MPRIS") << mpg123 << false;
+    QTest::newRow("mpv with MPRIS, which stays open once stopped")
+        << QStringLiteral("mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --ao=pulse "
+                          "--vo=null --no-terminal --idle=yes --loop-file=inf")
+        << true;
+}
+
 // A player of the user's own starts just after the ring and is taken for the song, as a song
-// handed over to another program is: it is no process Korvel started, and plays on.
+// handed over to another program is: it is no process Korvel started, so it is never
+// signalled; one with MPRIS is asked to stop, as the song's own player.
 void tst_StopStream::leavesAStrangersPlayer()
 {
+    QFETCH(QString, player);
+    QFETCH(bool, mpris);
+
     const QString script = writeScript(QStringLiteral("exec sleep 600"));
     AlarmFakes fakes;
     MprisPlayers players;
@@ -207,24 +230,33 @@ void tst_StopStream::leavesAStrangersPlayer()
                                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
                                        *m_streams});
     QSignalSpy ended(&session, &AlarmSession::songEnded);
-    m_stranger.setProgram(QStringLiteral("mpg123"));
-    m_stranger.setArguments(QStringLiteral("-q -o pulse --loop -1").split(QLatin1Char(' '))
-                            << m_song);
+    QStringList words = player.split(QLatin1Char(' '));
+    m_stranger.setProgram(words.takeFirst());
+    m_stranger.setArguments(words << m_song);
     ring(fakes, session, script);
     if (QTest::currentTestFailed()) {
         return;
     }
     const std::optional<PlaybackStream> song = songStream();
     QVERIFY(song);
-    QCOMPARE(song->processes.constFirst(), m_stranger.processId());
+    const qint64 stranger = m_stranger.processId();
+    QCOMPARE(song->processes.constFirst(), stranger);
+    if (mpris) {
+        QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), stranger),
+                                  QStringLiteral("Playing"), waitMsecs);
+    }
 
     session.stopSong();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, stopMsecs);
     QCOMPARE(ended.constFirst().constFirst().toBool(), true);
+    if (mpris) {
+        QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), stranger),
+                                  QStringLiteral("Stopped"), stopMsecs);
+    }
     // Past the grace time, where a signal would have ended it.
     QTest::qWait(graceMsecs + 500);
     QCOMPARE(m_stranger.state(), QProcess::Running);
-    QVERIFY(songStream());
+    QCOMPARE(bool(songStream()), !mpris);
 }
 
 QTEST_GUILESS_MAIN(tst_StopStream)
