@@ -142,16 +142,22 @@ void tst_StopSong::stopsWhatItStarted_data()
     QTest::addColumn<bool>("mpris");       // the player has an MPRIS name
     QTest::addColumn<int>("scriptSignal"); // what the script ended on; 0: it exited with 0
     QTest::addColumn<bool>("afterGrace");
+    QTest::addColumn<bool>("frozen"); // the player is stopped by SIGSTOP, and cannot answer
 
     QTest::newRow("mpv through MPRIS, its script ends as it does")
-        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << 0 << false;
+        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << 0 << false
+        << false;
+    // The bus's deadline is past the grace time.
+    QTest::newRow("mpv that never answers Stop: its group ends after the bus's deadline")
+        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << SIGTERM
+        << true << true;
     QTest::newRow("mpg123 without MPRIS: its group ends")
         << mpg123 + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << false << SIGTERM
-        << false;
+        << false << false;
     // mpg123 ends on SIGTERM even where it was ignored; sleep keeps it ignored.
     QTest::newRow("a group that ignores SIGTERM is killed after the grace time")
         << QStringLiteral("trap '' TERM\nsleep 600 &\necho $! > \"$0.player\"\nwait\n") << false
-        << SIGKILL << true;
+        << SIGKILL << true << false;
 }
 
 void tst_StopSong::stopsWhatItStarted()
@@ -160,6 +166,7 @@ void tst_StopSong::stopsWhatItStarted()
     QFETCH(bool, mpris);
     QFETCH(int, scriptSignal);
     QFETCH(bool, afterGrace);
+    QFETCH(bool, frozen);
 
     const QString script = writeScript(QStringLiteral("player"), body);
     QFile::remove(script + QStringLiteral(".player"));
@@ -177,6 +184,9 @@ void tst_StopSong::stopsWhatItStarted()
     const qint64 player = writtenId(script + QStringLiteral(".player"));
     if (mpris) {
         QTRY_COMPARE_WITH_TIMEOUT(mprisNames(), 2, waitMsecs);
+    }
+    if (frozen) {
+        QCOMPARE(::kill(pid_t(player), SIGSTOP), 0);
     }
     QVERIFY(launcher.lastIsRunning());
 
