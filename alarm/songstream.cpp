@@ -110,6 +110,12 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
     m_streams.setChangeHandler([this] { streamsChanged(); });
 }
 
+// The streams may outlive the follower, and go on telling of their changes.
+SongFollower::~SongFollower()
+{
+    m_streams.setChangeHandler({});
+}
+
 void SongFollower::follow(qint64 pid)
 {
     m_player = LaunchedPlayer{pid, {}};

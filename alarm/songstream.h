@@ -82,6 +82,7 @@ public:
     explicit SongFollower(SoundStreams &streams, int allowed = songAllowedMsecs,
                           int quiet = songQuietMsecs, int ending = songEndingMsecs,
                           QObject *parent = nullptr);
+    ~SongFollower() override;
 
     // A launch of the player at the wake-up time or in a snooze round.
     void follow(qint64 pid);
