@@ -26,16 +26,17 @@ class QTimer;
 // pidfd in the event loop and reaped there; one still running when Korvel ends is taken over by
 // init and plays on, its pipe handed to a cat of its own that reads it to the end.
 //
-// Stop asks the media players that are these programs or were started by them to stop. Every
-// program none of whose players stopped gets SIGTERM to its process group, which is the whole
-// of what it started, since it leads a session of its own, and SIGKILL once the grace time has
-// passed. A program's group is signalled only while the program itself is not reaped yet, so
-// its id, which names the group, cannot have passed to another. What a program leaves in its
-// session or group when it ends, and the song's process where its parents, group or session
-// show a running program of these as its origin, is held by a pidfd and ended through it in
-// the same way, with no media player of it stopped: a script that backgrounds its player and
-// exits, or a player in a session of its own, is stopped too, and never a process Korvel's
-// players did not start.
+// Stop asks the media players that are these programs or were started by them, and the one
+// that plays the song's stream, to stop. Every program none of whose players stopped gets
+// SIGTERM to its process group, which is the whole of what it started, since it leads a
+// session of its own, and SIGKILL once the grace time has passed. A program's group is
+// signalled only while the program itself is not reaped yet, so its id, which names the group,
+// cannot have passed to another. What a program leaves in its session or group when it ends,
+// and the song's process where its parents, group or session show a running program of these
+// as its origin, is held by a pidfd and ended through it in the same way: a script that
+// backgrounds its player and exits, or a player in a session of its own, is stopped too. A
+// process that none of these programs started is never signalled; the song's player, when it
+// is one (a program handed the song over to it), is only asked.
 class ProcessLauncher : public Launcher
 {
 public:
