@@ -31,6 +31,8 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
 {
     connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::streamStateChanged);
     connect(&m_follower, &SongFollower::unheard, this, &AlarmSession::notHeard);
+    connect(&m_follower, &SongFollower::songStreamFound, this,
+            [this](const QList<qint64> &processes) { m_services.launcher.followSong(processes); });
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
             [this] { emit wakeNoticeChanged(currentWakeNotice()); });

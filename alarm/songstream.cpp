@@ -110,6 +110,12 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
     m_streams.setChangeHandler([this] { streamsChanged(); });
 }
 
+// The streams may outlive the follower, and go on telling of their changes.
+SongFollower::~SongFollower()
+{
+    m_streams.setChangeHandler({});
+}
+
 void SongFollower::follow(qint64 pid)
 {
     m_player = LaunchedPlayer{pid, {}};
@@ -156,6 +162,9 @@ void SongFollower::streamsChanged()
     if (!current) {
         m_stream = playerStream(streams, m_player, m_allowed.isActive());
         current = m_stream ? find(*m_stream) : std::nullopt;
+        if (current) {
+            emit songStreamFound(current->processes);
+        }
     }
     if (current && isPlaying(*current)) {
         m_heard = true;

@@ -82,6 +82,7 @@ public:
     explicit SongFollower(SoundStreams &streams, int allowed = songAllowedMsecs,
                           int quiet = songQuietMsecs, int ending = songEndingMsecs,
                           QObject *parent = nullptr);
+    ~SongFollower() override;
 
     // A launch of the player at the wake-up time or in a snooze round.
     void follow(qint64 pid);
@@ -93,6 +94,8 @@ public:
 signals:
     void stateChanged(StreamState state);
     void unheard(Unheard why);
+    // A stream is taken for the song: the process that opened it, then its parents.
+    void songStreamFound(const QList<qint64> &processes);
 
 private:
     void streamsChanged();

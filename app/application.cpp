@@ -26,6 +26,7 @@
 #include "platform/session/dbusnotifier.h"
 #include "platform/session/dbussleepinhibitor.h"
 #include "platform/session/kdewakealarm.h"
+#include "platform/session/mprisplayers.h"
 #include "platform/session/sessionbus.h"
 #include "platform/session/singleinstance.h"
 #include "platform/session/sparebus.h"
@@ -142,9 +143,10 @@ void KorvelApplication::makeServices()
         QObject::connect(m_sessionBus.get(), &SessionBusWatch::answered, m_accessibilityRelay.get(),
                          &AccessibilityRelay::start);
     }
+    m_mediaPlayers = std::make_unique<MprisPlayers>(m_sessionBus->address());
     m_launcher = std::make_unique<ProcessLauncher>(
         ProcessLauncher::ChildVariables{{"DBUS_SESSION_BUS_ADDRESS", m_sessionBus->userVariable()}},
-        m_sessionBus->address());
+        m_mediaPlayers.get());
     m_programFolder = std::make_unique<ExecutableFolder>();
     m_sleepInhibitor = std::make_unique<DBusSleepInhibitor>(m_sessionBus->address());
     m_notifier = std::make_unique<DBusNotifier>(m_sessionBus->address());

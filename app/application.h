@@ -20,6 +20,7 @@ class GuardianClient;
 class HelperWakeAlarm;
 class KdeWakeAlarm;
 class MessageBoxes;
+class MprisPlayers;
 class ProcessLauncher;
 class PulseConnection;
 class PulseStreams;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<SpareBus> m_spareBus;
     std::unique_ptr<SessionBusWatch> m_sessionBus;
     std::unique_ptr<AccessibilityRelay> m_accessibilityRelay;
+    std::unique_ptr<MprisPlayers> m_mediaPlayers;
     std::unique_ptr<ProcessLauncher> m_launcher;
     std::unique_ptr<ExecutableFolder> m_programFolder;
     std::unique_ptr<DBusSleepInhibitor> m_sleepInhibitor;

@@ -37,6 +37,12 @@ public:
 
     // The last lines the program started last wrote to its standard error, oldest first.
     virtual QStringList lastWords() const = 0;
+
+    // The stream the song plays in came, from `processes`: the process that opened it, then its
+    // parents, as they were then. Stop asks that stream's media player to stop too, and ends
+    // its process where a program started here started it, even once that program has ended.
+    virtual void followSong(const QList<qint64> &processes) = 0;
+
     // Ends every program started here that still runs, with whatever it started itself, and
     // nothing else; returns at once. Each end is reported as stopped.
     virtual void stop() = 0;

@@ -5,3 +5,10 @@ target_include_directories(tst_soundstreams PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tst_soundstreams PRIVATE Qt6::Test korvel_system korvel_rules)
 korvel_pulse_test(tst_soundstreams streams TARGET tst_soundstreams
                   SINKS "${KORVEL_PULSE_STEREO}")
+# "Stop the Song" by the stream the alarm follows: players a script left behind or set in a
+# session of their own, and a stranger's player taken for the song, on private servers.
+qt_add_executable(tst_stopstream tst_stopstream.cpp)
+target_include_directories(tst_stopstream PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tst_stopstream PRIVATE Qt6::Test Qt6::DBus korvel_system korvel_rules)
+korvel_pulse_test(tst_stopstream stopstream TARGET tst_stopstream
+                  SINKS "${KORVEL_PULSE_STEREO}")

@@ -1093,6 +1093,10 @@ void tst_AlarmSession::songOnTheServer()
         }
     }
     QCOMPARE(m_fakes->launcher.launches.size(), launches);
+    // Each launch's stream is the song that Stop the Song follows.
+    QCOMPARE(m_fakes->launcher.songs.size(), launches);
+    QCOMPARE(m_fakes->launcher.songs.constLast(),
+             (QList<qint64>{m_fakes->launcher.lastProcessId(), 1}));
     QVERIFY(m_events.contains(QStringLiteral("song: Playing: Morning Song")));
     QCOMPARE(m_events.contains(QStringLiteral("song: The song has ended")), songTicks < ticks);
     QCOMPARE(m_fakes->alarmTone.starts, 0);

@@ -6,6 +6,7 @@
 #include "fakes/privatebus.h"
 #include "platform/process/processlauncher.h"
 #include "platform/session/dbusnotifier.h"
+#include "platform/session/mprisplayers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -530,7 +531,8 @@ void tst_Notifier::stopTheSongFromTheDesktop()
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 
     AlarmFakes fakes;
-    ProcessLauncher launcher({}, QString(), 500);
+    MprisPlayers players;
+    ProcessLauncher launcher({}, &players, 500);
     AlarmSession session(AlarmServices{fakes.clock, launcher, fakes.volume, fakes.sleepInhibitor,
                                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
                                        fakes.streams, fakes.clockTicker, fakes.fadeTicker});

@@ -1,9 +1,14 @@
+#include "fakes/mprisstatus.h"
 #include "fakes/privatebus.h"
+#include "fakes/running.h"
 #include "platform/process/processlauncher.h"
+#include "platform/session/mprisplayers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -31,15 +36,28 @@ qint64 writtenId(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
-bool running(qint64 pid)
+// Tells when the players' answer has reached the launcher, which decides on it at once.
+class AnsweringPlayers : public MediaPlayers
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) {
-        return false;
+public:
+    void stopPlayers(std::function<bool(qint64 pid)> wanted,
+                     std::function<void(const QList<qint64> &stopped)> answered,
+                     QObject *context) override
+    {
+        m_players.stopPlayers(
+            std::move(wanted),
+            [this, answered](const QList<qint64> &stopped) {
+                answered(stopped);
+                this->stopped = stopped;
+            },
+            context);
     }
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
-}
+
+    std::optional<QList<qint64>> stopped;
+
+private:
+    MprisPlayers m_players;
+};
 
 } // namespace
 
@@ -57,6 +75,7 @@ private slots:
     void stopsWhatItStarted_data();
     void stopsWhatItStarted();
     void nothingToStop();
+    void playerWithWindowStays();
 
 private:
     QString writeScript(const QString &name, const QString &body);
@@ -123,16 +142,22 @@ void tst_StopSong::stopsWhatItStarted_data()
     QTest::addColumn<bool>("mpris");       // the player has an MPRIS name
     QTest::addColumn<int>("scriptSignal"); // what the script ended on; 0: it exited with 0
     QTest::addColumn<bool>("afterGrace");
+    QTest::addColumn<bool>("frozen"); // the player is stopped by SIGSTOP, and cannot answer
 
     QTest::newRow("mpv through MPRIS, its script ends as it does")
-        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << 0 << false;
+        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << 0 << false
+        << false;
+    // The bus's deadline is past the grace time.
+    QTest::newRow("mpv that never answers Stop: its group ends after the bus's deadline")
+        << mpv + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << true << SIGTERM
+        << true << true;
     QTest::newRow("mpg123 without MPRIS: its group ends")
         << mpg123 + QStringLiteral(" \"$1\" &\necho $! > \"$0.player\"\nwait\n") << false << SIGTERM
-        << false;
+        << false << false;
     // mpg123 ends on SIGTERM even where it was ignored; sleep keeps it ignored.
     QTest::newRow("a group that ignores SIGTERM is killed after the grace time")
         << QStringLiteral("trap '' TERM\nsleep 600 &\necho $! > \"$0.player\"\nwait\n") << false
-        << SIGKILL << true;
+        << SIGKILL << true << false;
 }
 
 void tst_StopSong::stopsWhatItStarted()
@@ -141,10 +166,12 @@ void tst_StopSong::stopsWhatItStarted()
     QFETCH(bool, mpris);
     QFETCH(int, scriptSignal);
     QFETCH(bool, afterGrace);
+    QFETCH(bool, frozen);
 
     const QString script = writeScript(QStringLiteral("player"), body);
     QFile::remove(script + QStringLiteral(".player"));
-    ProcessLauncher launcher({}, QString(), graceMsecs);
+    MprisPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));
@@ -157,6 +184,9 @@ void tst_StopSong::stopsWhatItStarted()
     const qint64 player = writtenId(script + QStringLiteral(".player"));
     if (mpris) {
         QTRY_COMPARE_WITH_TIMEOUT(mprisNames(), 2, waitMsecs);
+    }
+    if (frozen) {
+        QCOMPARE(::kill(pid_t(player), SIGSTOP), 0);
     }
     QVERIFY(launcher.lastIsRunning());
 
@@ -190,7 +220,8 @@ void tst_StopSong::stopsWhatItStarted()
 void tst_StopSong::nothingToStop()
 {
     const QString script = writeScript(QStringLiteral("brief"), QStringLiteral("exit 0\n"));
-    ProcessLauncher launcher({}, QString(), graceMsecs);
+    MprisPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
     QList<ProgramEnd> ends;
     launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
     QVERIFY(!launcher.launch(script, m_song));
@@ -201,6 +232,39 @@ void tst_StopSong::nothingToStop()
     QCOMPARE(ends.size(), 1);
     QVERIFY(m_otherMpv.state() == QProcess::Running);
     QVERIFY(m_otherMpg123.state() == QProcess::Running);
+}
+
+// A player that stays open once stopped, as one with a window does: asked over MPRIS, it stops
+// its song and is sent no signal, so its window stays.
+void tst_StopSong::playerWithWindowStays()
+{
+    const QString script = writeScript(
+        QStringLiteral("window"),
+        QStringLiteral("exec ")
+            + QString(mpv).replace(QStringLiteral("--idle=no"), QStringLiteral("--idle=yes"))
+            + QStringLiteral(" \"$1\"\n"));
+    AnsweringPlayers players;
+    ProcessLauncher launcher({}, &players, graceMsecs);
+    QList<ProgramEnd> ends;
+    launcher.setEndHandler([&ends](const ProgramEnd &end) { ends << end; });
+    QVERIFY(!launcher.launch(script, m_song));
+    const qint64 player = launcher.lastProcessId();
+    const auto leftovers = qScopeGuard([player, &ends] {
+        ::kill(-pid_t(player), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty(), waitMsecs);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), player), QStringLiteral("Playing"),
+                              waitMsecs);
+
+    launcher.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(players.stopped.has_value(), waitMsecs);
+    QCOMPARE(*players.stopped, QList<qint64>{player});
+    QCOMPARE(playbackStatus(m_bus.address(), player), QStringLiteral("Stopped"));
+    // Past the grace time, where a signal would have ended it.
+    QTest::qWait(graceMsecs + 500);
+    QVERIFY(ends.isEmpty());
+    QVERIFY(running(player));
+    QVERIFY(launcher.lastIsRunning());
 }
 
 QTEST_GUILESS_MAIN(tst_StopSong)

@@ -1,11 +1,8 @@
 #include "processlauncher.h"
 
-#include "platform/session/peerbus.h"
+#include "ports/mediaplayers.h"
 #include "programfile.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -17,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -136,22 +134,19 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
-const QString busService = QStringLiteral("org.freedesktop.DBus");
-const QString busPath = QStringLiteral("/org/freedesktop/DBus");
-const QString mprisPrefix = QStringLiteral("org.mpris.MediaPlayer2.");
-
 // The fields of /proc/PID/stat after the program's name, which may itself hold blanks and
-// parentheses: the state, the parent, the process group.
+// parentheses: the state, the parent, the process group, the session.
 struct ProcessStat
 {
     char state = 0;
     pid_t parent = 0;
     pid_t group = 0;
+    pid_t session = 0;
 };
 
-std::optional<ProcessStat> processStat(const QByteArray &pid)
+std::optional<ProcessStat> processStat(pid_t pid)
 {
-    QFile file(QByteArrayLiteral("/proc/") + pid + QByteArrayLiteral("/stat"));
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -161,35 +156,69 @@ std::optional<ProcessStat> processStat(const QByteArray &pid)
         return std::nullopt;
     }
     const QList<QByteArray> fields = text.mid(nameEnd + 2).split(' ');
-    if (fields.size() < 3 || fields[0].isEmpty()) {
+    if (fields.size() < 4 || fields[0].isEmpty()) {
         return std::nullopt;
     }
-    return ProcessStat{fields[0][0], pid_t(fields[1].toInt()), pid_t(fields[2].toInt())};
+    return ProcessStat{fields[0][0], pid_t(fields[1].toInt()), pid_t(fields[2].toInt()),
+                       pid_t(fields[3].toInt())};
+}
+
+// Every process not yet ended, until `visit` returns false.
+template<typename Visit>
+void eachRunning(Visit visit)
+{
+    DIR *proc = ::opendir("/proc");
+    if (!proc) {
+        return;
+    }
+    while (const dirent *entry = ::readdir(proc)) {
+        bool number = false;
+        const pid_t pid = pid_t(QByteArray(entry->d_name).toInt(&number));
+        const auto stat = number ? processStat(pid) : std::nullopt;
+        if (stat && stat->state != 'Z' && !visit(pid, *stat)) {
+            break;
+        }
+    }
+    ::closedir(proc);
 }
 
 // Whether a process other than the leader, and not yet ended, is still in its group.
 bool groupHasOthers(pid_t leader)
 {
-    DIR *proc = ::opendir("/proc");
-    if (!proc) {
-        return false;
-    }
     bool found = false;
-    while (const dirent *entry = ::readdir(proc)) {
-        const QByteArray name(entry->d_name);
-        bool number = false;
-        const pid_t pid = pid_t(name.toInt(&number));
-        if (!number || pid == leader) {
-            continue;
-        }
-        const auto stat = processStat(name);
-        if (stat && stat->group == leader && stat->state != 'Z') {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(proc);
+    eachRunning([leader, &found](pid_t pid, const ProcessStat &stat) {
+        found = pid != leader && stat.group == leader;
+        return !found;
+    });
     return found;
+}
+
+// Korvel and the processes that started it, which no song of its own is.
+QList<qint64> korvelLine()
+{
+    QList<qint64> line;
+    for (pid_t pid = ::getpid(); pid > 1 && line.size() < 64;) {
+        line << pid;
+        const auto stat = processStat(pid);
+        pid = stat ? stat->parent : 0;
+    }
+    return line;
+}
+
+int openPidfd(pid_t pid)
+{
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+bool hasEnded(int pidfd)
+{
+    pollfd poll{pidfd, POLLIN, 0};
+    return ::poll(&poll, 1, 0) != 0;
+}
+
+void signalPidfd(int pidfd, int signal)
+{
+    ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0);
 }
 
 // This process's environment, with the child variables as they were given.
@@ -217,24 +246,14 @@ QList<QByteArray> childEnvironment(const ProcessLauncher::ChildVariables &childV
 
 } // namespace
 
-ProcessLauncher::ProcessLauncher(ChildVariables childVariables, const QString &busAddress,
-                                 int graceMsecs, int busDeadlineMsecs)
-    : m_childVariables(std::move(childVariables)),
-      m_bus(std::make_unique<PeerBus>(busAddress, QStringLiteral("korvel-launcher"))),
-      m_grace(new QTimer(&m_context)), m_busDeadline(new QTimer(&m_context)),
-      m_busDeadlineMsecs(busDeadlineMsecs)
+ProcessLauncher::ProcessLauncher(ChildVariables childVariables, MediaPlayers *players,
+                                 int graceMsecs)
+    : m_childVariables(std::move(childVariables)), m_players(players),
+      m_grace(new QTimer(&m_context))
 {
     m_grace->setSingleShot(true);
     m_grace->setInterval(graceMsecs);
     QObject::connect(m_grace, &QTimer::timeout, &m_context, [this] { killGroups(); });
-    m_busDeadline->setSingleShot(true);
-    m_busDeadline->setInterval(busDeadlineMsecs);
-    QObject::connect(m_busDeadline, &QTimer::timeout, &m_context, [this] { terminateGroups(); });
-    QObject::connect(m_bus.get(), &PeerBus::ready, &m_context, [this] {
-        if (m_busDeadline->isActive()) {
-            askPlayersToStop();
-        }
-    });
 }
 
 // A child that ended and was not reaped yet is reaped now; one still running is left to init.
@@ -242,6 +261,9 @@ ProcessLauncher::~ProcessLauncher()
 {
     for (auto &[pid, words] : m_words) {
         drainOnItsOwn(words);
+    }
+    for (const Descendant &descendant : m_descendants) {
+        ::close(descendant.pidfd);
     }
     for (auto &[pidfd, child] : m_children) {
         siginfo_t info{};
@@ -290,6 +312,8 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
         }
         return reason(error);
     }
+    // Its stream is the song once it comes.
+    m_song.clear();
     watch(pid, program, words[0]);
     return std::nullopt;
 }
@@ -398,137 +422,195 @@ bool ProcessLauncher::lastIsRunning() const
 
 void ProcessLauncher::stop()
 {
+    forgetEndedDescendants();
     bool any = false;
     for (auto &[key, child] : m_children) {
-        if (!child.stopping) {
-            child.stopping = true;
-            any = true;
-        }
+        any |= !std::exchange(child.stopping, true);
     }
-    if (!any) {
+    for (Descendant &descendant : m_descendants) {
+        any |= !std::exchange(descendant.stopping, true);
+    }
+    const QList<qint64> song = std::exchange(m_song, {});
+    if (!any && song.isEmpty()) {
         return;
     }
-    ++m_stopRound;
-    m_mprisPending = 0;
-    m_bus->open();
-    if (!m_bus->isOpen()) {
+    const quint64 round = ++m_stopRound;
+    m_asked.clear();
+    if (!m_players) {
         terminateGroups();
         return;
     }
-    m_busDeadline->start();
-    if (m_bus->isReady()) {
-        askPlayersToStop();
-    }
-}
-
-// Every name on the bus, then the process behind each MPRIS name: a player asked to stop
-// ends its song as the user would, and the window of one that has a window stays.
-void ProcessLauncher::askPlayersToStop()
-{
-    const quint64 round = m_stopRound;
-    const QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService,
-                                                             QStringLiteral("ListNames"));
-    auto *names = new QDBusPendingCallWatcher(
-        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
-    ++m_mprisPending;
-    QObject::connect(names, &QDBusPendingCallWatcher::finished, &m_context, [this, round, names] {
-        names->deleteLater();
-        if (round != m_stopRound) {
-            return;
+    // The song's player may be one Korvel did not start (a program handed the song over to
+    // it): it is asked to stop, and never signalled. Korvel and what started it are no player.
+    QList<qint64> songOwners;
+    const QList<qint64> korvel = korvelLine();
+    for (const qint64 pid : song) {
+        if (korvel.contains(pid)) {
+            break;
         }
-        const QDBusPendingReply<QStringList> reply = *names;
-        for (const QString &name : reply.isValid() ? reply.value() : QStringList()) {
-            if (!name.startsWith(mprisPrefix)) {
-                continue;
+        songOwners << pid;
+    }
+    // A player asked to stop ends its song as the user would, and the window of one that has
+    // a window stays.
+    m_players->stopPlayers(
+        [this, songOwners](qint64 pid) {
+            std::vector<pid_t> owners = stoppingOwnersOf(pid_t(pid));
+            const bool wanted = !owners.empty() || songOwners.contains(pid);
+            m_asked[pid] = std::move(owners);
+            return wanted;
+        },
+        [this, round](const QList<qint64> &stopped) {
+            if (round == m_stopRound) {
+                playersStopped(stopped);
             }
-            QDBusMessage owner = QDBusMessage::createMethodCall(
-                busService, busPath, busService, QStringLiteral("GetConnectionUnixProcessID"));
-            owner << name;
-            auto *process = new QDBusPendingCallWatcher(
-                m_bus->connection().asyncCall(owner, m_busDeadlineMsecs), &m_context);
-            ++m_mprisPending;
-            QObject::connect(process, &QDBusPendingCallWatcher::finished, &m_context,
-                             [this, round, process, name] {
-                                 process->deleteLater();
-                                 if (round != m_stopRound) {
-                                     return;
-                                 }
-                                 const QDBusPendingReply<uint> pid = *process;
-                                 if (pid.isValid()) {
-                                     askPlayerToStop(name, pid.value());
-                                 }
-                                 mprisAnswered();
-                             });
+        },
+        &m_context);
+}
+
+void ProcessLauncher::playersStopped(const QList<qint64> &stopped)
+{
+    for (const qint64 pid : stopped) {
+        for (const pid_t owner : m_asked[pid]) {
+            for (auto &[key, child] : m_children) {
+                child.playerStopped |= child.pid == owner;
+            }
+            for (Descendant &descendant : m_descendants) {
+                descendant.playerStopped |= descendant.pid == owner;
+            }
         }
-        mprisAnswered();
-    });
-}
-
-void ProcessLauncher::askPlayerToStop(const QString &name, uint pid)
-{
-    Child *child = stoppingAncestorOf(pid_t(pid));
-    if (!child) {
-        return;
     }
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        name, QStringLiteral("/org/mpris/MediaPlayer2"),
-        QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Stop"));
-    auto *stopped = new QDBusPendingCallWatcher(
-        m_bus->connection().asyncCall(call, m_busDeadlineMsecs), &m_context);
-    ++m_mprisPending;
-    const quint64 round = m_stopRound;
-    const pid_t leader = child->pid;
-    QObject::connect(stopped, &QDBusPendingCallWatcher::finished, &m_context,
-                     [this, round, stopped, leader] {
-                         stopped->deleteLater();
-                         if (round != m_stopRound) {
-                             return;
-                         }
-                         if (!stopped->isError()) {
-                             for (auto &[key, each] : m_children) {
-                                 if (each.pid == leader) {
-                                     each.askedOverBus = true;
-                                 }
-                             }
-                         }
-                         mprisAnswered();
-                     });
+    terminateGroups();
 }
 
-void ProcessLauncher::mprisAnswered()
+// The programs being stopped and their descendants that the process is or was started by, as
+// far as the parents go; none when it belongs to a program started after the stop.
+std::vector<pid_t> ProcessLauncher::stoppingOwnersOf(pid_t pid)
 {
-    if (--m_mprisPending == 0) {
-        terminateGroups();
-    }
-}
-
-// The player Korvel started or a process it started, as far as the parents go.
-ProcessLauncher::Child *ProcessLauncher::stoppingAncestorOf(pid_t pid)
-{
+    std::vector<pid_t> owners;
     for (int depth = 0; pid > 1 && depth < 64; ++depth) {
-        for (auto &[key, child] : m_children) {
+        for (const auto &[key, child] : m_children) {
             if (child.pid == pid) {
-                return child.stopping ? &child : nullptr;
+                if (!child.stopping) {
+                    return {};
+                }
+                owners.push_back(pid);
+                return owners;
             }
         }
-        const auto stat = processStat(QByteArray::number(pid));
+        for (const Descendant &descendant : m_descendants) {
+            if (descendant.pid == pid && descendant.stopping && !hasEnded(descendant.pidfd)) {
+                owners.push_back(pid);
+            }
+        }
+        const auto stat = processStat(pid);
         if (!stat) {
-            return nullptr;
+            break;
         }
         pid = stat->parent;
     }
-    return nullptr;
+    return owners;
+}
+
+bool ProcessLauncher::isChild(pid_t pid) const
+{
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [pid](const auto &entry) { return entry.second.pid == pid; });
+}
+
+// Whether a program started here started the process, as its parents, group and session say
+// now. Only a program not reaped yet counts, as no other process can have its id, and a
+// descendant recorded earlier that is still running.
+bool ProcessLauncher::startedHere(pid_t pid) const
+{
+    for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+        const auto stat = processStat(pid);
+        if (!stat) {
+            return false;
+        }
+        if (isChild(stat->parent) || isChild(stat->group) || isChild(stat->session)) {
+            return true;
+        }
+        pid = stat->parent;
+        if (std::any_of(m_descendants.begin(), m_descendants.end(), [pid](const Descendant &d) {
+                return d.pid == pid && !hasEnded(d.pidfd);
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pidfd comes first: the process found still there after the look at its parents is the
+// one that was looked at, and it is signalled through the pidfd, never by an id that may have
+// passed to another.
+void ProcessLauncher::recordDescendant(pid_t pid)
+{
+    forgetEndedDescendants();
+    if (pid <= 1 || isChild(pid)
+        || std::any_of(m_descendants.begin(), m_descendants.end(),
+                       [pid](const Descendant &d) { return d.pid == pid; })) {
+        return;
+    }
+    const int pidfd = openPidfd(pid);
+    if (pidfd < 0) {
+        return;
+    }
+    if (startedHere(pid) && !hasEnded(pidfd)) {
+        m_descendants.push_back(Descendant{pid, pidfd});
+    } else {
+        ::close(pidfd);
+    }
+}
+
+// What an ended program left in its session or its group, while its id still names them.
+void ProcessLauncher::recordSessionOf(pid_t leader)
+{
+    std::vector<pid_t> members;
+    eachRunning([leader, &members](pid_t pid, const ProcessStat &stat) {
+        if (pid != leader && (stat.group == leader || stat.session == leader)) {
+            members.push_back(pid);
+        }
+        return true;
+    });
+    for (const pid_t pid : members) {
+        recordDescendant(pid);
+    }
+}
+
+void ProcessLauncher::forgetEndedDescendants()
+{
+    std::erase_if(m_descendants, [](const Descendant &descendant) {
+        if (!hasEnded(descendant.pidfd)) {
+            return false;
+        }
+        ::close(descendant.pidfd);
+        return true;
+    });
+}
+
+void ProcessLauncher::followSong(const QList<qint64> &processes)
+{
+    m_song = processes;
+    if (!processes.isEmpty()) {
+        recordDescendant(pid_t(processes.constFirst()));
+    }
 }
 
 void ProcessLauncher::terminateGroups()
 {
-    m_busDeadline->stop();
     ++m_stopRound;
     bool any = false;
     for (auto &[key, child] : m_children) {
-        if (child.stopping && !child.askedOverBus && !child.terminated) {
+        if (child.stopping && !child.playerStopped && !child.terminated) {
             child.terminated = true;
             ::kill(-child.pid, SIGTERM);
+            any = true;
+        }
+    }
+    for (Descendant &descendant : m_descendants) {
+        if (descendant.stopping && !descendant.playerStopped && !descendant.terminated) {
+            descendant.terminated = true;
+            signalPidfd(descendant.pidfd, SIGTERM);
             any = true;
         }
     }
@@ -547,6 +629,14 @@ void ProcessLauncher::killGroups()
             keys.push_back(key);
         }
     }
+    std::erase_if(m_descendants, [](const Descendant &descendant) {
+        if (!descendant.terminated) {
+            return false;
+        }
+        signalPidfd(descendant.pidfd, SIGKILL);
+        ::close(descendant.pidfd);
+        return true;
+    });
     for (const int key : keys) {
         reap(key);
     }
@@ -567,7 +657,7 @@ void ProcessLauncher::watch(pid_t pid, const QString &program, int wordsFd)
         QObject::connect(words.notifier.get(), &QSocketNotifier::activated, &m_context,
                          [this, pid] { readWords(pid); });
     }
-    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
+    const int pidfd = openPidfd(pid);
     // Without pidfds (a kernel before 5.3, or a sandbox that forbids them) the key is the
     // process id made negative, and a timer asks after the child instead.
     const int key = pidfd >= 0 ? pidfd : -int(pid);
@@ -610,9 +700,10 @@ void ProcessLauncher::reap(int key)
                                 : ::waitid(P_PID, id_t(child.pid), &info, options);
     };
     siginfo_t info{};
-    int waited = wait(info, WEXITED | WNOHANG | (keep ? WNOWAIT : 0));
-    if (keep && waited == 0 && info.si_pid != 0) {
-        if (groupHasOthers(child.pid)) {
+    int waited = wait(info, WEXITED | WNOHANG | WNOWAIT);
+    if (waited == 0 && info.si_pid != 0) {
+        recordSessionOf(child.pid);
+        if (keep && groupHasOthers(child.pid)) {
             if (child.notifier) {
                 child.notifier->setEnabled(false);
             }

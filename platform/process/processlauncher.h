@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class PeerBus;
+class MediaPlayers;
 class QSocketNotifier;
 class QTimer;
 
@@ -26,11 +26,17 @@ class QTimer;
 // pidfd in the event loop and reaped there; one still running when Korvel ends is taken over by
 // init and plays on, its pipe handed to a cat of its own that reads it to the end.
 //
-// Stop asks a player that plays under an MPRIS name on the session bus, and is one of these
-// programs or was started by one, to stop. Every other one gets SIGTERM to its process group,
-// which is the whole of what it started, since it leads a session of its own, and SIGKILL
-// once the grace time has passed. A program's group is signalled only while the program
-// itself is not reaped yet, so its id, which names the group, cannot have passed to another.
+// Stop asks the media players that are these programs or were started by them, and the one
+// that plays the song's stream, to stop. Every program none of whose players stopped gets
+// SIGTERM to its process group, which is the whole of what it started, since it leads a
+// session of its own, and SIGKILL once the grace time has passed. A program's group is
+// signalled only while the program itself is not reaped yet, so its id, which names the group,
+// cannot have passed to another. What a program leaves in its session or group when it ends,
+// and the song's process where its parents, group or session show a running program of these
+// as its origin, is held by a pidfd and ended through it in the same way: a script that
+// backgrounds its player and exits, or a player in a session of its own, is stopped too. A
+// process that none of these programs started is never signalled; the song's player, when it
+// is one (a program handed the song over to it), is only asked.
 class ProcessLauncher : public Launcher
 {
 public:
@@ -39,9 +45,9 @@ public:
     // it was not set.
     using ChildVariables = std::vector<std::pair<QByteArray, std::optional<QByteArray>>>;
 
-    // An empty bus address is the session bus; Stop asks it for the players' MPRIS names.
-    explicit ProcessLauncher(ChildVariables childVariables = {}, const QString &busAddress = {},
-                             int graceMsecs = 2000, int busDeadlineMsecs = 1000);
+    // Without media players, Stop signals at once.
+    explicit ProcessLauncher(ChildVariables childVariables = {}, MediaPlayers *players = nullptr,
+                             int graceMsecs = 2000);
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher &) = delete;
     ProcessLauncher &operator=(const ProcessLauncher &) = delete;
@@ -51,6 +57,7 @@ public:
     bool lastIsRunning() const override;
     qint64 lastProcessId() const override { return m_last; }
     QStringList lastWords() const override;
+    void followSong(const QList<qint64> &processes) override;
     void stop() override;
 
     static constexpr int keptLines = 5;
@@ -74,33 +81,49 @@ private:
         QString program;
         QElapsedTimer running;
         std::unique_ptr<QSocketNotifier> notifier;
-        bool stopping = false;     // told to stop; its end is no failure
-        bool terminated = false;   // its group was sent SIGTERM
-        bool killed = false;       // and SIGKILL, once the grace time passed
-        bool askedOverBus = false; // a player of it stopped through MPRIS
+        bool stopping = false;      // told to stop; its end is no failure
+        bool terminated = false;    // its group was sent SIGTERM
+        bool killed = false;        // and SIGKILL, once the grace time passed
+        bool playerStopped = false; // a media player of it stopped
+    };
+
+    // A process that a program started here started, and that may outlive that program: held
+    // by a pidfd, so that no other process can be taken for it.
+    struct Descendant
+    {
+        pid_t pid = 0;
+        int pidfd = -1;
+        bool stopping = false;
+        bool terminated = false;
+        bool playerStopped = false;
     };
 
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
     void drainOnItsOwn(Words &words);
-    void askPlayersToStop();
-    void askPlayerToStop(const QString &name, uint pid);
-    void mprisAnswered();
+    void playersStopped(const QList<qint64> &stopped);
     void terminateGroups();
     void killGroups();
-    Child *stoppingAncestorOf(pid_t pid);
+    std::vector<pid_t> stoppingOwnersOf(pid_t pid);
+    bool isChild(pid_t pid) const;
+    bool startedHere(pid_t pid) const;
+    void recordDescendant(pid_t pid);
+    void recordSessionOf(pid_t leader);
+    void forgetEndedDescendants();
 
     const ChildVariables m_childVariables;
+    MediaPlayers *const m_players;
     QObject m_context;
-    std::unique_ptr<PeerBus> m_bus;
     QTimer *m_grace;
-    QTimer *m_busDeadline;
-    const int m_busDeadlineMsecs;
-    // MPRIS calls of the current stop not answered yet.
-    int m_mprisPending = 0;
     quint64 m_stopRound = 0;
+    // The players asked to stop in this round, each with the programs and descendants it is
+    // or belongs to.
+    std::map<qint64, std::vector<pid_t>> m_asked;
     std::map<int, Child> m_children; // by pidfd
     std::map<pid_t, Words> m_words;
+    std::vector<Descendant> m_descendants;
+    // The song's stream: its process and that one's parents, when it came.
+    QList<qint64> m_song;
     pid_t m_last = 0;
 };

@@ -82,6 +82,7 @@ public:
         return launches.isEmpty() ? 0 : firstPid + launches.size() - 1;
     }
     QStringList lastWords() const override { return words; }
+    void followSong(const QList<qint64> &processes) override { songs << processes; }
     void stop() override { ++stops; }
 
     // As the event loop would tell of the end of the program started last.
@@ -115,6 +116,7 @@ public:
     // Each launch has the next process id from this one on.
     qint64 firstPid = 4000;
     QStringList words;
+    QList<QList<qint64>> songs;
     int stops = 0;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ports/mediaplayers.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class PeerBus;
+
+// The players that offer MPRIS on the session bus: every name on the bus, then the process
+// behind each org.mpris.MediaPlayer2 name, then Stop to those that are wanted. Nothing here
+// waits for the bus: what has not answered within the deadline counts as not stopped.
+class MprisPlayers : public QObject, public MediaPlayers
+{
+    Q_OBJECT
+
+public:
+    // An empty bus address is the session bus.
+    explicit MprisPlayers(const QString &busAddress = {}, int deadlineMsecs = 1000,
+                          QObject *parent = nullptr);
+    ~MprisPlayers() override;
+
+    void stopPlayers(std::function<bool(qint64 pid)> wanted,
+                     std::function<void(const QList<qint64> &stopped)> answered,
+                     QObject *context) override;
+
+private:
+    struct Round;
+    void ask(const std::shared_ptr<Round> &round);
+    void askPlayer(const std::shared_ptr<Round> &round, const QString &name, qint64 pid);
+    void answered(const std::shared_ptr<Round> &round);
+
+    std::unique_ptr<PeerBus> m_bus;
+    const int m_deadlineMsecs;
+    // Until each has answered.
+    std::vector<std::shared_ptr<Round>> m_rounds;
+};
