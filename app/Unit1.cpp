@@ -23,9 +23,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
 
@@ -454,7 +454,7 @@ void TKorvel::keepAlarm()
     } catch (const FileError &error) {
         // Said once: each key typed into the wake-up box changes what is kept.
         if (!std::exchange(m_keepingFailed, true)) {
-            m_services.messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+            m_services.messages.tellError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
         }
     }
 }
@@ -526,9 +526,10 @@ void TKorvel::showCountdown(const AlarmCountdown &left)
 // A failure while a box is open or due adds no second box.
 void TKorvel::showFailure(const QString &text)
 {
-    guarded([this, &text] {
-        const auto closed = qScopeGuard([this] { m_session.failureClosed(); });
-        m_services.messages.showError(text);
+    m_services.messages.tellError(text, [window = QPointer<TKorvel>(this)] {
+        if (window) {
+            window->m_session.failureClosed();
+        }
     });
 }
 
@@ -736,7 +737,7 @@ void TKorvel::showMissed(const QDateTime &ringAt)
     showIndicatorText(alarmMissedName(m_session.armedTime()));
     const QString text = missedText(ringAt, m_locale);
     m_notices.missed(text);
-    guarded([this, &text] { m_services.messages.showMessage(text); });
+    m_services.messages.tellMessage(text);
 }
 
 void TKorvel::RepeatClick(const RepeatDays &days)

@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
     session.keepVolumesIn(
         std::move(volumeState), resumed.owed, [&application, &messages](const QString &text) {
-            QTimer::singleShot(0, &application, [&messages, text] { messages.showMessage(text); });
+            QTimer::singleShot(0, &application, [&messages, text] { messages.tellMessage(text); });
         });
     const QString keptFile = programFolder.userFolder() + keptAlarmFileName;
     AlarmKeeper keeper(

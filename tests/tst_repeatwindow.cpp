@@ -50,6 +50,7 @@ private slots:
     void keptRingMissedWhileOff_data();
     void keptRingMissedWhileOff();
     void keptAsItChanges();
+    void missedBoxHoldsNoRing();
 
 private:
     void makeWindow();
@@ -369,6 +370,26 @@ void tst_RepeatWindow::keptAsItChanges()
     w.Edit2->setText(QStringLiteral("07:31"));
     w.Edit2->setText(QStringLiteral("07:32"));
     QCOMPARE(m_fakes->messages.errors.size(), 1);
+}
+
+// The box that tells of a missed ring stays open over the weekend, and Monday's ring comes.
+void tst_RepeatWindow::missedBoxHoldsNoRing()
+{
+    m_fakes->messages.keepTold = true;
+    m_fakes->clock.set(berlin(12, 18, 8, 31));
+    m_session->restore(KeptAlarm{m_song, "07:30", false, *daysOfNumbers({1, 2, 3, 4, 5}), true,
+                                 berlin(12, 18, 7, 30)});
+    makeWindow();
+    TKorvel &w = *m_window;
+    w.armKeptAlarm();
+    w.Timer1Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    m_fakes->clock.set(berlin(12, 21, 7, 30));
+    w.Timer1Timer();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
 }
 
 QTEST_MAIN(tst_RepeatWindow)
