@@ -157,7 +157,8 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
-    connect(&m_session, &AlarmSession::keptChanged, this, &TKorvel::keepAlarm);
+    connect(&m_session, &AlarmSession::keptChanged, this, [this] { keepAlarm(); });
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] { keepAlarm(true); });
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
         StopSong1->setEnabled(true);
@@ -443,13 +444,13 @@ void TKorvel::armKeptAlarm()
     }
 }
 
-void TKorvel::keepAlarm()
+void TKorvel::keepAlarm(bool settled)
 {
     if (!m_keeper) {
         return;
     }
     try {
-        m_keeper->keep(m_session.kept());
+        m_keeper->keep(m_session.kept(), settled);
         m_keepingFailed = false;
     } catch (const FileError &error) {
         // Said once: each key typed into the wake-up box changes what is kept.
@@ -542,6 +543,7 @@ void TKorvel::setQuickTime(double offset)
 {
     const double now = m_services.clock.timeOfDay();
     Edit2->setText(clockText(m_services.clock.timeText(now + offset)));
+    keepAlarm(true);
 }
 
 void TKorvel::In1Hour1Click()

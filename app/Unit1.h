@@ -153,7 +153,8 @@ private:
     void quit();
     void showRepeatDays();
     void showIndicatorText(const QString &name);
-    void keepAlarm();
+    // Once the user has left the wake-up box, settled, the time typed there is kept too.
+    void keepAlarm(bool settled = false);
 
     Services m_services;
     AlarmSession &m_session;

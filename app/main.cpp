@@ -143,6 +143,8 @@ int main(int argc, char *argv[])
     if (kept.alarm) {
         session.restore(*kept.alarm);
         keeper.found(*kept.alarm);
+    } else {
+        keeper.found(session.kept(), kept.later);
     }
     TKorvel Korvel(services, session);
     TForm2 Form2(services, session.state());
@@ -172,6 +174,13 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(&Korvel, &TKorvel::armKeptAlarm, Qt::QueuedConnection);
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = application.exec();
+    // The time typed last, when the user ended Korvel without leaving its box.
+    try {
+        keeper.keep(session.kept(), true);
+    } catch (const FileError &error) {
+        std::fprintf(stderr, "korvel: cannot keep the alarm in %s: %s\n", qPrintable(keptFile),
+                     error.what());
+    }
     // What the server has answered for is no longer owed, and leaves the state file.
     pulse.flush(PulseConnection::exitMsecs);
     session.giveVolumesBack();

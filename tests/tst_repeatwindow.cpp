@@ -51,6 +51,8 @@ private slots:
     void keptRingMissedWhileOff();
     void keptAsItChanges();
     void missedBoxHoldsNoRing();
+    void keptOncePerChange_data();
+    void keptOncePerChange();
 
 private:
     void makeWindow();
@@ -364,11 +366,12 @@ void tst_RepeatWindow::keptAsItChanges()
     QVERIFY(!loadKeptAlarm(file).alarm->armed);
     QVERIFY(!QFileInfo::exists(entry));
 
-    // A file that cannot be written is said once, not at every key.
+    // A file that cannot be written is said once, not at every change.
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkpath(file));
     w.Edit2->setText(QStringLiteral("07:31"));
-    w.Edit2->setText(QStringLiteral("07:32"));
+    QTest::keyClick(w.Edit2, Qt::Key_Return);
+    w.IsSnooze->setChecked(false);
     QCOMPARE(m_fakes->messages.errors.size(), 1);
 }
 
@@ -390,6 +393,72 @@ void tst_RepeatWindow::missedBoxHoldsNoRing()
     w.Timer1Timer();
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->messages.toldOpen(), 1);
+}
+
+void tst_RepeatWindow::keptOncePerChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("typing a wake-up time") << "type" << 0;
+    QTest::newRow("typing, then Return leaves the box") << "type and return" << 1;
+    QTest::newRow("the In 1 Hour item") << "in an hour" << 1;
+    QTest::newRow("the snooze box") << "snooze" << 1;
+    QTest::newRow("a day of the repeat") << "day" << 1;
+    QTest::newRow("the song") << "song" << 1;
+    QTest::newRow("arming") << "arm" << 1;
+    QTest::newRow("stopping") << "stop" << 1;
+}
+
+// Each change that matters writes the file once, whole, with what the window shows.
+void tst_RepeatWindow::keptOncePerChange()
+{
+    QFETCH(QString, change);
+    QFETCH(int, writes);
+
+    int written = 0;
+    QByteArray last;
+    AlarmKeeper keeper(m_folder->filePath(QStringLiteral("alarm.conf")),
+                       m_folder->filePath(QStringLiteral("autostart/korvel.desktop")),
+                       QStringLiteral("/usr/bin/korvel"),
+                       [&](const QString &, const QByteArray &content) {
+                           ++written;
+                           last = content;
+                       });
+    makeWindow();
+    TKorvel &w = *m_window;
+    keeper.found(m_session->kept());
+    w.keepAlarmWith(&keeper);
+    m_session->setSong(m_song);
+    w.Edit2->setText(QStringLiteral("7:30"));
+    QTest::keyClick(w.Edit2, Qt::Key_Return);
+    if (change == QLatin1String("stop")) {
+        w.Button2->click();
+    }
+    written = 0;
+
+    if (change.startsWith(QLatin1String("type"))) {
+        w.Edit2->clear();
+        QTest::keyClicks(w.Edit2, QStringLiteral("06:45"));
+        if (change.endsWith(QLatin1String("return"))) {
+            QTest::keyClick(w.Edit2, Qt::Key_Return);
+        }
+    } else if (change == QLatin1String("in an hour")) {
+        w.In1Hour1->trigger();
+    } else if (change == QLatin1String("snooze")) {
+        w.IsSnooze->click();
+    } else if (change == QLatin1String("day")) {
+        w.RepeatDayClick(Qt::Monday);
+    } else if (change == QLatin1String("song")) {
+        m_fakes->fileDialogs.answers << m_folder->filePath(QStringLiteral("Other.mp3"));
+        w.Button1Click();
+    } else {
+        w.Button2->click();
+    }
+    QCOMPARE(written, writes);
+    if (writes > 0) {
+        QCOMPARE(last, keptAlarmContent(m_session->kept()));
+    }
 }
 
 QTEST_MAIN(tst_RepeatWindow)
