@@ -4,8 +4,10 @@
 #include "files/atomicfile.h"
 #include "files/boundedread.h"
 #include "files/initext.h"
+#include "keptwatch.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -184,6 +186,11 @@ KeptAlarmLoad loadKeptAlarm(const QString &fileName)
     return KeptAlarmLoad{std::nullopt, setAside(fileName, QStringLiteral("damaged"))};
 }
 
+std::optional<KeptAlarm> keptAlarmOf(const QByteArray &content)
+{
+    return readSettings(content);
+}
+
 QByteArray keptAlarmContent(const KeptAlarm &alarm)
 {
     QStringList days;
@@ -232,8 +239,15 @@ void AlarmKeeper::keep(const KeptAlarm &alarm, bool settled)
         kept.wakeTime = alarm.wakeTime;
         return kept != alarm;
     };
+    if (m_following) {
+        return;
+    }
     if (!m_kept || (m_kept != alarm && (settled || matters(*m_kept)))) {
-        m_write(m_keptFile, keptAlarmContent(alarm));
+        const QByteArray content = keptAlarmContent(alarm);
+        m_write(m_keptFile, content);
+        if (m_watch) {
+            m_watch->known(content);
+        }
         m_kept = alarm;
         m_laterFile = false;
     }
@@ -241,4 +255,14 @@ void AlarmKeeper::keep(const KeptAlarm &alarm, bool settled)
         setAutostart(m_autostartFile, m_program, alarm.armed);
         m_autostart = alarm.armed;
     }
+}
+
+void AlarmKeeper::follow(const std::function<KeptAlarm()> &show)
+{
+    m_following = true;
+    const auto followed = qScopeGuard([this] { m_following = false; });
+    const KeptAlarm shown = show();
+    m_kept = shown;
+    m_autostart = shown.armed;
+    m_laterFile = false;
 }

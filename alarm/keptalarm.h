@@ -22,6 +22,8 @@ struct KeptAlarm
     bool operator==(const KeptAlarm &) const = default;
 };
 
+class KeptAlarmWatch;
+
 inline const QString keptAlarmFileName = QStringLiteral("alarm.conf");
 
 // Far more than any song path and time need, so a larger file is not Korvel's.
@@ -41,6 +43,9 @@ struct KeptAlarmLoad
 // file. A file that is not a readable regular file of at most maxKeptAlarmBytes, or not what
 // saveKeptAlarm or a later Korvel writes, is renamed beside itself.
 KeptAlarmLoad loadKeptAlarm(const QString &fileName);
+
+// The alarm a file's content keeps, if it is one this Korvel wrote.
+std::optional<KeptAlarm> keptAlarmOf(const QByteArray &content);
 
 // The file's whole text, in QSettings' INI format.
 QByteArray keptAlarmContent(const KeptAlarm &alarm);
@@ -70,6 +75,13 @@ public:
     // has left the wake-up box: the time typed is kept too.
     void keep(const KeptAlarm &alarm, bool settled = false);
 
+    // Tells `watch` of each write, so that it is no news to this Korvel.
+    void watchedBy(KeptAlarmWatch *watch) { m_watch = watch; }
+
+    // Takes up what another Korvel wrote: `show` shows it and returns the alarm this one then
+    // keeps, written already, so nothing is written meanwhile nor written back.
+    void follow(const std::function<KeptAlarm()> &show);
+
 private:
     QString m_keptFile;
     QString m_autostartFile;
@@ -78,4 +90,6 @@ private:
     std::optional<KeptAlarm> m_kept;
     std::optional<bool> m_autostart;
     bool m_laterFile = false;
+    bool m_following = false;
+    KeptAlarmWatch *m_watch = nullptr;
 };

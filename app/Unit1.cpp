@@ -424,12 +424,28 @@ void TKorvel::FormCreate()
         m_state.PlayerPath = *path;
     }
     // What an earlier run kept, as the user left it.
+    showKeptFields();
+}
+
+void TKorvel::showKeptFields()
+{
     Edit2->setText(m_session.wakeTime());
     if (!m_session.song().isEmpty()) {
         edit1->setText(songTitle(m_session.song()));
     }
     IsSnooze->setChecked(m_session.snoozeMode());
     showRepeatDays();
+}
+
+KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
+{
+    if (m_session.isArmed()) {
+        guarded([this] { Button2Click(); });
+    }
+    m_session.restore(alarm);
+    showKeptFields();
+    armKeptAlarm();
+    return m_session.kept();
 }
 
 void TKorvel::keepAlarmWith(AlarmKeeper *keeper)

@@ -47,6 +47,9 @@ public:
     void keepAlarmWith(AlarmKeeper *keeper);
     // After start-up: a kept alarm that was armed arms again, through Start Alarm's checks.
     void armKeptAlarm();
+    // Shows the alarm another Korvel kept, armed through Start Alarm's checks if it is; returns
+    // what this one then keeps.
+    KeptAlarm showKept(const KeptAlarm &alarm);
 
     void FormCreate();
     void Quit1Click();
@@ -155,6 +158,7 @@ private:
     void showIndicatorText(const QString &name);
     // Once the user has left the wake-up box, settled, the time typed there is kept too.
     void keepAlarm(bool settled = false);
+    void showKeptFields();
 
     Services m_services;
     AlarmSession &m_session;

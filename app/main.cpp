@@ -5,6 +5,7 @@
 
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptwatch.h"
 #include "alarm/volumestate.h"
 #include "app/Unit2.h"
 #include "app/dialogs/messageboxes.h"
@@ -151,6 +152,12 @@ int main(int argc, char *argv[])
     Korvel.setPlayerPathDialog(&Form2);
     messages.setParentWindow(&Korvel);
     Korvel.keepAlarmWith(&keeper);
+    // Another Korvel of the user's, on another display, keeps the same alarm: each shows what
+    // the other armed or stopped.
+    KeptAlarmWatch keptWatch(keptFile);
+    followKeptAlarm(
+        keptWatch, keeper, clock, [&session] { return session.kept(); },
+        [&Korvel](const KeptAlarm &alarm) { return Korvel.showKept(alarm); });
     QObject::connect(&instance, &SingleInstance::raiseRequested, &Korvel, &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the volumes come back at that end; the sleep

@@ -1,5 +1,6 @@
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptwatch.h"
 #include "fakes/filefaults.h"
 #include "files/atomicfile.h"
 #include "files/initext.h"
@@ -8,12 +9,15 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimeZone>
 
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(KeptAlarm)
 
 class tst_KeptAlarm : public QObject
 {
@@ -39,6 +43,9 @@ private slots:
     void savingOverAFolderFails();
     void keeperFollowsTheAlarm();
     void keeperLeavesALaterFile();
+    void followsWhatMatters_data();
+    void followsWhatMatters();
+    void watchTellsOfOthersWrites();
 
 private:
     std::optional<QTemporaryDir> m_folder;
@@ -436,6 +443,75 @@ void tst_KeptAlarm::keeperLeavesALaterFile()
     keeper.keep(alarm);
     QCOMPARE(loadKeptAlarm(m_file).alarm, alarm);
     QVERIFY(!QFileInfo::exists(entry));
+}
+
+void tst_KeptAlarm::followsWhatMatters_data()
+{
+    QTest::addColumn<KeptAlarm>("shown");
+    QTest::addColumn<KeptAlarm>("written");
+    QTest::addColumn<bool>("follows");
+
+    const QDateTime ring(QDate(2026, 12, 18), QTime(7, 30), QTimeZone("Europe/Berlin"));
+    const KeptAlarm off{"/m/a.mp3", "07:30", false, {Qt::Friday}, false, {}};
+    KeptAlarm armed = off;
+    armed.armed = true;
+    armed.ring = ring;
+    KeptAlarm movedOn = armed;
+    movedOn.ring = ring.addDays(7);
+    KeptAlarm otherSong = off;
+    otherSong.song = QStringLiteral("/m/b.mp3");
+    KeptAlarm otherDays = movedOn;
+    otherDays.days = {Qt::Monday};
+
+    // The clock stands at 07:00 unless the row's ring is due.
+    QTest::newRow("the same") << armed << armed << false;
+    QTest::newRow("armed there") << off << armed << true;
+    QTest::newRow("stopped there before the ring") << armed << off << true;
+    QTest::newRow("the song changed there") << off << otherSong << true;
+    QTest::newRow("another ring only") << movedOn << armed << false;
+    QTest::newRow("the days changed there") << armed << otherDays << true;
+    QTest::newRow("rang there and stopped, the ring due here") << armed << off << false;
+    QTest::newRow("rang there and moved on, the ring due here") << armed << movedOn << false;
+}
+
+void tst_KeptAlarm::followsWhatMatters()
+{
+    QFETCH(KeptAlarm, shown);
+    QFETCH(KeptAlarm, written);
+    QFETCH(bool, follows);
+
+    const QDateTime seven(QDate(2026, 12, 18), QTime(7, 0), QTimeZone("Europe/Berlin"));
+    const bool due = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("due"));
+    QCOMPARE(followsKept(shown, written, due ? seven.addSecs(30 * 60) : seven), follows);
+}
+
+// Another process's replacements, each a new file; not this process's own writes nor a file
+// that cannot be read.
+void tst_KeptAlarm::watchTellsOfOthersWrites()
+{
+    KeptAlarm alarm{"/m/a.mp3", "07:30", false, {}, false, {}};
+    saveKeptAlarm(m_file, alarm);
+    KeptAlarmWatch watch(m_file);
+    QSignalSpy told(&watch, &KeptAlarmWatch::written);
+    for (const QString &song : {QStringLiteral("/m/b.mp3"), QStringLiteral("/m/c.mp3")}) {
+        alarm.song = song;
+        saveKeptAlarm(m_file, alarm);
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.takeFirst().at(0).value<KeptAlarm>(), alarm);
+    }
+    alarm.song = QStringLiteral("/m/own.mp3");
+    watch.known(keptAlarmContent(alarm));
+    saveKeptAlarm(m_file, alarm);
+    QFile damaged(m_file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("[alarm]\nversion=1\n");
+    damaged.close();
+    // What comes next is the first news since.
+    alarm.song = QStringLiteral("/m/d.mp3");
+    saveKeptAlarm(m_file, alarm);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.takeFirst().at(0).value<KeptAlarm>(), alarm);
+    QVERIFY(QFileInfo::exists(m_file));
 }
 
 QTEST_GUILESS_MAIN(tst_KeptAlarm)

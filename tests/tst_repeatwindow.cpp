@@ -2,6 +2,7 @@
 
 #include "alarm/fade.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptwatch.h"
 #include "alarm/repeat.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -53,6 +55,7 @@ private slots:
     void missedBoxHoldsNoRing();
     void keptOncePerChange_data();
     void keptOncePerChange();
+    void twoKorvelsFollowEachOther();
 
 private:
     void makeWindow();
@@ -459,6 +462,76 @@ void tst_RepeatWindow::keptOncePerChange()
     if (writes > 0) {
         QCOMPARE(last, keptAlarmContent(m_session->kept()));
     }
+}
+
+// One user's Korvels on two displays, on one kept alarm: what one arms or stops the other shows,
+// without writing it back; a ring of one does not stop the other's, due at the same minute.
+void tst_RepeatWindow::twoKorvelsFollowEachOther()
+{
+    const QString file = m_folder->filePath(QStringLiteral("config/korvel/alarm.conf"));
+    struct Korvel
+    {
+        Korvel(const QString &file, const QString &entry)
+            : keeper(file, entry, QStringLiteral("/usr/bin/korvel"),
+                     [this](const QString &name, const QByteArray &content) {
+                         ++writes;
+                         saveKeptAlarm(name, *keptAlarmOf(content));
+                     }),
+              watch(file)
+        {
+            fakes.clock.set(berlin(12, 18, 7, 0));
+            fakes.launcher.playersKeepRunning = true;
+            session.state().PlayerPath = QStringLiteral("/usr/bin/player");
+            window.Timer1->stop();
+            window.Timer2->stop();
+            keeper.found(session.kept());
+            window.keepAlarmWith(&keeper);
+            followKeptAlarm(
+                watch, keeper, fakes.clock, [this] { return session.kept(); },
+                [this](const KeptAlarm &alarm) { return window.showKept(alarm); });
+        }
+        FakeServices fakes;
+        AlarmSession session{fakes.alarmServices()};
+        TKorvel window{fakes.services(), session};
+        int writes = 0;
+        AlarmKeeper keeper;
+        KeptAlarmWatch watch;
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    Korvel local(file, m_folder->filePath(QStringLiteral("autostart/a.desktop")));
+    Korvel remote(file, m_folder->filePath(QStringLiteral("autostart/b.desktop")));
+
+    local.session.setSong(m_song);
+    local.window.Edit2->setText(QStringLiteral("7:30"));
+    local.window.RepeatDayClick(Qt::Friday);
+    local.window.Button2->click();
+    QCOMPARE(local.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    QTRY_COMPARE(remote.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    QCOMPARE(remote.window.Edit2->text(), QStringLiteral("07:30"));
+    QCOMPARE(remote.session.nextRing(), berlin(12, 18, 7, 30));
+    QCOMPARE(remote.session.kept(), local.session.kept());
+
+    local.window.Button2->click();
+    QTRY_COMPARE(remote.window.Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(remote.session.kept(), local.session.kept());
+    QCOMPARE(remote.writes, 0);
+
+    // Armed on the remote display; both ring, and the local one's next ring is Friday's again.
+    remote.window.Button2->click();
+    QTRY_COMPARE(local.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    const int localWrites = local.writes;
+    for (Korvel *korvel : {&local, &remote}) {
+        korvel->fakes.clock.set(berlin(12, 18, 7, 30));
+    }
+    QSignalSpy told(&remote.watch, &KeptAlarmWatch::written);
+    local.window.Timer1Timer();
+    QCOMPARE(local.fakes.launcher.launches.size(), 1);
+    QCOMPARE(local.session.nextRing(), berlin(12, 25, 7, 30));
+    QTRY_COMPARE(told.size(), 1);
+    remote.window.Timer1Timer();
+    QCOMPARE(remote.fakes.launcher.launches.size(), 1);
+    QCOMPARE(remote.session.nextRing(), berlin(12, 25, 7, 30));
+    QCOMPARE(local.writes, localWrites + 1);
 }
 
 QTEST_MAIN(tst_RepeatWindow)
