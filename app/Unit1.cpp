@@ -136,7 +136,11 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
     guarded([this] { FormCreate(); });
 }
 
-TKorvel::~TKorvel() = default;
+// The wake-up box loses the focus as the window's children go, when this is a window no more.
+TKorvel::~TKorvel()
+{
+    disconnect(Edit2, &QLineEdit::editingFinished, this, nullptr);
+}
 
 void TKorvel::connectSession()
 {
