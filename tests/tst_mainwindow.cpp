@@ -5,6 +5,7 @@
 #include "alarm/fade.h"
 #include "alarm/keptalarm.h"
 #include "alarm/songtitle.h"
+#include "alarm/volumestate.h"
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "app/Unit1.h"
@@ -1232,6 +1233,7 @@ void tst_MainWindow::noBoxHoldsTheRing_data()
     QTest::newRow("the alarm cannot be kept as it rings") << "keep at ring";
     QTest::newRow("the player fails: the snooze round comes") << "player";
     QTest::newRow("a tick's error") << "tick";
+    QTest::newRow("no place keeps the owed volumes") << "volumes";
 }
 
 // Each box that can open while the alarm is armed stays open while the ring and the rounds
@@ -1251,6 +1253,15 @@ void tst_MainWindow::noBoxHoldsTheRing()
         QFile::remove(keptFile);
         QVERIFY(QDir().mkpath(keptFile));
     };
+    if (box == QLatin1String("volumes")) {
+        QFile blocker(m_folder->filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        m_fakes->volume.levels = {{0, 0x40004000}};
+        // As the program tells it.
+        m_session->keepVolumesIn(
+            VolumeStateFile({blocker.fileName() + QStringLiteral("/volumes")}), {},
+            [this](const QString &text) { m_fakes->messages.tellMessage(text); });
+    }
     w.IsSnooze->setChecked(true);
     chooseSong(songFile(QStringLiteral("Morning Song.mp3")));
     m_state->PlayerPath = QStringLiteral("/usr/bin/player");
@@ -1271,7 +1282,7 @@ void tst_MainWindow::noBoxHoldsTheRing()
         QTRY_COMPARE(m_fakes->messages.told.size(), 1);
         w.Timer1->stop();
     }
-    if (box != QLatin1String("keep at ring") && box != QLatin1String("player")) {
+    if (box == QLatin1String("keep at arming") || box == QLatin1String("tick")) {
         QCOMPARE(m_fakes->messages.toldOpen(), 1);
     }
 
@@ -1281,7 +1292,9 @@ void tst_MainWindow::noBoxHoldsTheRing()
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
     QCOMPARE(m_fakes->messages.toldOpen(), 1);
     QCOMPARE(m_fakes->messages.told.size(), 1);
-    QVERIFY(m_fakes->messages.told == m_fakes->messages.errors);
+    QVERIFY(m_fakes->messages.told
+            == (box == QLatin1String("volumes") ? m_fakes->messages.messages
+                                                : m_fakes->messages.errors));
     QCOMPARE(m_fakes->alarmTone.playing, box == QLatin1String("player"));
 
     // The next round, and the fade with it, while the box is still open.
