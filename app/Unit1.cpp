@@ -444,7 +444,7 @@ void TKorvel::showKeptFields()
 KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
 {
     if (m_session.isArmed()) {
-        guarded([this] { Button2Click(); });
+        m_session.disarm();
     }
     m_session.restore(alarm);
     showKeptFields();
@@ -473,7 +473,7 @@ void TKorvel::keepAlarm(bool settled)
         m_keeper->keep(m_session.kept(), settled);
         m_keepingFailed = false;
     } catch (const FileError &error) {
-        // Said once: each key typed into the wake-up box changes what is kept.
+        // Said once, until a write succeeds again.
         if (!std::exchange(m_keepingFailed, true)) {
             m_services.messages.tellError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
         }
