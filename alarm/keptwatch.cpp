@@ -17,9 +17,13 @@ KeptAlarmWatch::KeptAlarmWatch(const QString &keptFile, QObject *parent)
 
 void KeptAlarmWatch::look()
 {
-    // The folder may come only with the first alarm kept, and the file goes at each rename.
-    const QString folder = QFileInfo(m_file).path();
-    if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir()) {
+    // The folder may come only with the first alarm kept, so the nearest folder there is
+    // stands in for it; and the file goes at each rename.
+    QString folder = QFileInfo(m_file).path();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder) {
+        folder = QFileInfo(folder).path();
+    }
+    if (!m_watcher.directories().contains(folder)) {
         m_watcher.addPath(folder);
     }
     if (!m_watcher.files().contains(m_file) && QFileInfo(m_file).isFile()) {

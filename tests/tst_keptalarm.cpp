@@ -512,6 +512,14 @@ void tst_KeptAlarm::watchTellsOfOthersWrites()
     QTRY_COMPARE(told.size(), 1);
     QCOMPARE(told.takeFirst().at(0).value<KeptAlarm>(), alarm);
     QVERIFY(QFileInfo::exists(m_file));
+
+    // The first alarm kept makes the folder.
+    const QString first = m_folder->filePath(QStringLiteral("new/korvel/") + keptAlarmFileName);
+    KeptAlarmWatch beforeFolder(first);
+    QSignalSpy toldFirst(&beforeFolder, &KeptAlarmWatch::written);
+    saveKeptAlarm(first, alarm);
+    QTRY_COMPARE(toldFirst.size(), 1);
+    QCOMPARE(toldFirst.takeFirst().at(0).value<KeptAlarm>(), alarm);
 }
 
 QTEST_GUILESS_MAIN(tst_KeptAlarm)
