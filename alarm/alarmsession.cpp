@@ -214,19 +214,30 @@ void AlarmSession::armKeptAlarm()
 void AlarmSession::keepWith(AlarmKeeper *keeper)
 {
     m_keeper = keeper;
-    connect(this, &AlarmSession::keptChanged, this, &AlarmSession::keep, Qt::UniqueConnection);
+    connect(this, &AlarmSession::keptChanged, this, &AlarmSession::keepChange,
+            Qt::UniqueConnection);
 }
 
-void AlarmSession::keep()
+void AlarmSession::keepChange()
+{
+    keep(false);
+}
+
+void AlarmSession::keepSettled()
+{
+    keep(true);
+}
+
+void AlarmSession::keep(bool settled)
 {
     if (!m_keeper) {
         return;
     }
     try {
-        m_keeper->keep(kept());
+        m_keeper->keep(kept(), settled);
         m_keepingFailed = false;
     } catch (const FileError &error) {
-        // Said once: each key typed into the wake-up box changes what is kept.
+        // Said once, until a write succeeds again.
         if (!std::exchange(m_keepingFailed, true)) {
             emit keepingFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
         }

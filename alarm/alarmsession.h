@@ -137,6 +137,8 @@ public:
     // Keeps the alarm through `keeper` from now on, at each change; a failure is signalled
     // once, until keeping works again.
     void keepWith(AlarmKeeper *keeper);
+    // The wake-up time as typed so far is kept too: the user has left its box, or Korvel ends.
+    void keepSettled();
 
     bool isArmed() const { return m_armed; }
 
@@ -251,7 +253,8 @@ signals:
 
 private:
     void clockTick();
-    void keep();
+    void keepChange();
+    void keep(bool settled);
     void tellWhatIsMissing();
     bool canRing();
     template<typename Stage>

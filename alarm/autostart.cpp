@@ -37,6 +37,19 @@ QString execArgument(const QString &argument)
     return quoted;
 }
 
+// GLib looks the first word of Exec up as a program before it reads %% as one percent sign,
+// so it would find no program at a path with one: such a path goes to the shell as an
+// argument, which no lookup reads.
+QString execLine(const QString &program)
+{
+    if (!program.contains(QLatin1Char('%'))) {
+        return execArgument(program) + QLatin1Char(' ') + autostartArgument;
+    }
+    return QStringLiteral("/bin/sh -c ")
+           + execArgument(QStringLiteral("exec \"$0\" ") + autostartArgument) + QLatin1Char(' ')
+           + execArgument(program);
+}
+
 } // namespace
 
 QByteArray autostartEntry(const QString &program)
@@ -45,12 +58,12 @@ QByteArray autostartEntry(const QString &program)
                           "Type=Application\n"
                           "Name=Korvel\n"
                           "Comment=Rings the alarm Korvel keeps after each login\n"
-                          "Exec=%1 %2\n"
+                          "Exec=%1\n"
                           "Icon=korvel\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(program), autostartArgument)
+        .arg(execLine(program))
         .toUtf8();
 }
 

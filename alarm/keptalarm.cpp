@@ -3,13 +3,14 @@
 #include "autostart.h"
 #include "files/atomicfile.h"
 #include "files/boundedread.h"
+#include "files/initext.h"
+#include "keptwatch.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStringList>
-#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 namespace {
 
+const QString group = QStringLiteral("alarm");
 const QString versionKey = QStringLiteral("alarm/version");
 const QString songKey = QStringLiteral("alarm/song");
 const QString wakeTimeKey = QStringLiteral("alarm/wakeTime");
@@ -61,42 +63,40 @@ Read readKept(const QString &fileName)
     return Read{{}, QStringLiteral("larger than %1 bytes").arg(maxKeptAlarmBytes)};
 }
 
-std::optional<bool> flag(const QVariant &value)
+std::optional<bool> flag(const std::optional<QString> &value)
 {
-    if (value.typeId() == QMetaType::QString) {
-        if (value.toString() == QLatin1String("true")) {
-            return true;
-        }
-        if (value.toString() == QLatin1String("false")) {
-            return false;
-        }
+    if (value == QLatin1String("true")) {
+        return true;
+    }
+    if (value == QLatin1String("false")) {
+        return false;
     }
     return std::nullopt;
 }
 
-// QSettings reads only files: a private copy of the content checked, under a name of its own,
-// since QSettings keeps what it read of a name and may miss a rewrite of the same size.
+// What the file says, read from the bytes already read as QSettings would read the file; or
+// none when it is not an alarm this Korvel wrote.
 std::optional<KeptAlarm> readSettings(const QByteArray &content)
 {
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/korvel-alarm-XXXXXX.conf"));
-    if (!copy.open() || copy.write(content) != content.size() || !copy.flush()) {
-        throw FileError(copy.errorString().toStdString());
+    const auto settings = readIniText(content);
+    if (!settings) {
+        return std::nullopt;
     }
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError
-        || settings.value(versionKey).toString() != QString::number(keptVersion)) {
+    const auto value = [&settings](const QString &key) {
+        return settings->value(key, std::nullopt);
+    };
+    if (value(versionKey) != QString::number(keptVersion)) {
         return std::nullopt;
     }
     for (const QString &key : {songKey, wakeTimeKey, daysKey, ringKey}) {
-        if (settings.value(key).typeId() != QMetaType::QString) {
+        if (!value(key)) {
             return std::nullopt;
         }
     }
-    const std::optional<bool> snooze = flag(settings.value(snoozeKey));
-    const std::optional<bool> armed = flag(settings.value(armedKey));
+    const std::optional<bool> snooze = flag(value(snoozeKey));
+    const std::optional<bool> armed = flag(value(armedKey));
     QList<int> numbers;
-    for (const QString &word :
-         settings.value(daysKey).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &word : value(daysKey)->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool number = false;
         numbers << word.toInt(&number);
         if (!number) {
@@ -104,17 +104,33 @@ std::optional<KeptAlarm> readSettings(const QByteArray &content)
         }
     }
     const std::optional<RepeatDays> days = daysOfNumbers(numbers);
-    const QString ringText = settings.value(ringKey).toString();
+    const QString ringText = *value(ringKey);
     const QDateTime ring = QDateTime::fromString(ringText, Qt::ISODate);
     if (!snooze || !armed || !days || (!ringText.isEmpty() && !ring.isValid())) {
         return std::nullopt;
     }
-    return KeptAlarm{settings.value(songKey).toString(),
-                     settings.value(wakeTimeKey).toString(),
-                     *snooze,
-                     *days,
-                     *armed,
-                     ring};
+    return KeptAlarm{*value(songKey), *value(wakeTimeKey), *snooze, *days, *armed, ring};
+}
+
+bool isLaterVersion(const QByteArray &content)
+{
+    const auto settings = readIniText(content);
+    const std::optional<QString> version =
+        settings ? settings->value(versionKey, std::nullopt) : std::nullopt;
+    if (!version || version->isEmpty() || version->startsWith(QLatin1Char('0'))
+        || !std::all_of(version->cbegin(), version->cend(),
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        return false;
+    }
+    bool number = false;
+    const qulonglong later = version->toULongLong(&number);
+    return !number || later > keptVersion;
+}
+
+void writeKept(const QString &fileName, const QByteArray &content)
+{
+    makeFolderOf(fileName);
+    replaceFileContent(fileName, content);
 }
 
 // A free name beside the file, so that an earlier damaged file is not lost either.
@@ -155,79 +171,98 @@ KeptAlarmLoad loadKeptAlarm(const QString &fileName)
         return read.absent ? KeptAlarmLoad{}
                            : KeptAlarmLoad{std::nullopt, setAside(fileName, *read.failure)};
     }
-    try {
-        if (std::optional<KeptAlarm> alarm = readSettings(read.content)) {
-            return KeptAlarmLoad{std::move(alarm), QString()};
-        }
-    } catch (const FileError &error) {
-        // The file may be fine: it stays for the next start.
+    if (std::optional<KeptAlarm> alarm = readSettings(read.content)) {
+        return KeptAlarmLoad{std::move(alarm), QString()};
+    }
+    // A later Korvel's alarm is not this one's to set aside: after a downgrade and an upgrade it
+    // still rings.
+    if (isLaterVersion(read.content)) {
         return KeptAlarmLoad{std::nullopt,
-                             QStringLiteral("korvel: the kept alarm %1 cannot be read (%2); "
-                                            "starting without it")
-                                 .arg(fileName, QString::fromLocal8Bit(error.what()))};
+                             QStringLiteral("korvel: the kept alarm %1 is of a later Korvel; "
+                                            "it is kept as it is, starting without it")
+                                 .arg(fileName),
+                             true};
     }
     return KeptAlarmLoad{std::nullopt, setAside(fileName, QStringLiteral("damaged"))};
 }
 
+std::optional<KeptAlarm> keptAlarmOf(const QByteArray &content)
+{
+    return readSettings(content);
+}
+
 QByteArray keptAlarmContent(const KeptAlarm &alarm)
 {
-    // QSettings writes only to a file: a private one, read back and removed.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/korvel-alarm-XXXXXX.conf"));
-    if (!file.open()) {
-        throw FileError(file.errorString().toStdString());
+    QStringList days;
+    for (const int day : dayNumbers(alarm.days)) {
+        days << QString::number(day);
     }
-    file.close();
-    {
-        QSettings settings(file.fileName(), QSettings::IniFormat);
-        settings.setValue(versionKey, QString::number(keptVersion));
-        settings.setValue(songKey, alarm.song);
-        settings.setValue(wakeTimeKey, alarm.wakeTime);
-        settings.setValue(snoozeKey,
-                          alarm.snooze ? QStringLiteral("true") : QStringLiteral("false"));
-        QStringList days;
-        for (const int day : dayNumbers(alarm.days)) {
-            days << QString::number(day);
-        }
-        settings.setValue(daysKey, days.join(QLatin1Char(' ')));
-        settings.setValue(armedKey, alarm.armed ? QStringLiteral("true") : QStringLiteral("false"));
-        // With its offset from UTC, so that a change of time zone or time does not move it.
-        settings.setValue(
-            ringKey,
-            alarm.ring.isValid()
-                ? alarm.ring.toOffsetFromUtc(alarm.ring.offsetFromUtc()).toString(Qt::ISODate)
-                : QString());
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            throw FileError(std::strerror(EIO));
-        }
-    }
-    QFile written(file.fileName());
-    if (!written.open(QIODevice::ReadOnly)) {
-        throw FileError(written.errorString().toStdString());
-    }
-    return written.readAll();
+    const auto flagText = [](bool on) {
+        return on ? QStringLiteral("true") : QStringLiteral("false");
+    };
+    // In QSettings' order, so that a file it rewrote reads the same. The ring with its offset
+    // from UTC, so that a change of time zone or time does not move it.
+    return iniGroupText(
+        group, {{QStringLiteral("armed"), flagText(alarm.armed)},
+                {QStringLiteral("days"), days.join(QLatin1Char(' '))},
+                {QStringLiteral("ring"),
+                 alarm.ring.isValid()
+                     ? alarm.ring.toOffsetFromUtc(alarm.ring.offsetFromUtc()).toString(Qt::ISODate)
+                     : QString()},
+                {QStringLiteral("snooze"), flagText(alarm.snooze)},
+                {QStringLiteral("song"), alarm.song},
+                {QStringLiteral("version"), QString::number(keptVersion)},
+                {QStringLiteral("wakeTime"), alarm.wakeTime}});
 }
 
 void saveKeptAlarm(const QString &fileName, const KeptAlarm &alarm)
 {
-    const QByteArray content = keptAlarmContent(alarm);
-    makeFolderOf(fileName);
-    replaceFileContent(fileName, content);
+    writeKept(fileName, keptAlarmContent(alarm));
 }
 
 AlarmKeeper::AlarmKeeper(const QString &keptFile, const QString &autostartFile,
-                         const QString &program)
-    : m_keptFile(keptFile), m_autostartFile(autostartFile), m_program(program)
+                         const QString &program, Write write)
+    : m_keptFile(keptFile), m_autostartFile(autostartFile), m_program(program),
+      m_write(write ? std::move(write) : Write(writeKept))
 {}
 
-void AlarmKeeper::keep(const KeptAlarm &alarm)
+void AlarmKeeper::found(const KeptAlarm &alarm, bool laterFile)
 {
-    if (m_kept != alarm) {
-        saveKeptAlarm(m_keptFile, alarm);
-        m_kept = alarm;
+    m_kept = alarm;
+    m_laterFile = laterFile;
+}
+
+void AlarmKeeper::keep(const KeptAlarm &alarm, bool settled)
+{
+    // The time as typed so far is no alarm yet: it goes with the next change that matters.
+    const auto matters = [&alarm](KeptAlarm kept) {
+        kept.wakeTime = alarm.wakeTime;
+        return kept != alarm;
+    };
+    if (m_following) {
+        return;
     }
-    if (m_autostart != alarm.armed) {
+    if (!m_kept || (m_kept != alarm && (settled || matters(*m_kept)))) {
+        const QByteArray content = keptAlarmContent(alarm);
+        m_write(m_keptFile, content);
+        if (m_watch) {
+            m_watch->known(content);
+        }
+        m_kept = alarm;
+        m_laterFile = false;
+    }
+    if (!m_laterFile && m_autostart != alarm.armed) {
         setAutostart(m_autostartFile, m_program, alarm.armed);
         m_autostart = alarm.armed;
     }
+}
+
+void AlarmKeeper::follow(const std::function<KeptAlarm()> &show)
+{
+    m_following = true;
+    const auto followed = qScopeGuard([this] { m_following = false; });
+    const KeptAlarm shown = show();
+    m_kept = shown;
+    m_autostart = shown.armed;
+    m_laterFile = false;
 }

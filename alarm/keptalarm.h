@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The alarm as Korvel keeps it between runs.
@@ -21,23 +22,30 @@ struct KeptAlarm
     bool operator==(const KeptAlarm &) const = default;
 };
 
+class KeptAlarmWatch;
+
 inline const QString keptAlarmFileName = QStringLiteral("alarm.conf");
 
 // Far more than any song path and time need, so a larger file is not Korvel's.
 constexpr qint64 maxKeptAlarmBytes = 64 * 1024;
 
-// What start-up found: the alarm, or nothing on a first run or after a file was set aside, with
-// the one line for standard error that says so.
+// What start-up found: the alarm, or nothing on a first run, after a file was set aside, or
+// beside a later Korvel's file, with the one line for standard error that says so.
 struct KeptAlarmLoad
 {
     std::optional<KeptAlarm> alarm;
     QString setAside;
+    // A later Korvel wrote the file, which stays as it is until this one has an alarm to keep.
+    bool later = false;
 };
 
-// Reads the kept alarm without blocking on whatever stands at the name. A file that is not
-// a readable regular file of at most maxKeptAlarmBytes, or not what saveKeptAlarm writes, is
-// renamed beside itself.
+// Reads the kept alarm without blocking on whatever stands at the name, and through no other
+// file. A file that is not a readable regular file of at most maxKeptAlarmBytes, or not what
+// saveKeptAlarm or a later Korvel writes, is renamed beside itself.
 KeptAlarmLoad loadKeptAlarm(const QString &fileName);
+
+// The alarm a file's content keeps, if it is one this Korvel wrote.
+std::optional<KeptAlarm> keptAlarmOf(const QByteArray &content);
 
 // The file's whole text, in QSettings' INI format.
 QByteArray keptAlarmContent(const KeptAlarm &alarm);
@@ -46,23 +54,42 @@ QByteArray keptAlarmContent(const KeptAlarm &alarm);
 // and leaves the old file as it was.
 void saveKeptAlarm(const QString &fileName, const KeptAlarm &alarm);
 
-// Keeps the alarm and the autostart entry as the alarm changes: the file when anything in it
-// changed, the entry while the kept alarm is armed.
+// Keeps the alarm and the autostart entry as the alarm changes in a way that matters: the file
+// when it is armed or stopped, or its song, days, snooze mode or ring change, and when the user
+// leaves the wake-up box; not at each key typed there. The entry while the kept alarm is armed.
 class AlarmKeeper
 {
 public:
-    AlarmKeeper(const QString &keptFile, const QString &autostartFile, const QString &program);
+    // Writes a file whole or not at all, making its private folder; throws FileError.
+    using Write = std::function<void(const QString &fileName, const QByteArray &content)>;
 
-    // What start-up read, already kept.
-    void found(const KeptAlarm &alarm) { m_kept = alarm; }
+    AlarmKeeper(const QString &keptFile, const QString &autostartFile, const QString &program,
+                Write write = {});
 
-    // Throws FileError; what failed is tried again at the next change.
-    void keep(const KeptAlarm &alarm);
+    // What start-up read, or the alarm it starts with when it read none: kept already. Beside
+    // a later Korvel's file, that file and the autostart entry stay until a change that
+    // matters.
+    void found(const KeptAlarm &alarm, bool laterFile = false);
+
+    // Throws FileError; what failed is tried again at the next change. `settled` once the user
+    // has left the wake-up box: the time typed is kept too.
+    void keep(const KeptAlarm &alarm, bool settled = false);
+
+    // Tells `watch` of each write, so that it is no news to this Korvel.
+    void watchedBy(KeptAlarmWatch *watch) { m_watch = watch; }
+
+    // Takes up what another Korvel wrote: `show` shows it and returns the alarm this one then
+    // keeps, written already, so nothing is written meanwhile nor written back.
+    void follow(const std::function<KeptAlarm()> &show);
 
 private:
     QString m_keptFile;
     QString m_autostartFile;
     QString m_program;
+    Write m_write;
     std::optional<KeptAlarm> m_kept;
     std::optional<bool> m_autostart;
+    bool m_laterFile = false;
+    bool m_following = false;
+    KeptAlarmWatch *m_watch = nullptr;
 };

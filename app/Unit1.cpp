@@ -22,9 +22,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 
 #include <utility>
@@ -121,6 +121,9 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
 TKorvel::~TKorvel()
 {
     m_session.setArmingPrompt({});
+    // The wake-up box loses the focus as the window's children go, when this is a window no
+    // more.
+    disconnect(Edit2, &QLineEdit::editingFinished, this, nullptr);
 }
 
 void TKorvel::connectSession()
@@ -128,7 +131,7 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
     for (const auto failure : {&AlarmSession::tickFailed, &AlarmSession::keepingFailed}) {
         connect(&m_session, failure, this,
-                [this](const QString &text) { m_services.messages.showError(text); });
+                [this](const QString &text) { m_services.messages.tellError(text); });
     }
     connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
     connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
@@ -146,6 +149,8 @@ void TKorvel::connectSession()
     connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
+    // The time typed so far is kept once the user leaves the box, not at each key.
+    connect(Edit2, &QLineEdit::editingFinished, &m_session, &AlarmSession::keepSettled);
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
         StopSong1->setEnabled(true);
@@ -391,12 +396,28 @@ void TKorvel::FormCreate()
 {
     Timer1Timer(clockText(m_services.clock.timeText(m_services.clock.timeOfDay())));
     // What an earlier run kept, as the user left it.
+    showKeptFields();
+}
+
+void TKorvel::showKeptFields()
+{
     Edit2->setText(m_session.wakeTime());
     if (!m_session.song().isEmpty()) {
         edit1->setText(songTitle(m_session.song()));
     }
     IsSnooze->setChecked(m_session.snoozeMode());
     showRepeatDays();
+}
+
+KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
+{
+    if (m_session.isArmed()) {
+        m_session.disarm();
+    }
+    m_session.restore(alarm);
+    showKeptFields();
+    guarded([this] { m_session.armKeptAlarm(); });
+    return m_session.kept();
 }
 
 void TKorvel::Quit1Click()
@@ -458,9 +479,10 @@ void TKorvel::showCountdown(const AlarmCountdown &left)
 // A failure while a box is open or due adds no second box.
 void TKorvel::showFailure(const QString &text)
 {
-    guarded([this, &text] {
-        const auto closed = qScopeGuard([this] { m_session.failureClosed(); });
-        m_services.messages.showError(text);
+    m_services.messages.tellError(text, [window = QPointer<TKorvel>(this)] {
+        if (window) {
+            window->m_session.failureClosed();
+        }
     });
 }
 
@@ -468,6 +490,7 @@ void TKorvel::setQuickTime(double offset)
 {
     const double now = m_services.clock.timeOfDay();
     Edit2->setText(clockText(m_services.clock.timeText(now + offset)));
+    m_session.keepSettled();
 }
 
 void TKorvel::In1Hour1Click()
@@ -645,7 +668,7 @@ void TKorvel::showMissed(const QDateTime &ringAt)
     showIndicatorText(alarmMissedName(m_session.armedTime()));
     const QString text = missedText(ringAt, m_locale);
     m_notices.missed(text);
-    guarded([this, &text] { m_services.messages.showMessage(text); });
+    m_services.messages.tellMessage(text);
 }
 
 void TKorvel::RepeatClick(const RepeatDays &days)

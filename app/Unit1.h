@@ -42,6 +42,10 @@ public:
     // on Wayland with the token the desktop gave for it, where there is one.
     void bringToFront(const QString &activationToken = {});
 
+    // Shows the alarm another Korvel kept, armed through Start Alarm's checks if it is; returns
+    // what this one then keeps.
+    KeptAlarm showKept(const KeptAlarm &alarm);
+
     void FormCreate();                      // the window made: clock and kept alarm shown
     void Quit1Click();                      // File > Quit: gives owed volumes back, ends
     void About1Click();                     // About: the About box
@@ -140,6 +144,7 @@ private:
     void quit();
     void showRepeatDays();
     void showIndicatorText(const QString &name);
+    void showKeptFields();
 
     Services m_services;
     AlarmSession &m_session;

@@ -7,6 +7,7 @@
 
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptwatch.h"
 #include "alarm/volumestate.h"
 #include "app/Unit2.h"
 #include "app/dialogs/messageboxes.h"
@@ -176,7 +177,7 @@ void KorvelApplication::makeSession()
     m_session->keepVolumesIn(
         std::move(*m_volumeState), m_resumed.owed, [this, &messages](const QString &text) {
             QTimer::singleShot(0, m_application.get(),
-                               [&messages, text] { messages.showMessage(text); });
+                               [&messages, text] { messages.tellMessage(text); });
         });
 }
 
@@ -195,6 +196,8 @@ void KorvelApplication::restoreKeptAlarm()
     if (kept.alarm) {
         m_session->restore(*kept.alarm);
         m_keeper->found(*kept.alarm);
+    } else {
+        m_keeper->found(m_session->kept(), kept.later);
     }
 }
 
@@ -205,6 +208,13 @@ void KorvelApplication::makeWindows()
     Korvel->setPlayerPathDialog(Form2.get());
     m_messages->setParentWindow(Korvel.get());
     m_session->keepWith(m_keeper.get());
+    // Another Korvel of the user's, on another display, keeps the same alarm: each shows what
+    // the other armed or stopped.
+    m_keptWatch =
+        std::make_unique<KeptAlarmWatch>(m_programFolder->userFolder() + keptAlarmFileName);
+    followKeptAlarm(
+        *m_keptWatch, *m_keeper, *m_clock, [this] { return m_session->kept(); },
+        [this](const KeptAlarm &alarm) { return Korvel->showKept(alarm); });
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
                      &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
@@ -234,6 +244,12 @@ int KorvelApplication::exec()
         Qt::QueuedConnection);
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = m_application->exec();
+    // The time typed last, when the user ended Korvel without leaving its box.
+    try {
+        m_keeper->keep(session.kept(), true);
+    } catch (const FileError &error) {
+        std::fprintf(stderr, "korvel: cannot keep the alarm: %s\n", error.what());
+    }
     // What the server has answered for is no longer owed, and leaves the state file.
     pulse.flush(PulseConnection::exitMsecs);
     session.giveVolumesBack();

@@ -19,6 +19,7 @@ class ExecutableFolder;
 class GuardianClient;
 class HelperWakeAlarm;
 class KdeWakeAlarm;
+class KeptAlarmWatch;
 class MessageBoxes;
 class MprisPlayers;
 class ProcessLauncher;
@@ -106,6 +107,7 @@ private:
 
     std::unique_ptr<AlarmSession> m_session;
     std::unique_ptr<AlarmKeeper> m_keeper;
+    std::unique_ptr<KeptAlarmWatch> m_keptWatch;
     std::unique_ptr<TKorvel> Korvel;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<ClockWatch> m_clockWatch;

@@ -33,21 +33,22 @@ void tst_Autostart::init()
 void tst_Autostart::entryStartsTheProgram_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("launch");
 
-    QTest::newRow("plain") << "bin" << true;
-    QTest::newRow("a blank") << "my programs" << true;
-    QTest::newRow("quotes, a dollar, a backslash, a backquote") << "it's \"$HOME\\`x`" << true;
-    QTest::newRow("a semicolon and a hash") << "a;b#c" << true;
-    // GLib looks for the program before it reads %% as one percent sign, so only the validator
-    // reads this row.
-    QTest::newRow("a percent sign") << "100%" << false;
+    QTest::newRow("plain") << "bin";
+    QTest::newRow("a blank") << "my programs";
+    QTest::newRow("quotes, a dollar, a backslash, a backquote") << "it's \"$HOME\\`x`";
+    QTest::newRow("a semicolon and a hash") << "a;b#c";
+    QTest::newRow("a percent sign") << "100%";
+    QTest::newRow("a field code") << "%f %u";
+    QTest::newRow("percent signs with blanks, quotes and the rest")
+        << "50% of \"$HOME\" \\ `x` 'y' %%";
+    QTest::newRow("an equals sign after a percent sign") << "a%b=c";
+    QTest::newRow("a tab and a line end") << "a\tb\nc";
 }
 
 void tst_Autostart::entryStartsTheProgram()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, launch);
 
     const QString program = m_folder->filePath(folder + QStringLiteral("/korvel"));
     QVERIFY(QDir().mkpath(QFileInfo(program).path()));
@@ -65,14 +66,15 @@ void tst_Autostart::entryStartsTheProgram()
     QCOMPARE(validate.readAll(), QByteArray());
     QCOMPARE(validate.exitCode(), 0);
 
-    if (!launch) {
-        return;
-    }
-    // GLib's reader starts it, as a desktop session does at login.
+    // GLib's reader starts it, as a desktop session does at login; with no bus to tell of it.
     const QString arguments = m_folder->filePath(QStringLiteral("arguments"));
     QProcess gio;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KORVEL_ARGUMENTS"), arguments);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + m_folder->filePath(QStringLiteral("no-bus")));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     gio.setProcessEnvironment(environment);
     gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), m_entry});
     QVERIFY(gio.waitForFinished());

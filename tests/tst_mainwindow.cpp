@@ -3,7 +3,9 @@
 
 #include "alarm/arming.h"
 #include "alarm/fade.h"
+#include "alarm/keptalarm.h"
 #include "alarm/songtitle.h"
+#include "alarm/volumestate.h"
 #include "alarm/waketimer.h"
 #include "alarm/wakeup.h"
 #include "app/Unit1.h"
@@ -97,6 +99,8 @@ private slots:
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
+    void noBoxHoldsTheRing_data();
+    void noBoxHoldsTheRing();
 
     void fadeAfterTrigger();
     void startEndsARunningFade();
@@ -1219,6 +1223,88 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
     QCOMPARE(m_fakes->modal.shown, 1);
     QVERIFY(m_fakes->launcher.launches.isEmpty());
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+}
+
+void tst_MainWindow::noBoxHoldsTheRing_data()
+{
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("the alarm cannot be kept as it arms") << "keep at arming";
+    QTest::newRow("the alarm cannot be kept as it rings") << "keep at ring";
+    QTest::newRow("the player fails: the snooze round comes") << "player";
+    QTest::newRow("a tick's error") << "tick";
+    QTest::newRow("no place keeps the owed volumes") << "volumes";
+}
+
+// Each box that can open while the alarm is armed stays open while the ring and the rounds
+// come on time, and the tone sounds through it.
+void tst_MainWindow::noBoxHoldsTheRing()
+{
+    QFETCH(QString, box);
+
+    TKorvel &w = *m_window;
+    m_fakes->messages.keepTold = true;
+    const QString keptFile = m_folder->filePath(QStringLiteral("config/korvel/alarm.conf"));
+    AlarmKeeper keeper(keptFile, m_folder->filePath(QStringLiteral("config/autostart/k.desktop")),
+                       QStringLiteral("/usr/bin/korvel"));
+    m_session->keepWith(&keeper);
+    // A folder where the file should be: root is refused too.
+    const auto breakKeptFile = [&] {
+        QFile::remove(keptFile);
+        QVERIFY(QDir().mkpath(keptFile));
+    };
+    if (box == QLatin1String("volumes")) {
+        QFile blocker(m_folder->filePath(QStringLiteral("state")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        m_fakes->volume.levels = {{0, 0x40004000}};
+        // As the program tells it.
+        m_session->keepVolumesIn(
+            VolumeStateFile({blocker.fileName() + QStringLiteral("/volumes")}), {},
+            [this](const QString &text) { m_fakes->messages.tellMessage(text); });
+    }
+    w.IsSnooze->setChecked(true);
+    chooseSong(songFile(QStringLiteral("Morning Song.mp3")));
+    m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
+    w.Edit2->setText(QStringLiteral("07:30"));
+    if (box == QLatin1String("keep at arming")) {
+        breakKeptFile();
+    }
+    w.Button2->click();
+    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    if (box == QLatin1String("keep at ring")) {
+        breakKeptFile();
+    } else if (box == QLatin1String("player")) {
+        m_fakes->launcher.reasons.insert(m_session->state().PlayerPath,
+                                         QStringLiteral("No such file or directory"));
+    } else if (box == QLatin1String("tick")) {
+        m_fakes->clock.failNextReadings(1);
+        m_fakes->clockTicker.tick();
+        QTRY_COMPARE(m_fakes->messages.told.size(), 1);
+    }
+    if (box == QLatin1String("keep at arming") || box == QLatin1String("tick")) {
+        QCOMPARE(m_fakes->messages.toldOpen(), 1);
+    }
+
+    m_fakes->clock.set(7, 30, 0);
+    m_fakes->clockTicker.tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
+    QCOMPARE(m_fakes->messages.told.size(), 1);
+    QVERIFY(m_fakes->messages.told
+            == (box == QLatin1String("volumes") ? m_fakes->messages.messages
+                                                : m_fakes->messages.errors));
+    QCOMPARE(m_fakes->alarmTone.playing, box == QLatin1String("player"));
+
+    // The next round, and the fade with it, while the box is still open.
+    m_fakes->launcher.end(0, 0, 60000);
+    for (int tick = 0; tick < 300; ++tick) {
+        m_fakes->fadeTicker.tick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
+    m_fakes->messages.closeTold();
+    QVERIFY(!m_fakes->alarmTone.playing);
 }
 
 void tst_MainWindow::fadeAfterTrigger()

@@ -1,6 +1,9 @@
 #include "app/dialogs/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +18,8 @@ private slots:
     void carriageReturnsStartLines();
     void opensOverTheWindow_data();
     void opensOverTheWindow();
+    void toldBoxesDoNotWait_data();
+    void toldBoxesDoNotWait();
 };
 
 void tst_Messages::carriageReturnsStartLines_data()
@@ -99,6 +104,45 @@ void tst_Messages::opensOverTheWindow()
              qPrintable(QStringLiteral("the box's middle is at height %1, not near %2")
                             .arg(box.center().y())
                             .arg(middle)));
+}
+
+void tst_Messages::toldBoxesDoNotWait_data()
+{
+    QTest::addColumn<bool>("error");
+
+    QTest::newRow("a message") << false;
+    QTest::newRow("an error") << true;
+}
+
+// The call returns with the box on the screen, the window still takes input, and the box says
+// when its OK closes it, once, and is gone.
+void tst_Messages::toldBoxesDoNotWait()
+{
+    QFETCH(bool, error);
+
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    MessageBoxes boxes(QStringLiteral("Korvel"));
+    boxes.setParentWindow(&main);
+    int closed = 0;
+    const QString text = QStringLiteral("No space left on device.");
+    if (error) {
+        boxes.tellError(text, [&closed] { ++closed; });
+    } else {
+        boxes.tellMessage(text, [&closed] { ++closed; });
+    }
+    QPointer<QMessageBox> box = main.findChild<QMessageBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(closed, 0);
+    QCOMPARE(box->buttons().size(), 1);
+    box->buttons().constFirst()->click();
+    QCOMPARE(closed, 1);
+    QTRY_VERIFY(box.isNull());
 }
 
 QTEST_MAIN(tst_Messages)

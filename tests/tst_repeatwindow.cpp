@@ -2,6 +2,7 @@
 
 #include "alarm/fade.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptwatch.h"
 #include "alarm/repeat.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -50,6 +52,10 @@ private slots:
     void keptRingMissedWhileOff_data();
     void keptRingMissedWhileOff();
     void keptAsItChanges();
+    void missedBoxHoldsNoRing();
+    void keptOncePerChange_data();
+    void keptOncePerChange();
+    void twoKorvelsFollowEachOther();
 
 private:
     void makeWindow();
@@ -362,12 +368,166 @@ void tst_RepeatWindow::keptAsItChanges()
     QVERIFY(!loadKeptAlarm(file).alarm->armed);
     QVERIFY(!QFileInfo::exists(entry));
 
-    // A file that cannot be written is said once, not at every key.
+    // A file that cannot be written is said once, not at every change.
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkpath(file));
     w.Edit2->setText(QStringLiteral("07:31"));
-    w.Edit2->setText(QStringLiteral("07:32"));
+    QTest::keyClick(w.Edit2, Qt::Key_Return);
+    w.IsSnooze->setChecked(false);
     QCOMPARE(m_fakes->messages.errors.size(), 1);
+}
+
+// The box that tells of a missed ring stays open over the weekend, and Monday's ring comes.
+void tst_RepeatWindow::missedBoxHoldsNoRing()
+{
+    m_fakes->messages.keepTold = true;
+    m_fakes->clock.set(berlin(12, 18, 8, 31));
+    m_session->restore(KeptAlarm{m_song, "07:30", false, *daysOfNumbers({1, 2, 3, 4, 5}), true,
+                                 berlin(12, 18, 7, 30)});
+    makeWindow();
+    m_session->armKeptAlarm();
+    m_fakes->clockTicker.tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    m_fakes->clock.set(berlin(12, 21, 7, 30));
+    m_fakes->clockTicker.tick();
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QCOMPARE(m_fakes->messages.toldOpen(), 1);
+}
+
+void tst_RepeatWindow::keptOncePerChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("typing a wake-up time") << "type" << 0;
+    QTest::newRow("typing, then Return leaves the box") << "type and return" << 1;
+    QTest::newRow("the In 1 Hour item") << "in an hour" << 1;
+    QTest::newRow("the snooze box") << "snooze" << 1;
+    QTest::newRow("a day of the repeat") << "day" << 1;
+    QTest::newRow("the song") << "song" << 1;
+    QTest::newRow("arming") << "arm" << 1;
+    QTest::newRow("stopping") << "stop" << 1;
+}
+
+// Each change that matters writes the file once, whole, with what the window shows.
+void tst_RepeatWindow::keptOncePerChange()
+{
+    QFETCH(QString, change);
+    QFETCH(int, writes);
+
+    int written = 0;
+    QByteArray last;
+    AlarmKeeper keeper(m_folder->filePath(QStringLiteral("alarm.conf")),
+                       m_folder->filePath(QStringLiteral("autostart/korvel.desktop")),
+                       QStringLiteral("/usr/bin/korvel"),
+                       [&](const QString &, const QByteArray &content) {
+                           ++written;
+                           last = content;
+                       });
+    makeWindow();
+    TKorvel &w = *m_window;
+    keeper.found(m_session->kept());
+    m_session->keepWith(&keeper);
+    m_session->setSong(m_song);
+    w.Edit2->setText(QStringLiteral("7:30"));
+    QTest::keyClick(w.Edit2, Qt::Key_Return);
+    if (change == QLatin1String("stop")) {
+        w.Button2->click();
+    }
+    written = 0;
+
+    if (change.startsWith(QLatin1String("type"))) {
+        w.Edit2->clear();
+        QTest::keyClicks(w.Edit2, QStringLiteral("06:45"));
+        if (change.endsWith(QLatin1String("return"))) {
+            QTest::keyClick(w.Edit2, Qt::Key_Return);
+        }
+    } else if (change == QLatin1String("in an hour")) {
+        w.In1Hour1->trigger();
+    } else if (change == QLatin1String("snooze")) {
+        w.IsSnooze->click();
+    } else if (change == QLatin1String("day")) {
+        w.RepeatDayClick(Qt::Monday);
+    } else if (change == QLatin1String("song")) {
+        m_fakes->fileDialogs.answers << m_folder->filePath(QStringLiteral("Other.mp3"));
+        w.Button1Click();
+    } else {
+        w.Button2->click();
+    }
+    QCOMPARE(written, writes);
+    if (writes > 0) {
+        QCOMPARE(last, keptAlarmContent(m_session->kept()));
+    }
+}
+
+// One user's Korvels on two displays, on one kept alarm: what one arms or stops the other shows,
+// without writing it back; a ring of one does not stop the other's, due at the same minute.
+void tst_RepeatWindow::twoKorvelsFollowEachOther()
+{
+    const QString file = m_folder->filePath(QStringLiteral("config/korvel/alarm.conf"));
+    struct Korvel
+    {
+        Korvel(const QString &file, const QString &entry)
+            : keeper(file, entry, QStringLiteral("/usr/bin/korvel"),
+                     [this](const QString &name, const QByteArray &content) {
+                         ++writes;
+                         saveKeptAlarm(name, *keptAlarmOf(content));
+                     }),
+              watch(file)
+        {
+            fakes.clock.set(berlin(12, 18, 7, 0));
+            fakes.launcher.playersKeepRunning = true;
+            session.setPlayerPath(QStringLiteral("/usr/bin/player"));
+            keeper.found(session.kept());
+            session.keepWith(&keeper);
+            followKeptAlarm(
+                watch, keeper, fakes.clock, [this] { return session.kept(); },
+                [this](const KeptAlarm &alarm) { return window.showKept(alarm); });
+        }
+        FakeServices fakes;
+        AlarmSession session{fakes.alarmServices()};
+        TKorvel window{fakes.services(), session};
+        int writes = 0;
+        AlarmKeeper keeper;
+        KeptAlarmWatch watch;
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    Korvel local(file, m_folder->filePath(QStringLiteral("autostart/a.desktop")));
+    Korvel remote(file, m_folder->filePath(QStringLiteral("autostart/b.desktop")));
+
+    local.session.setSong(m_song);
+    local.window.Edit2->setText(QStringLiteral("7:30"));
+    local.window.RepeatDayClick(Qt::Friday);
+    local.window.Button2->click();
+    QCOMPARE(local.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    QTRY_COMPARE(remote.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    QCOMPARE(remote.window.Edit2->text(), QStringLiteral("07:30"));
+    QCOMPARE(remote.session.nextRing(), berlin(12, 18, 7, 30));
+    QCOMPARE(remote.session.kept(), local.session.kept());
+
+    local.window.Button2->click();
+    QTRY_COMPARE(remote.window.Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(remote.session.kept(), local.session.kept());
+    QCOMPARE(remote.writes, 0);
+
+    // Armed on the remote display; both ring, and the local one's next ring is Friday's again.
+    remote.window.Button2->click();
+    QTRY_COMPARE(local.window.Button2->text(), QStringLiteral("Stop Alarm"));
+    const int localWrites = local.writes;
+    for (Korvel *korvel : {&local, &remote}) {
+        korvel->fakes.clock.set(berlin(12, 18, 7, 30));
+    }
+    QSignalSpy told(&remote.watch, &KeptAlarmWatch::written);
+    local.fakes.clockTicker.tick();
+    QCOMPARE(local.fakes.launcher.launches.size(), 1);
+    QCOMPARE(local.session.nextRing(), berlin(12, 25, 7, 30));
+    QTRY_COMPARE(told.size(), 1);
+    remote.fakes.clockTicker.tick();
+    QCOMPARE(remote.fakes.launcher.launches.size(), 1);
+    QCOMPARE(remote.session.nextRing(), berlin(12, 25, 7, 30));
+    QCOMPARE(local.writes, localWrites + 1);
 }
 
 QTEST_MAIN(tst_RepeatWindow)

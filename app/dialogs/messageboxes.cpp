@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+
 QString messageText(const QString &text)
 {
     QString lines = text;
@@ -14,13 +16,34 @@ QString messageText(const QString &text)
 
 namespace {
 
+QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &text,
+                     QMessageBox::Icon icon)
+{
+    auto *box = new QMessageBox(icon, title, messageText(text), QMessageBox::NoButton, parent);
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
 void showBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, title, messageText(text), QMessageBox::NoButton, parent);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(makeBox(parent, title, text, icon));
+    box->exec();
+}
+
+// Modal to nothing: a box that blocks no input still leaves the window's Stop to the user.
+void tellBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
+             std::function<void()> closed)
+{
+    QMessageBox *box = makeBox(parent, title, text, icon);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    if (closed) {
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [closed = std::move(closed)] { closed(); });
+    }
+    box->show();
 }
 
 } // namespace
@@ -42,4 +65,14 @@ void MessageBoxes::showMessage(const QString &text)
 void MessageBoxes::showError(const QString &text)
 {
     showBox(parent(), m_title, text, QMessageBox::Critical);
+}
+
+void MessageBoxes::tellMessage(const QString &text, std::function<void()> closed)
+{
+    tellBox(parent(), m_title, text, QMessageBox::NoIcon, std::move(closed));
+}
+
+void MessageBoxes::tellError(const QString &text, std::function<void()> closed)
+{
+    tellBox(parent(), m_title, text, QMessageBox::Critical, std::move(closed));
 }

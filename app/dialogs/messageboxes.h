@@ -9,7 +9,7 @@ class QWidget;
 // Carriage returns become line breaks; two in a row leave an empty line.
 QString messageText(const QString &text);
 
-// Modal boxes with one OK button, titled with the application's name, over its main window.
+// Boxes with one OK button, titled with the application's name, over its main window.
 class MessageBoxes : public Messages
 {
 public:
@@ -21,6 +21,8 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
+    void tellMessage(const QString &text, std::function<void()> closed = {}) override;
+    void tellError(const QString &text, std::function<void()> closed = {}) override;
 
 private:
     QWidget *parent() const;

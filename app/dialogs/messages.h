@@ -2,17 +2,24 @@
 
 #include <QString>
 
-// Modal message boxes. A carriage return in a text starts a new line.
+#include <functional>
+
+// Message boxes. A carriage return in a text starts a new line.
 class Messages
 {
 public:
     virtual ~Messages() = default;
 
-    // A box with the text and one "OK" button, no icon.
+    // A modal box with the text and one "OK" button, no icon.
     virtual void showMessage(const QString &text) = 0;
 
     // The application's standard error box: stop icon and an "OK" button.
     virtual void showError(const QString &text) = 0;
+
+    // The same boxes without waiting for them, for what goes wrong while an alarm may be due:
+    // the call returns at once, the box stays until its OK, and `closed` runs then.
+    virtual void tellMessage(const QString &text, std::function<void()> closed = {}) = 0;
+    virtual void tellError(const QString &text, std::function<void()> closed = {}) = 0;
 };
 
 #include <QObject>
@@ -20,16 +27,17 @@ public:
 #include <exception>
 
 // Runs a handler so that an exception ends only that handler: its message and a full stop
-// reach the standard error box, and the program goes on with its next event.
+// reach the standard error box, and the program goes on with its next event. The box does not
+// wait: the handler may be a timer's tick, which would not tick again until it was closed.
 template<typename Handler>
 void runGuarded(Messages &messages, Handler &&handler)
 {
     try {
         handler();
     } catch (const std::exception &error) {
-        messages.showError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
+        messages.tellError(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
     } catch (...) {
-        messages.showError(QStringLiteral("Unknown error."));
+        messages.tellError(QStringLiteral("Unknown error."));
     }
 }
 

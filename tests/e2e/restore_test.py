@@ -334,15 +334,16 @@ def kept_levels(path):
 
 def two_korvels_armed(night):
     """B started, then A, each on a display of its own (a second Korvel on the same display hands
-    over to the first); B armed, then A; B killed: Stop in A gives every sink back, since no file
-    took the other's silence for the user's level."""
+    over to the first); B armed, and A with it, as it follows the alarm B keeps; B killed: Stop in
+    A gives every sink back, since no file took the other's silence for the user's level."""
     users = night.set_user_volumes()
     first = night.start()
     night.new_display()
     second = night.start()
-    for korvel, place in ((first, night.state_file), (second, night.runtime_file)):
-        korvel.screen.focus(korvel.window)
-        night.arm(korvel, kept=place)
+    first.screen.focus(first.window)
+    night.arm(first, kept=night.state_file)
+    wait_until("the second Korvel armed with the kept alarm",
+               lambda: os.path.isfile(night.runtime_file), timeout=10, interval=0.05)
     for place in (night.state_file, night.runtime_file):
         levels = kept_levels(place)
         check(sorted(levels) == sorted(users), f"{place} does not name every sink: {levels}")

@@ -14,10 +14,33 @@
 
 #include <functional>
 
-// Records every text; an optional reaction runs while the "box" is open.
+// Records every text; an optional reaction runs while the "box" is open. A told box closes as
+// soon as that reaction ends, or, with keepTold, stays among `told` until closeTold().
 class FakeMessages : public Messages
 {
 public:
+    void tellMessage(const QString &text, std::function<void()> closed = {}) override
+    {
+        told << text;
+        tell(messages, text, std::move(closed));
+    }
+    void tellError(const QString &text, std::function<void()> closed = {}) override
+    {
+        told << text;
+        tell(errors, text, std::move(closed));
+    }
+    // Closes the told boxes still open, first the oldest.
+    void closeTold()
+    {
+        while (!m_open.isEmpty()) {
+            const std::function<void()> closed = m_open.takeFirst();
+            if (closed) {
+                closed();
+            }
+        }
+    }
+    qsizetype toldOpen() const { return m_open.size(); }
+
     void showMessage(const QString &text) override
     {
         messages << text;
@@ -35,7 +58,28 @@ public:
 
     QStringList messages;
     QStringList errors;
+    // Of those, the ones shown without waiting.
+    QStringList told;
     std::function<void(const QString &)> whileOpen;
+    bool keepTold = false;
+
+private:
+    void tell(QStringList &texts, const QString &text, std::function<void()> closed)
+    {
+        texts << text;
+        if (keepTold) {
+            m_open << std::move(closed);
+            return;
+        }
+        if (whileOpen) {
+            whileOpen(text);
+        }
+        if (closed) {
+            closed();
+        }
+    }
+
+    QList<std::function<void()>> m_open;
 };
 
 // Answers file dialogs from a queue; an empty answer is a cancel.
