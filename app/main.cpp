@@ -42,6 +42,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -74,7 +75,16 @@ int main(int argc, char *argv[])
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     std::thread fontSetUp([] { FcInit(); });
+    // libpulse runs on GLib's main loop, which Qt's runs unless QT_NO_GLIB is set when the
+    // application is made; the players still get the user's setting.
+    const std::optional<QByteArray> noGlib = qEnvironmentVariableIsSet("QT_NO_GLIB")
+                                                 ? std::optional(qgetenv("QT_NO_GLIB"))
+                                                 : std::nullopt;
+    qunsetenv("QT_NO_GLIB");
     QApplication application(argc, argv);
+    if (noGlib) {
+        qputenv("QT_NO_GLIB", *noGlib);
+    }
     SingleInstance instance(instanceName);
     if (instance.claim(1000, activationToken) == SingleInstance::Claim::HandedOver) {
         fontSetUp.join();
