@@ -72,15 +72,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
 
-    // fontconfig reads its configuration and font caches (several milliseconds) when the first
-    // label measures its text; here that overlaps Qt's connecting to the display instead.
-    std::thread fontSetUp([] { FcInit(); });
     // libpulse runs on GLib's main loop, which Qt's runs unless QT_NO_GLIB is set when the
     // application is made; the players still get the user's setting.
     const std::optional<QByteArray> noGlib = qEnvironmentVariableIsSet("QT_NO_GLIB")
                                                  ? std::optional(qgetenv("QT_NO_GLIB"))
                                                  : std::nullopt;
+    // Before the font thread starts, which reads the environment too.
     qunsetenv("QT_NO_GLIB");
+    // fontconfig reads its configuration and font caches (several milliseconds) when the first
+    // label measures its text; here that overlaps Qt's connecting to the display instead.
+    std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
     if (noGlib) {
         qputenv("QT_NO_GLIB", *noGlib);
