@@ -46,6 +46,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -74,10 +75,20 @@ KorvelApplication::KorvelApplication(int &argc, char **argv)
     : m_instanceName(ownInstanceName()), m_activationToken(ownActivationToken())
 {
     claimOwedVolumes();
+    // libpulse runs on GLib's main loop, which Qt's runs unless QT_NO_GLIB is set when the
+    // application is made; the players still get the user's setting.
+    const std::optional<QByteArray> noGlib = qEnvironmentVariableIsSet("QT_NO_GLIB")
+                                                 ? std::optional(qgetenv("QT_NO_GLIB"))
+                                                 : std::nullopt;
+    // Before the font thread starts, which reads the environment too.
+    qunsetenv("QT_NO_GLIB");
     // fontconfig reads its configuration and font caches (several milliseconds) when the first
     // label measures its text; here that overlaps Qt's connecting to the display instead.
     m_fontSetUp = std::thread([] { FcInit(); });
     m_application = std::make_unique<QApplication>(argc, argv);
+    if (noGlib) {
+        qputenv("QT_NO_GLIB", *noGlib);
+    }
     m_instance = std::make_unique<SingleInstance>(m_instanceName);
     if (m_instance->claim(1000, m_activationToken) == SingleInstance::Claim::HandedOver) {
         m_handedOver = true;

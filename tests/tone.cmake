@@ -10,6 +10,9 @@ target_link_libraries(tst_alarmtone PRIVATE Qt6::Test korvel_system)
 add_test(NAME tst_alarmtone_noserver COMMAND tst_alarmtone withoutServer)
 set_tests_properties(tst_alarmtone_noserver PROPERTIES ENVIRONMENT "${KORVEL_TEST_ENVIRONMENT}"
                      TIMEOUT 60)
+add_test(NAME tst_alarmtone_noglib COMMAND tst_alarmtone withoutGlib)
+set_tests_properties(tst_alarmtone_noglib PROPERTIES
+                     ENVIRONMENT "${KORVEL_TEST_ENVIRONMENT};QT_NO_GLIB=1" TIMEOUT 60)
 
 korvel_pulse_test(tst_alarmtone_server tone TARGET tst_alarmtone
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"

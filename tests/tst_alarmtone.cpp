@@ -264,6 +264,7 @@ private slots:
     void serverComesBack();
 
     void withoutServer();
+    void withoutGlib();
 
 private:
     QStringList m_modules;
@@ -271,7 +272,8 @@ private:
 
 void tst_AlarmTone::init()
 {
-    if (QTest::currentTestFunction() == QByteArrayLiteral("withoutServer")) {
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "withoutServer" || function == "withoutGlib") {
         return;
     }
     QVERIFY2(!serverDir().isEmpty(),
@@ -594,6 +596,16 @@ void tst_AlarmTone::withoutServer()
     QTest::qWait(3000);
     qInfo("the longest call took %lld ms", longest);
     QVERIFY(longest < callLimitMsecs);
+}
+
+// Qt's event loop without GLib's cannot run libpulse's: the connection says so once, and
+// the tone's calls still wait for nothing.
+void tst_AlarmTone::withoutGlib()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("QT_NO_GLIB"), "run through CTest, with QT_NO_GLIB set");
+    QTest::ignoreMessage(QtWarningMsg, "Korvel cannot reach the sound server: Qt's event loop "
+                                       "does not run GLib's (QT_NO_GLIB is set)");
+    withoutServer();
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmTone)

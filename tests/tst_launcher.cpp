@@ -696,13 +696,8 @@ void tst_Launcher::programFiles_data()
     const QByteArray elf = recorder.readAll();
     const QByteArray loader = "/lib64/ld-linux-x86-64.so.2";
     QVERIFY(elf.contains(loader));
-    QTest::newRow("an ELF file cut short after its header")
-        << elf.left(64) << "Input/output error" << false;
-    QTest::newRow("an ELF file cut short inside its header") << elf.left(40) << format << false;
     QTest::newRow("an ELF file of another machine")
         << patched(elf, 18, QByteArray("\xb7\x00", 2)) << format << false;
-    QTest::newRow("an ELF file that is not a program")
-        << patched(elf, 16, QByteArray("\x01\x00", 2)) << format << false;
     QTest::newRow("an ELF file whose loader is not there")
         << patched(elf, elf.indexOf(loader), "/lib64/ld-linux-x86-64.so.9") << missing << false;
 }

@@ -89,7 +89,6 @@ void tst_ProgramFile::formats_data()
     const QByteArray native = elfFile(ELFDATA2LSB, EM_X86_64, false);
     const QByteArray arm = elfFile(ELFDATA2LSB, EM_AARCH64, false, "/lib/ld-linux-aarch64.so.1");
     const QByteArray s390 = elfFile(ELFDATA2MSB, EM_S390, true, "/lib/ld64.so.1");
-    const QByteArray gone = "/usr/libexec/qemu-binfmt/no-such-interpreter";
     const QByteArray windows = QByteArray("MZ\x90\0\3\0\0\0", 8);
 
     QTest::newRow("this machine's program") << "player" << native << Entries{} << 0;
@@ -118,10 +117,6 @@ void tst_ProgramFile::formats_data()
         << "player" << arm
         << Entries{{"status", "disabled"}, {"qemu-aarch64", entry("/bin/true", "", aarch64)}}
         << ENOEXEC;
-    QTest::newRow("registered, its interpreter not there")
-        << "player" << arm << Entries{{"qemu-aarch64", entry(gone, "OC", aarch64)}} << ENOENT;
-    QTest::newRow("registered, its interpreter opened at registration")
-        << "player" << arm << Entries{{"qemu-aarch64", entry(gone, "F", aarch64)}} << 0;
     QTest::newRow("by extension") << "setup.exe" << windows
                                   << Entries{{"wine", entry("/bin/true", "", "extension .exe")}}
                                   << 0;

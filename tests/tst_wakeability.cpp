@@ -2,10 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/xattr.h>
 
 Q_DECLARE_METATYPE(WakeClock)
 Q_DECLARE_METATYPE(std::optional<bool>)
@@ -53,8 +52,6 @@ class tst_WakeAbility : public QObject
 private slots:
     void clock_data();
     void clock();
-    void capabilityAttribute_data();
-    void capabilityAttribute();
     void helperFile_data();
     void helperFile();
 };
@@ -98,59 +95,34 @@ void tst_WakeAbility::clock()
     QCOMPARE(SystemWakeAbility(sysfs.path(), QString()).clock(), found);
 }
 
-void tst_WakeAbility::capabilityAttribute_data()
-{
-    QTest::addColumn<QByteArray>("attribute"); // in hexadecimal
-    QTest::addColumn<std::optional<bool>>("grants");
-
-    // What setcap writes: revision 2, with and without the effective flag.
-    QTest::newRow("cap_wake_alarm+ep")
-        << QByteArray("0100000200000000000000000800000000000000") << std::optional<bool>(true);
-    QTest::newRow("cap_wake_alarm+p")
-        << QByteArray("0000000200000000000000000800000000000000") << std::optional<bool>(true);
-    QTest::newRow("cap_wake_alarm+i only")
-        << QByteArray("0000000200000000000000000000000008000000") << std::optional<bool>(false);
-    QTest::newRow("another capability (cap_net_raw+ep)")
-        << QByteArray("0100000200200000000000000000000000000000") << std::optional<bool>(false);
-    QTest::newRow("cap_wake_alarm among others (+ cap_block_suspend)")
-        << QByteArray("0100000200200000000000001800000000000000") << std::optional<bool>(true);
-    QTest::newRow("revision 3, a namespace's root")
-        << QByteArray("010000030000000000000000080000000000000010270000")
-        << std::optional<bool>(true);
-    QTest::newRow("revision 1 holds only the first 32")
-        << QByteArray("010000010020000000000000") << std::optional<bool>(false);
-    QTest::newRow("cut short") << QByteArray("01000002000000000000000008000000")
-                               << std::optional<bool>();
-    QTest::newRow("an unknown revision")
-        << QByteArray("0100000400000000000000000800000000000000") << std::optional<bool>();
-    QTest::newRow("empty") << QByteArray() << std::optional<bool>();
-}
-
-void tst_WakeAbility::capabilityAttribute()
-{
-    QFETCH(QByteArray, attribute);
-    QFETCH(std::optional<bool>, grants);
-    QCOMPARE(grantsWakeAlarm(QByteArray::fromHex(attribute)), grants);
-}
-
 void tst_WakeAbility::helperFile_data()
 {
-    QTest::addColumn<QByteArray>("attribute"); // in hexadecimal; "none": no attribute
+    QTest::addColumn<QStringList>("setcap"); // its arguments before the file; empty: not run
     QTest::addColumn<bool>("present");
     QTest::addColumn<std::optional<bool>>("mayWake");
 
-    QTest::newRow("given with setcap") << QByteArray("0100000200000000000000000800000000000000")
-                                       << true << std::optional<bool>(true);
-    QTest::newRow("no capability at all")
-        << QByteArray("none") << true << std::optional<bool>(false);
-    QTest::newRow("another capability") << QByteArray("0100000200200000000000000000000000000000")
-                                        << true << std::optional<bool>(false);
-    QTest::newRow("no helper there") << QByteArray("none") << false << std::optional<bool>();
+    const auto setcap = [](const char *arguments) {
+        return QString::fromLatin1(arguments).split(QLatin1Char(' '));
+    };
+    QTest::newRow("cap_wake_alarm+ep, as installed")
+        << setcap("cap_wake_alarm+ep") << true << std::optional<bool>(true);
+    QTest::newRow("cap_wake_alarm+p: the helper raises it itself")
+        << setcap("cap_wake_alarm+p") << true << std::optional<bool>(true);
+    QTest::newRow("cap_wake_alarm+i only")
+        << setcap("cap_wake_alarm+i") << true << std::optional<bool>(false);
+    QTest::newRow("another capability (cap_net_raw+ep)")
+        << setcap("cap_net_raw+ep") << true << std::optional<bool>(false);
+    QTest::newRow("cap_wake_alarm among others (+ cap_block_suspend)")
+        << setcap("cap_wake_alarm,cap_block_suspend+ep") << true << std::optional<bool>(true);
+    QTest::newRow("for a namespace's root (revision 3)")
+        << setcap("-n 10000 cap_wake_alarm+ep") << true << std::optional<bool>(true);
+    QTest::newRow("no capability at all") << QStringList() << true << std::optional<bool>(false);
+    QTest::newRow("no helper there") << QStringList() << false << std::optional<bool>();
 }
 
 void tst_WakeAbility::helperFile()
 {
-    QFETCH(QByteArray, attribute);
+    QFETCH(QStringList, setcap);
     QFETCH(bool, present);
     QFETCH(std::optional<bool>, mayWake);
 
@@ -161,12 +133,15 @@ void tst_WakeAbility::helperFile()
         QFile file(helper);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    if (attribute != "none") {
-        const QByteArray bytes = QByteArray::fromHex(attribute);
-        QVERIFY2(::setxattr(QFile::encodeName(helper).constData(), "security.capability",
-                            bytes.constData(), bytes.size(), 0)
-                     == 0,
-                 "a file capability needs root (CAP_SETFCAP), as the tests run");
+    if (!setcap.isEmpty()) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("setcap"), setcap << helper);
+        QVERIFY2(process.waitForFinished(10000),
+                 "setcap did not run (Debian package libcap2-bin; scripts/test installs it)");
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                 qPrintable(QStringLiteral("setcap needs root (CAP_SETFCAP), as the tests run: ")
+                            + QString::fromLocal8Bit(process.readAll())));
     }
     QCOMPARE(SystemWakeAbility(folder.path(), helper).helperMayWake(), mayWake);
 }

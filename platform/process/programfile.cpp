@@ -7,6 +7,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <elf.h>
@@ -15,6 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// At arming this catches what a user gets wrong in choosing a player, in the kernel's words: a
+// file that is missing, not regular or not executable; a "#!" interpreter that is missing or
+// cannot run; a program for another machine (unless binfmt_misc runs it, as qemu-user and Wine
+// register) or whose loader is missing, as a 32-bit or musl program's may be. What only a
+// damaged or hand-made file shows is left to the launch, which reports the kernel's own word.
 namespace {
 
 // The kernel reads this much of a file to choose how to run it.
@@ -44,7 +50,6 @@ public:
 
     bool isOpen() const { return m_file.isOpen(); }
 
-    // Short reads are what the kernel answers with EIO.
     bool read(qint64 offset, void *into, qint64 size) const
     {
         return size >= 0 && ::pread(m_file.fd(), into, size_t(size), offset) == size;
@@ -62,12 +67,10 @@ private:
     Descriptor m_file;
 };
 
-// A format registered with binfmt_misc (qemu-user, Wine, Java): the kernel tries these before
-// its own loaders, on the file's first bytes or on its name's extension.
+// A format registered with binfmt_misc: the kernel tries these before its own loaders, on the
+// file's first bytes or on its name's extension.
 struct OtherFormat
 {
-    QByteArray interpreter;
-    bool openedAtRegistration = false; // the F flag: a later loss of the file does not matter
     bool byExtension = false;
     qsizetype offset = 0;
     QByteArray magic;
@@ -85,7 +88,7 @@ struct OtherFormat
             return false;
         }
         for (qsizetype i = 0; i < magic.size(); ++i) {
-            const char bits = mask.isEmpty() ? char(0xFF) : mask.at(i);
+            const char bits = i < mask.size() ? mask.at(i) : char(0xFF);
             if (((bytes.at(offset + i) ^ magic.at(i)) & bits) != 0) {
                 return false;
             }
@@ -109,30 +112,22 @@ std::optional<OtherFormat> readFormat(const QString &fileName)
         return std::nullopt;
     }
     OtherFormat format;
-    bool described = false;
     for (const QByteArray &line : lines) {
         const qsizetype blank = line.indexOf(' ');
         const QByteArray key = line.left(blank);
         const QByteArray value = blank < 0 ? QByteArray() : line.mid(blank + 1);
-        if (key == "interpreter") {
-            format.interpreter = value;
-        } else if (key == "flags:") {
-            format.openedAtRegistration = value.contains('F');
-        } else if (key == "offset") {
+        if (key == "offset") {
             format.offset = value.toLongLong();
         } else if (key == "magic") {
             format.magic = QByteArray::fromHex(value);
-            described = !format.magic.isEmpty();
         } else if (key == "mask") {
             format.mask = QByteArray::fromHex(value);
         } else if (key == "extension") {
             format.byExtension = true;
             format.magic = value.startsWith('.') ? value.mid(1) : value;
-            described = !format.magic.isEmpty();
         }
     }
-    if (!described || format.interpreter.isEmpty()
-        || (!format.mask.isEmpty() && format.mask.size() != format.magic.size())) {
+    if (format.magic.isEmpty()) {
         return std::nullopt;
     }
     return format;
@@ -199,39 +194,27 @@ int elfError(const File &file)
 {
     Header header;
     if (!file.read(0, &header, sizeof header)) {
-        return ENOEXEC;
+        return 0;
     }
     const unsigned char order = header.e_ident[EI_DATA];
     const auto field = [order](auto value) { return inOrder(value, order); };
-    const quint64 count = field(header.e_phnum);
-    if ((field(header.e_type) != ET_EXEC && field(header.e_type) != ET_DYN)
-        || !runsHere({header.e_ident[EI_CLASS], order, field(header.e_machine)})
-        || field(header.e_phentsize) != sizeof(ProgramHeader) || count < 1
-        || count > 65536U / sizeof(ProgramHeader)) {
+    if (!runsHere({header.e_ident[EI_CLASS], order, field(header.e_machine)})) {
         return ENOEXEC;
     }
-    for (quint64 i = 0; i < count; ++i) {
+    for (quint64 i = 0; i < field(header.e_phnum); ++i) {
         ProgramHeader segment;
-        if (!file.read(qint64(field(header.e_phoff)) + qint64(i * sizeof segment), &segment,
+        if (!file.read(qint64(field(header.e_phoff) + i * sizeof segment), &segment,
                        sizeof segment)) {
-            return EIO;
+            return 0;
         }
         if (field(segment.p_type) != PT_INTERP) {
             continue;
         }
-        const quint64 size = field(segment.p_filesz);
-        if (size > PATH_MAX || size < 2) {
-            return ENOEXEC;
+        QByteArray loader(qsizetype(std::min<quint64>(field(segment.p_filesz), PATH_MAX)), '\0');
+        if (!file.read(qint64(field(segment.p_offset)), loader.data(), loader.size())) {
+            return 0;
         }
-        QByteArray interpreter(qsizetype(size), '\0');
-        if (!file.read(qint64(field(segment.p_offset)), interpreter.data(), interpreter.size())) {
-            return EIO;
-        }
-        if (!interpreter.endsWith('\0')) {
-            return ENOEXEC;
-        }
-        interpreter.chop(1);
-        return openError(interpreter);
+        return openError(QByteArray(loader.constData()));
     }
     return 0;
 }
@@ -248,10 +231,6 @@ QByteArray interpreterOf(const QByteArray &head)
            && head.at(at) != '\0') {
         ++at;
     }
-    // A name that runs to the end of what the kernel reads may have been cut short.
-    if (at == head.size() && head.size() == headerSize) {
-        return {};
-    }
     return head.mid(start, at - start);
 }
 
@@ -265,14 +244,9 @@ int execErrorAt(const QByteArray &name, int depth, const QList<OtherFormat> &for
         return errno;
     }
     const QByteArray head = file.head();
-    for (const OtherFormat &format : formats) {
-        if (!format.matches(name, head)) {
-            continue;
-        }
-        if (format.openedAtRegistration) {
-            return 0;
-        }
-        return depth < maxDepth ? execErrorAt(format.interpreter, depth + 1, formats) : ELOOP;
+    if (std::any_of(formats.begin(), formats.end(),
+                    [&](const OtherFormat &format) { return format.matches(name, head); })) {
+        return 0;
     }
     if (head.startsWith(ELFMAG)) {
         if (head.size() > EI_CLASS && head.at(EI_CLASS) == ELFCLASS64) {
@@ -287,9 +261,6 @@ int execErrorAt(const QByteArray &name, int depth, const QList<OtherFormat> &for
         const QByteArray interpreter = interpreterOf(head);
         if (interpreter.isEmpty()) {
             return ENOEXEC;
-        }
-        if (const int error = openError(interpreter)) {
-            return error;
         }
         return depth < maxDepth ? execErrorAt(interpreter, depth + 1, formats) : ELOOP;
     }

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// What the kernel would say to running a file, read from the file alone: the errno that
-// execve would give, or 0 when it would start. ENOEXEC is left to the caller: a text file
-// that the kernel cannot run is a shell script, as execvp and the shell take it.
+// What the kernel would say to running a file, read from the file alone, where a user's choice
+// of a player can be wrong: the errno that execve would give, or 0 when it would start or only
+// the launch can tell. ENOEXEC is left to the caller: a text file that the kernel cannot run is
+// a shell script, as execvp and the shell take it.
 int execError(const QByteArray &file);
 
 // The same, with the formats registered in `binfmtFolder` (the kernel's is

@@ -2,11 +2,10 @@
 
 #include "ports/wakeability.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 // Reads the kernel's own word: the real-time clocks under SYSFS/class/rtc, and the file
-// capability of the helper (its security.capability attribute).
+// capability of the helper, as libcap reads it.
 class SystemWakeAbility final : public WakeAbility
 {
 public:
@@ -23,7 +22,3 @@ private:
 // The real-time clocks under SYSFS/class/rtc: a clock counts when it has a wakealarm
 // attribute, and it may wake the system when its device's power/wakeup says "enabled".
 WakeClock wakeClockIn(const QString &sysfsRoot);
-
-// Whether a security.capability attribute (the kernel's vfs_cap_data, any revision) lets the
-// program raise cap_wake_alarm; none for an attribute that is not one.
-std::optional<bool> grantsWakeAlarm(QByteArrayView capabilityAttribute);

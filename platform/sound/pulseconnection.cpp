@@ -2,364 +2,141 @@
 
 #include "pulselibrary.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QSocketNotifier>
 
-#include <poll.h>
-#include <time.h>
+#include <glib.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-// libpulse's events, as its main loop interface asks for them: sockets, timers and work for the
-// next round of the loop. Freed events stay until the loop has left their callbacks.
-struct pa_io_event
-{
-    PulseConnection *connection = nullptr;
-    int fd = -1;
-    pa_io_event_flags_t flags = PA_IO_EVENT_NULL;
-    pa_io_event_cb_t callback = nullptr;
-    void *userdata = nullptr;
-    pa_io_event_destroy_cb_t destroy = nullptr;
-    bool dead = false;
-    std::unique_ptr<QSocketNotifier> read;
-    std::unique_ptr<QSocketNotifier> write;
-};
-
-struct pa_time_event
-{
-    PulseConnection *connection;
-    pa_time_event_cb_t callback;
-    void *userdata;
-    pa_time_event_destroy_cb_t destroy = nullptr;
-    bool dead = false;
-    timeval when{};
-    QDeadlineTimer due = QDeadlineTimer(QDeadlineTimer::Forever);
-    QTimer timer;
-};
-
-struct pa_defer_event
-{
-    PulseConnection *connection;
-    pa_defer_event_cb_t callback;
-    void *userdata;
-    pa_defer_event_destroy_cb_t destroy = nullptr;
-    bool dead = false;
-    bool enabled = true;
-};
-
-namespace {
-
-// libpulse marks a time on the monotonic clock by this bit of the microseconds
-// (PA_TIMEVAL_RTCLOCK, not in its public headers); other times are on the wall clock.
-constexpr suseconds_t monotonicBit = suseconds_t(1) << 30;
-
-QDeadlineTimer deadlineOf(const timeval &time)
-{
-    timeval when = time;
-    const bool monotonic = (when.tv_usec & monotonicBit) != 0;
-    when.tv_usec &= ~monotonicBit;
-    timespec now{};
-    clock_gettime(monotonic ? CLOCK_MONOTONIC : CLOCK_REALTIME, &now);
-    const qint64 usecs =
-        (qint64(when.tv_sec) - now.tv_sec) * 1000000 + when.tv_usec - now.tv_nsec / 1000;
-    return QDeadlineTimer(std::max<qint64>(0, (usecs + 999) / 1000), Qt::PreciseTimer);
-}
-
-} // namespace
-
+// libpulse runs on its own GLib main loop, in a GLib context of its own. Qt's event loop runs
+// GLib's default context, and a relay source there runs libpulse's context in each of its rounds;
+// flush() runs libpulse's context alone. That context is owned only for each step of a round, so
+// that the end of the process may run it from another thread.
 struct PulseConnection::Loop
 {
-    explicit Loop(PulseConnection *owner) : connection(owner)
+    struct Relay
     {
-        api.userdata = this;
-        api.io_new = ioNew;
-        api.io_enable = ioEnable;
-        api.io_free = ioFree;
-        api.io_set_destroy = [](pa_io_event *e, pa_io_event_destroy_cb_t cb) { e->destroy = cb; };
-        api.time_new = timeNew;
-        api.time_restart = timeRestart;
-        api.time_free = timeFree;
-        api.time_set_destroy = [](pa_time_event *e, pa_time_event_destroy_cb_t cb) {
-            e->destroy = cb;
-        };
-        api.defer_new = deferNew;
-        api.defer_enable = deferEnable;
-        api.defer_free = deferFree;
-        api.defer_set_destroy = [](pa_defer_event *e, pa_defer_event_destroy_cb_t cb) {
-            e->destroy = cb;
-        };
-        api.quit = [](pa_mainloop_api *, int) {};
-        // Work for the next round runs once every other event waiting has been handled.
-        deferTimer.setInterval(0);
-        QObject::connect(&deferTimer, &QTimer::timeout, [this] {
-            {
-                const Running running(*this);
-                runDeferred();
-            }
-            sweep();
-        });
-        sweepTimer.setSingleShot(true);
-        sweepTimer.setInterval(0);
-        QObject::connect(&sweepTimer, &QTimer::timeout, [this] { sweep(); });
+        GSource source;
+        Loop *loop;
+    };
+
+    explicit Loop(const PulseLibrary &pulse) : pulse(pulse)
+    {
+        static GSourceFuncs relayFuncs{prepare, check, dispatch, nullptr, nullptr, nullptr};
+        relay = g_source_new(&relayFuncs, sizeof(Relay));
+        reinterpret_cast<Relay *>(relay)->loop = this;
+        g_source_attach(relay, nullptr);
+        mainloop = pulse.pa_glib_mainloop_new(context);
     }
 
     ~Loop()
     {
-        for (auto &e : ios) {
-            e->dead = true;
+        pulse.pa_glib_mainloop_free(mainloop);
+        g_source_destroy(relay);
+        g_source_unref(relay);
+        g_main_context_unref(context);
+    }
+
+    pa_mainloop_api *api() const { return pulse.pa_glib_mainloop_get_api(mainloop); }
+
+    static Loop &of(GSource *source) { return *reinterpret_cast<Relay *>(source)->loop; }
+
+    static gboolean prepare(GSource *source, gint *timeout)
+    {
+        Loop &loop = of(source);
+        loop.checked = false;
+        *timeout = -1;
+        if (!g_main_context_acquire(loop.context)) {
+            return FALSE;
         }
-        for (auto &e : times) {
-            e->dead = true;
+        const gboolean ready = g_main_context_prepare(loop.context, &loop.priority);
+        std::vector<GPollFD> wanted(loop.fds.size());
+        gint count;
+        while ((count = g_main_context_query(loop.context, loop.priority, timeout, wanted.data(),
+                                             gint(wanted.size())))
+               > gint(wanted.size())) {
+            wanted.resize(count);
         }
-        for (auto &e : defers) {
-            e->dead = true;
-        }
-        sweep();
-    }
-
-    static Loop *of(pa_mainloop_api *api) { return static_cast<Loop *>(api->userdata); }
-
-    static pa_io_event *ioNew(pa_mainloop_api *api, int fd, pa_io_event_flags_t flags,
-                              pa_io_event_cb_t callback, void *userdata)
-    {
-        Loop *loop = of(api);
-        auto event = std::make_unique<pa_io_event>();
-        pa_io_event *e = event.get();
-        e->connection = loop->connection;
-        e->fd = fd;
-        e->callback = callback;
-        e->userdata = userdata;
-        loop->ios.push_back(std::move(event));
-        e->read = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        e->write = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
-        QObject::connect(e->read.get(), &QSocketNotifier::activated,
-                         [loop, e] { loop->dispatchIo(e, PA_IO_EVENT_INPUT); });
-        QObject::connect(e->write.get(), &QSocketNotifier::activated,
-                         [loop, e] { loop->dispatchIo(e, PA_IO_EVENT_OUTPUT); });
-        ioEnable(e, flags);
-        return e;
-    }
-
-    static void ioEnable(pa_io_event *e, pa_io_event_flags_t flags)
-    {
-        e->flags = flags;
-        e->read->setEnabled(!e->dead && (flags & PA_IO_EVENT_INPUT) != 0);
-        e->write->setEnabled(!e->dead && (flags & PA_IO_EVENT_OUTPUT) != 0);
-    }
-
-    static void ioFree(pa_io_event *e)
-    {
-        ioEnable(e, PA_IO_EVENT_NULL);
-        e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
-    }
-
-    void dispatchIo(pa_io_event *e, pa_io_event_flags_t flags)
-    {
-        if (!e->dead && (e->flags & flags) != 0) {
-            const Running running(*this);
-            e->callback(&api, e, e->fd, flags, e->userdata);
-        }
-        sweep();
-    }
-
-    // Events are freed only outside every callback, so that no loop over them loses its place.
-    struct Running
-    {
-        explicit Running(Loop &loop) : loop(loop) { ++loop.depth; }
-        ~Running() { --loop.depth; }
-        Loop &loop;
-    };
-
-    static pa_time_event *timeNew(pa_mainloop_api *api, const timeval *when,
-                                  pa_time_event_cb_t callback, void *userdata)
-    {
-        Loop *loop = of(api);
-        auto event = std::make_unique<pa_time_event>();
-        pa_time_event *e = event.get();
-        e->connection = loop->connection;
-        e->callback = callback;
-        e->userdata = userdata;
-        e->timer.setSingleShot(true);
-        e->timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&e->timer, &QTimer::timeout, [loop, e] {
-            {
-                const Running running(*loop);
-                loop->fire(e);
+        wanted.resize(count);
+        g_main_context_release(loop.context);
+        // Every change to the polled set wakes the context up, so it is changed only when
+        // libpulse's has; a change of the events alone is taken in place.
+        const auto sameFd = [](const GPollFD &a, const GPollFD &b) { return a.fd == b.fd; };
+        if (!std::equal(wanted.begin(), wanted.end(), loop.fds.begin(), loop.fds.end(), sameFd)) {
+            for (GPollFD &fd : loop.fds) {
+                g_source_remove_poll(source, &fd);
             }
-            loop->sweep();
-        });
-        loop->times.push_back(std::move(event));
-        timeRestart(e, when);
-        return e;
-    }
-
-    static void timeRestart(pa_time_event *e, const timeval *when)
-    {
-        if (!when || e->dead) {
-            e->due = QDeadlineTimer(QDeadlineTimer::Forever);
-            e->timer.stop();
-            return;
-        }
-        e->when = *when;
-        e->due = deadlineOf(*when);
-        e->timer.start(int(std::min<qint64>(e->due.remainingTime(), 24 * 3600 * 1000)));
-    }
-
-    static void timeFree(pa_time_event *e)
-    {
-        timeRestart(e, nullptr);
-        e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
-    }
-
-    void fire(pa_time_event *e)
-    {
-        if (e->dead || e->due.isForever()) {
-            return;
-        }
-        e->due = QDeadlineTimer(QDeadlineTimer::Forever);
-        e->timer.stop();
-        e->callback(&api, e, &e->when, e->userdata);
-    }
-
-    static pa_defer_event *deferNew(pa_mainloop_api *api, pa_defer_event_cb_t callback,
-                                    void *userdata)
-    {
-        Loop *loop = of(api);
-        loop->defers.push_back(
-            std::make_unique<pa_defer_event>(pa_defer_event{loop->connection, callback, userdata}));
-        loop->deferTimer.start();
-        return loop->defers.back().get();
-    }
-
-    static void deferEnable(pa_defer_event *e, int enable)
-    {
-        e->enabled = enable != 0 && !e->dead;
-        QTimer &timer = e->connection->m_loop->deferTimer;
-        if (e->enabled && !timer.isActive()) {
-            timer.start();
-        }
-    }
-
-    static void deferFree(pa_defer_event *e)
-    {
-        e->enabled = false;
-        e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
-    }
-
-    bool anyDeferred() const
-    {
-        return std::any_of(defers.begin(), defers.end(),
-                           [](const auto &e) { return e->enabled && !e->dead; });
-    }
-
-    void runDeferred()
-    {
-        const size_t count = defers.size();
-        for (size_t i = 0; i < count; ++i) {
-            pa_defer_event *e = defers[i].get();
-            if (e->enabled && !e->dead) {
-                e->callback(&api, e, e->userdata);
-            }
-        }
-    }
-
-    // After every callback: a defer event enabled meanwhile gets its round, and freed events go.
-    void sweep()
-    {
-        if (depth > 0) {
-            return;
-        }
-        const auto gone = [this](auto &list) {
-            for (auto it = list.begin(); it != list.end();) {
-                if ((*it)->dead) {
-                    auto event = std::move(*it);
-                    it = list.erase(it);
-                    if (event->destroy) {
-                        event->destroy(&api, event.get(), event->userdata);
-                    }
-                } else {
-                    ++it;
-                }
-            }
-        };
-        gone(ios);
-        gone(times);
-        gone(defers);
-        if (anyDeferred()) {
-            if (!deferTimer.isActive()) {
-                deferTimer.start();
+            loop.fds = std::move(wanted);
+            for (GPollFD &fd : loop.fds) {
+                g_source_add_poll(source, &fd);
             }
         } else {
-            deferTimer.stop();
+            for (size_t i = 0; i < wanted.size(); ++i) {
+                loop.fds[i].events = wanted[i].events;
+            }
         }
+        if (ready) {
+            *timeout = 0;
+        }
+        return ready;
     }
 
-    // One round of libpulse alone, waiting at most `msecs` for its sockets and timers.
-    void runOnce(int msecs)
+    static gboolean check(GSource *source)
     {
-        runRound(msecs);
-        sweep();
+        Loop &loop = of(source);
+        loop.checked = true;
+        if (!g_main_context_acquire(loop.context)) {
+            return FALSE;
+        }
+        const gboolean ready = g_main_context_check(loop.context, loop.priority, loop.fds.data(),
+                                                    gint(loop.fds.size()));
+        g_main_context_release(loop.context);
+        return ready;
     }
 
-    void runRound(int msecs)
+    static gboolean dispatch(GSource *source, GSourceFunc, gpointer)
     {
-        const Running running(*this);
-        if (anyDeferred()) {
-            runDeferred();
-            msecs = 0;
-        }
-        std::vector<pollfd> fds;
-        std::vector<pa_io_event *> polled;
-        for (auto &e : ios) {
-            if (!e->dead && e->flags != PA_IO_EVENT_NULL) {
-                short wanted = 0;
-                wanted |= (e->flags & PA_IO_EVENT_INPUT) ? POLLIN : 0;
-                wanted |= (e->flags & PA_IO_EVENT_OUTPUT) ? POLLOUT : 0;
-                fds.push_back(pollfd{e->fd, wanted, 0});
-                polled.push_back(e.get());
+        Loop &loop = of(source);
+        if (g_main_context_acquire(loop.context)) {
+            // A context that was ready at once has not been checked.
+            if (!loop.checked) {
+                g_main_context_check(loop.context, loop.priority, loop.fds.data(),
+                                     gint(loop.fds.size()));
             }
+            g_main_context_dispatch(loop.context);
+            g_main_context_release(loop.context);
         }
-        for (auto &e : times) {
-            if (!e->dead && !e->due.isForever()) {
-                msecs = int(std::min<qint64>(msecs, e->due.remainingTime()));
-            }
-        }
-        if (::poll(fds.data(), fds.size(), std::max(0, msecs)) > 0) {
-            for (size_t i = 0; i < fds.size(); ++i) {
-                int flags = 0;
-                flags |= (fds[i].revents & POLLIN) ? PA_IO_EVENT_INPUT : 0;
-                flags |= (fds[i].revents & POLLOUT) ? PA_IO_EVENT_OUTPUT : 0;
-                flags |= (fds[i].revents & POLLHUP) ? PA_IO_EVENT_HANGUP : 0;
-                flags |= (fds[i].revents & POLLERR) ? PA_IO_EVENT_ERROR : 0;
-                pa_io_event *e = polled[i];
-                if (flags != 0 && !e->dead) {
-                    e->callback(&api, e, e->fd, pa_io_event_flags_t(flags), e->userdata);
-                }
-            }
-        }
-        const size_t count = times.size();
-        for (size_t i = 0; i < count; ++i) {
-            pa_time_event *e = times[i].get();
-            if (!e->dead && !e->due.isForever() && e->due.hasExpired()) {
-                fire(e);
-            }
-        }
+        return G_SOURCE_CONTINUE;
     }
 
-    int depth = 0;
+    // Runs libpulse's context alone until `done` says so or the deadline has passed.
+    template<typename Done>
+    void runAlone(const QDeadlineTimer &deadline, Done done)
+    {
+        GSource *timeout =
+            g_timeout_source_new(guint(std::max<qint64>(0, deadline.remainingTime())));
+        g_source_set_callback(
+            timeout, [](gpointer) { return gboolean(G_SOURCE_CONTINUE); }, nullptr, nullptr);
+        g_source_attach(timeout, context);
+        while (!done() && !deadline.hasExpired()) {
+            g_main_context_iteration(context, TRUE);
+        }
+        g_source_destroy(timeout);
+        g_source_unref(timeout);
+    }
 
-    PulseConnection *connection;
-    pa_mainloop_api api{};
-    std::vector<std::unique_ptr<pa_io_event>> ios;
-    std::vector<std::unique_ptr<pa_time_event>> times;
-    std::vector<std::unique_ptr<pa_defer_event>> defers;
-    QTimer deferTimer;
-    QTimer sweepTimer;
+    const PulseLibrary &pulse;
+    GMainContext *context = g_main_context_new();
+    GSource *relay = nullptr;
+    pa_glib_mainloop *mainloop = nullptr;
+    std::vector<GPollFD> fds;
+    gint priority = 0;
+    bool checked = false;
 };
 
 PulseConnection::PulseConnection(QObject *parent) : QObject(parent)
@@ -385,15 +162,25 @@ void PulseConnection::open()
         return;
     }
     if (!m_pulse) {
+        // Qt's event loop runs GLib's only while QT_NO_GLIB is unset.
+        const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
+            static bool told = false;
+            if (!std::exchange(told, true)) {
+                qWarning("Korvel cannot reach the sound server: Qt's event loop does not run "
+                         "GLib's (QT_NO_GLIB is set)");
+            }
+            return;
+        }
         m_pulse = pulseLibrary();
         if (!m_pulse) {
             return;
         }
-        m_loop = std::make_unique<Loop>(this);
+        m_loop = std::make_unique<Loop>(*m_pulse);
     }
     pa_proplist *properties = m_pulse->pa_proplist_new();
     m_pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "korvel");
-    m_context = m_pulse->pa_context_new_with_proplist(&m_loop->api, "Korvel", properties);
+    m_context = m_pulse->pa_context_new_with_proplist(m_loop->api(), "Korvel", properties);
     m_pulse->pa_proplist_free(properties);
     if (!m_context) {
         m_retry.start(retryMsecs);
@@ -452,9 +239,11 @@ bool PulseConnection::flush(int msecs)
 {
     const QDeadlineTimer deadline(msecs);
     forgetAnswered();
-    while (m_context && !m_sent.empty() && !deadline.hasExpired()) {
-        m_loop->runOnce(int(deadline.remainingTime()));
-        forgetAnswered();
+    if (m_context && !m_sent.empty()) {
+        m_loop->runAlone(deadline, [this] {
+            forgetAnswered();
+            return !m_context || m_sent.empty();
+        });
     }
     return m_sent.empty();
 }

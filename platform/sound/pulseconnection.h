@@ -13,10 +13,9 @@ struct pa_context;
 struct pa_operation;
 
 // Korvel's one connection to the sound server, through libpulse, which is loaded only when the
-// connection is first opened. libpulse runs inside the event loop of this thread: its sockets
-// are watched by QSocketNotifier and its timers are QTimers, so no call here waits for the
-// server. A server that goes away, or answers nothing for answerMsecs, is let go and tried
-// again every retryMsecs; the server is never spawned.
+// connection is first opened. libpulse runs on its GLib main loop, inside the event loop of this
+// thread, so no call here waits for the server. A server that goes away, or answers nothing for
+// answerMsecs, is let go and tried again every retryMsecs; the server is never spawned.
 class PulseConnection : public QObject
 {
     Q_OBJECT

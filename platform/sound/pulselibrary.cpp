@@ -8,12 +8,21 @@
 
 namespace {
 
+void *load(const char *file)
+{
+    void *library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        qWarning("Korvel cannot reach the sound server: %s", dlerror());
+    }
+    return library;
+}
+
 template<typename Function>
-bool resolve(void *library, const char *name, Function &function)
+bool resolve(void *library, const char *file, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function) {
-        qWarning("Korvel cannot reach the sound server: libpulse.so.0 has no %s", name);
+        qWarning("Korvel cannot reach the sound server: %s has no %s", file, name);
     }
     return function != nullptr;
 }
@@ -27,17 +36,23 @@ bool resolve(void *library, const char *name, Function &function)
 const PulseLibrary *pulseLibrary()
 {
     static const std::optional<PulseLibrary> loaded = []() -> std::optional<PulseLibrary> {
-        void *library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            qWarning("Korvel cannot reach the sound server: %s", dlerror());
-            return std::nullopt;
-        }
         PulseLibrary functions;
         bool complete = true;
-#define KORVEL_PULSE_RESOLVE(name) complete = complete && resolve(library, #name, functions.name);
-        KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_RESOLVE)
+        const char *file = "libpulse.so.0";
+        void *library = load(file);
+#define KORVEL_PULSE_RESOLVE(name)                                                                 \
+    complete = complete && resolve(library, file, #name, functions.name);
+        if (library) {
+            KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_RESOLVE)
+        }
+        // After libpulse, whose functions it calls.
+        file = "libpulse-mainloop-glib.so.0";
+        library = library && complete ? load(file) : nullptr;
+        if (library) {
+            KORVEL_PULSE_GLIB_FUNCTIONS(KORVEL_PULSE_RESOLVE)
+        }
 #undef KORVEL_PULSE_RESOLVE
-        if (!complete) {
+        if (!library || !complete) {
             return std::nullopt;
         }
         return functions;

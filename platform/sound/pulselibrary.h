@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pulse/context.h>
+#include <pulse/glib-mainloop.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
@@ -48,12 +49,20 @@
     F(pa_stream_writable_size)                                                                     \
     F(pa_stream_write)
 
+// libpulse's main loop on GLib's, from libpulse-mainloop-glib.so.0.
+#define KORVEL_PULSE_GLIB_FUNCTIONS(F)                                                             \
+    F(pa_glib_mainloop_free)                                                                       \
+    F(pa_glib_mainloop_get_api)                                                                    \
+    F(pa_glib_mainloop_new)
+
 struct PulseLibrary
 {
 #define KORVEL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
     KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_MEMBER)
+    KORVEL_PULSE_GLIB_FUNCTIONS(KORVEL_PULSE_MEMBER)
 #undef KORVEL_PULSE_MEMBER
 };
 
-// libpulse's functions, or nothing when libpulse.so.0 cannot be loaded with every one of them.
+// libpulse's functions, or nothing when libpulse.so.0 or libpulse-mainloop-glib.so.0 cannot be
+// loaded with every one of them.
 const PulseLibrary *pulseLibrary();

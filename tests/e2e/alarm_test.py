@@ -299,11 +299,14 @@ def check_disarmed(korvel):
     ])
 
 
-def korvel_environment(session, screen, pulse, unpreload, clock=None, time_locale=None, bus=None):
+def korvel_environment(session, screen, pulse, unpreload, clock=None, time_locale=None, bus=None,
+                       no_glib=False):
     # Korvel takes only the name of the time locale, so it need not be installed on the machine.
     locale = {"LC_ALL": "", "LC_TIME": time_locale} if time_locale else {"LC_ALL": "C.UTF-8"}
     env = session.environment(
         **({"DBUS_SESSION_BUS_ADDRESS": bus} if bus else {}),
+        # A user's setting that takes GLib's main loop, and libpulse's with it, from Qt's.
+        **({"QT_NO_GLIB": "1"} if no_glib else {}),
         DISPLAY=screen.display, QT_QPA_PLATFORM="xcb", TZ="UTC", LANG="C.UTF-8", **locale,
         PULSE_SERVER=pulse.server, XDG_RUNTIME_DIR=session.path("runtime"),
         HOME=session.path("home"),
@@ -326,8 +329,8 @@ def korvel_environment(session, screen, pulse, unpreload, clock=None, time_local
 
 def start_korvel(session, screen, pulse, program, unpreload, clock=None,
                  make=lambda screen, process, started: Korvel(screen, process, started),
-                 time_locale=None, bus=None):
-    env = korvel_environment(session, screen, pulse, unpreload, clock, time_locale, bus)
+                 time_locale=None, bus=None, no_glib=False):
+    env = korvel_environment(session, screen, pulse, unpreload, clock, time_locale, bus, no_glib)
     return start_window(session, screen, [program], env,
                         lambda process, started: make(screen, process, started))
 
@@ -721,7 +724,8 @@ def run(korvel_build, unpreload, shots):
         # Arming asks the session bus to keep the machine awake; a frozen bus must not keep
         # Korvel from ending.
         bus, bus_address = frozen_bus(session)
-        korvel = start_korvel(session, screen, pulse, program, unpreload, bus=bus_address)
+        korvel = start_korvel(session, screen, pulse, program, unpreload, bus=bus_address,
+                              no_glib=True)
         check((korvel.left, korvel.top) == (229, 110),
               f"main window at {korvel.left},{korvel.top}, not 229,110")
         screen.focus(korvel.window)
@@ -738,6 +742,9 @@ def run(korvel_build, unpreload, shots):
         check_layout(korvel, shots)
 
         first = wait_for_player(korvel, pulse, wake, song)
+        with open(f"/proc/{first}/environ", "rb") as environ:
+            check(b"\0QT_NO_GLIB=1\0" in b"\0" + environ.read(),
+                  f"player {first} lost the user's QT_NO_GLIB")
         recorder = record_monitor(session, pulse)
         end_level = FULL * 0xFCFC / 0xFFFF
         history = follow_fade(pulse, end_level, timeout=WAIT + 127 / RATE * 3)

@@ -93,8 +93,9 @@ def check_version(source, version, deb):
     check(fields.get("Package") == "korvel" and fields.get("Version") == version,
           f"the package is {fields.get('Package')} {fields.get('Version')}, not korvel {version}")
     depends = [entry.split()[0] for entry in fields.get("Depends", "").split(",")]
-    # libpulse is opened with dlopen, so only Depends names it.
-    for needed in ("libpulse0", "libqt6widgets6", "fonts-liberation2", "libcap2-bin"):
+    # libpulse and its GLib main loop are opened with dlopen, so only Depends names them.
+    for needed in ("libpulse0", "libpulse-mainloop-glib0", "libqt6widgets6", "fonts-liberation2",
+                   "libcap2-bin"):
         check(needed in depends, f"Depends lacks {needed}: {fields.get('Depends')}")
     # Qt loads its Wayland plug-in itself, so no library link names it either.
     check("qt6-wayland" in fields.get("Recommends", ""),
