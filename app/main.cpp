@@ -76,9 +76,13 @@ int main(int argc, char *argv[])
     std::thread fontSetUp([] { FcInit(); });
     QApplication application(argc, argv);
     SingleInstance instance(instanceName);
-    if (instance.claim(1000, activationToken) == SingleInstance::Claim::HandedOver) {
+    const SingleInstance::Claim claim = instance.claim(1000, activationToken);
+    if (claim == SingleInstance::Claim::HandedOver) {
         fontSetUp.join();
         return 0;
+    }
+    if (claim == SingleInstance::Claim::Alone) {
+        std::fprintf(stderr, "%s\n", qPrintable(instance.refusal()));
     }
     const bool autostarted = application.arguments().contains(autostartArgument);
     EndSignals endSignals;
