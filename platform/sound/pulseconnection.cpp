@@ -121,6 +121,15 @@ struct PulseConnection::Loop
 
     static Loop *of(pa_mainloop_api *api) { return static_cast<Loop *>(api->userdata); }
 
+    // A connection may end after the application object, as Korvel's does (made first, for the
+    // owed volumes): with no event loop left the timers stay off, and ~Loop sweeps instead.
+    static void startSoon(QTimer &timer)
+    {
+        if (QCoreApplication::instance()) {
+            timer.start();
+        }
+    }
+
     static pa_io_event *ioNew(pa_mainloop_api *api, int fd, pa_io_event_flags_t flags,
                               pa_io_event_cb_t callback, void *userdata)
     {
@@ -153,7 +162,7 @@ struct PulseConnection::Loop
     {
         ioEnable(e, PA_IO_EVENT_NULL);
         e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
+        startSoon(e->connection->m_loop->sweepTimer);
     }
 
     void dispatchIo(pa_io_event *e, pa_io_event_flags_t flags)
@@ -212,7 +221,7 @@ struct PulseConnection::Loop
     {
         timeRestart(e, nullptr);
         e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
+        startSoon(e->connection->m_loop->sweepTimer);
     }
 
     void fire(pa_time_event *e)
@@ -231,7 +240,7 @@ struct PulseConnection::Loop
         Loop *loop = of(api);
         loop->defers.push_back(
             std::make_unique<pa_defer_event>(pa_defer_event{loop->connection, callback, userdata}));
-        loop->deferTimer.start();
+        startSoon(loop->deferTimer);
         return loop->defers.back().get();
     }
 
@@ -240,7 +249,7 @@ struct PulseConnection::Loop
         e->enabled = enable != 0 && !e->dead;
         QTimer &timer = e->connection->m_loop->deferTimer;
         if (e->enabled && !timer.isActive()) {
-            timer.start();
+            startSoon(timer);
         }
     }
 
@@ -248,7 +257,7 @@ struct PulseConnection::Loop
     {
         e->enabled = false;
         e->dead = true;
-        e->connection->m_loop->sweepTimer.start();
+        startSoon(e->connection->m_loop->sweepTimer);
     }
 
     bool anyDeferred() const
@@ -292,7 +301,7 @@ struct PulseConnection::Loop
         gone(defers);
         if (anyDeferred()) {
             if (!deferTimer.isActive()) {
-                deferTimer.start();
+                startSoon(deferTimer);
             }
         } else {
             deferTimer.stop();
