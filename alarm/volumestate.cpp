@@ -26,6 +26,9 @@ const QByteArray fadeHeader = headerName + QByteArray::number(version);
 // The sound servers' own limits: 32 channels, and the largest volume they take.
 constexpr qsizetype maxChannels = 32;
 constexpr quint64 maxVolume = 0x7FFFFFFF;
+// Twice full (0x10000): past what any desktop's volume control sets (150 %, 153 %), so never a
+// user's level that Korvel kept; a larger one would blast the output at the next start.
+constexpr quint64 maxLevel = 2 * 0x10000;
 
 std::optional<quint32> parseNumber(const QByteArray &field, quint64 max)
 {
@@ -58,7 +61,7 @@ std::optional<DeviceSettings> parseLine(QList<QByteArray> fields)
     }
     DeviceSettings device{decoded, {}, *muted == 1};
     for (qsizetype i = 2; i < fields.size(); ++i) {
-        const auto volume = parseNumber(fields.at(i), maxVolume);
+        const auto volume = parseNumber(fields.at(i), maxLevel);
         if (!volume) {
             return std::nullopt;
         }

@@ -90,10 +90,14 @@ KorvelApplication::KorvelApplication(int &argc, char **argv)
         qputenv("QT_NO_GLIB", *noGlib);
     }
     m_instance = std::make_unique<SingleInstance>(m_instanceName);
-    if (m_instance->claim(1000, m_activationToken) == SingleInstance::Claim::HandedOver) {
+    const SingleInstance::Claim claim = m_instance->claim(1000, m_activationToken);
+    if (claim == SingleInstance::Claim::HandedOver) {
         m_handedOver = true;
         m_fontSetUp.join();
         return;
+    }
+    if (claim == SingleInstance::Claim::Alone) {
+        std::fprintf(stderr, "%s\n", qPrintable(m_instance->refusal()));
     }
     m_autostarted = m_application->arguments().contains(autostartArgument);
     m_endSignals = std::make_unique<EndSignals>();

@@ -21,16 +21,16 @@ if(KORVEL_PULSE_SOCKET_LENGTH GREATER 100)
 endif()
 
 # korvel_pulse_test(NAME DIR [TARGET <test program>] SINKS <null sink arguments...>
-# CASES <test functions...>) registers NAME against PulseAudio and NAME_pipewire against
-# PipeWire, each with a server in a folder of its own. The program is tst_pulsevolume unless
-# named.
+# CASES <test functions...> [ENVIRONMENT <variables...>]) registers NAME against PulseAudio and
+# NAME_pipewire against PipeWire, each with a server in a folder of its own. The program is
+# tst_pulsevolume unless named.
 function(korvel_pulse_test name server)
     korvel_sound_server_test(${name} ${server} pulseaudio ${ARGN})
     korvel_sound_server_test(${name}_pipewire ${server}_pipewire pipewire ${ARGN})
 endfunction()
 
 function(korvel_sound_server_test name server kind)
-    cmake_parse_arguments(ARG "" "TARGET" "SINKS;CASES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TARGET" "SINKS;CASES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_TARGET)
         set(ARG_TARGET tst_pulsevolume)
     endif()
@@ -39,7 +39,7 @@ function(korvel_sound_server_test name server kind)
     add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_CASES})
     set(environment ${KORVEL_TEST_ENVIRONMENT} PULSE_SERVER=unix:${dir}/socket HOME=${dir}/home
         XDG_RUNTIME_DIR=${dir}/runtime PULSE_RUNTIME_PATH=${dir}/runtime
-        KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${script})
+        KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${script} ${ARG_ENVIRONMENT})
     add_test(NAME ${name}_server_start COMMAND bash ${script} start ${dir} ${ARG_SINKS})
     add_test(NAME ${name}_server_stop COMMAND bash ${script} stop ${dir})
     set_tests_properties(${name}_server_start PROPERTIES FIXTURES_SETUP ${name}_server TIMEOUT 60

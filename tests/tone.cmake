@@ -24,3 +24,7 @@ korvel_pulse_test(tst_alarmtone_outage tone_outage TARGET tst_alarmtone
 # PulseAudio alone can be set to flat volumes; the case sets its own server so.
 korvel_sound_server_test(tst_alarmtone_flat tone_flat pulseaudio TARGET tst_alarmtone
                          SINKS "${KORVEL_PULSE_STEREO}" CASES flatVolumes)
+# PipeWire without its session manager, which links no stream to a sink, so none ever plays.
+korvel_sound_server_test(tst_alarmtone_unlinked tone_unlinked pipewire TARGET tst_alarmtone
+                         SINKS "${KORVEL_PULSE_STEREO}" CASES neverLinked
+                         ENVIRONMENT KORVEL_PIPEWIRE_SESSION_MANAGER=none)

@@ -19,6 +19,9 @@
 #include <cstdio>
 
 #include <poll.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +84,8 @@ private slots:
     void spareBusHoldsNoDescriptor();
     void spareBusEndsWithItsOwner_data();
     void spareBusEndsWithItsOwner();
+    void leftOverBusFolders_data();
+    void leftOverBusFolders();
 
 private:
     bool offerService(const QString &address, Status status);
@@ -241,6 +246,79 @@ void tst_AccessibilityRelay::spareBusEndsWithItsOwner()
     }
     QVERIFY(owner.waitForFinished(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!busAnswers(address, 200), 5000);
+}
+
+void tst_AccessibilityRelay::leftOverBusFolders_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("a killed Korvel's, with its bus.conf") << "killed" << true;
+    QTest::newRow("a running Korvel's") << "running" << false;
+    QTest::newRow("another user's, whose Korvel has ended") << "stranger" << false;
+    QTest::newRow("a link named as one") << "link" << false;
+}
+
+// A Korvel killed on Wayland cannot remove its bus's folder; the next start does.
+void tst_AccessibilityRelay::leftOverBusFolders()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, removed);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QString folder;
+    const QString target = runtime.filePath(QStringLiteral("target"));
+    if (left == QLatin1String("killed")) {
+        QProcess owner;
+        owner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        owner.setProcessEnvironment(environment);
+        owner.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(spareBusArgument)});
+        QVERIFY(owner.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(owner.canReadLine() || owner.state() == QProcess::NotRunning,
+                                 10000);
+        const QString address = QString::fromUtf8(owner.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+        ::kill(pid_t(owner.processId()), SIGKILL);
+        QVERIFY(owner.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!busAnswers(address, 200), 5000);
+        const QStringList folders =
+            QDir(runtime.path()).entryList({QStringLiteral("korvel-bus-*")}, QDir::Dirs);
+        QCOMPARE(folders.size(), 1);
+        folder = runtime.filePath(folders.constFirst());
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/bus.conf")));
+    } else {
+        pid_t korvel = ::getppid();
+        if (left != QLatin1String("running")) {
+            korvel = ::fork();
+            if (korvel == 0) {
+                ::_exit(0);
+            }
+            QCOMPARE(::waitpid(korvel, nullptr, 0), korvel);
+        }
+        folder = runtime.filePath(QStringLiteral("korvel-bus-%1-abcdef").arg(korvel));
+        const QByteArray path = QFile::encodeName(folder);
+        if (left == QLatin1String("link")) {
+            QVERIFY(QDir().mkdir(target));
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+        } else {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        }
+        if (left == QLatin1String("stranger")) {
+            QCOMPARE(::chown(path.constData(), ::getpwnam("nobody")->pw_uid, gid_t(-1)), 0);
+        }
+    }
+
+    SpareBus bus(QStringLiteral("dbus-daemon"), runtime.path());
+    QVERIFY(bus.socketPath().startsWith(runtime.path() + QLatin1Char('/')));
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status) != 0, removed);
+    if (left == QLatin1String("link")) {
+        QVERIFY(QFileInfo(target).isDir());
+    }
 }
 
 namespace {

@@ -262,6 +262,7 @@ private slots:
     void frozenServer();
     void serverComesBack_data();
     void serverComesBack();
+    void neverLinked();
 
     void withoutServer();
     void withoutGlib();
@@ -280,7 +281,10 @@ void tst_AlarmTone::init()
              "KORVEL_PULSE_DIR is not set: run these cases through ctest, whose fixture starts "
              "their sound server");
     QVERIFY2(serverAlive(serverPid()), "the test fixture's sound server is not running");
-    QVERIFY(setDefaultSinkVolume(serverFull));
+    // Without a session manager no sink is chosen as the default.
+    if (QTest::currentTestFunction() != QByteArrayLiteral("neverLinked")) {
+        QVERIFY(setDefaultSinkVolume(serverFull));
+    }
     // The server may take a moment to drop the stream of the last case's tone.
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 0, 3000);
 }
@@ -574,6 +578,35 @@ void tst_AlarmTone::serverComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 8000);
     const Loudness heard = recordFor(1200);
     QVERIFY2(heard.peakLeft > 10000 && heard.peakRight > 10000, qPrintable(heard.describe()));
+}
+
+// A server that takes the stream and never lets it play: the tone keeps to that one stream,
+// through stops and starts, and leaves none behind.
+void tst_AlarmTone::neverLinked()
+{
+    {
+        PulseConnection pulse;
+        PulseTone tone(pulse);
+        const auto mostStreams = [](int msecs) {
+            int most = 0;
+            QElapsedTimer watched;
+            watched.start();
+            while (watched.elapsed() < msecs) {
+                most = std::max(most, toneCount());
+                QTest::qWait(250);
+            }
+            return most;
+        };
+        tone.start();
+        QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 1, 5000);
+        // Three times as long as the tone waits for a stream to play before it looks why.
+        QCOMPARE(mostStreams(6000), 1);
+        tone.stop();
+        tone.start();
+        QCOMPARE(mostStreams(3000), 1);
+        tone.stop();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(toneCount(), 0, 3000);
 }
 
 // No server at all: nothing is heard, nothing fails, and no call waits.

@@ -219,8 +219,10 @@ void tst_VolumeState::contentReadsBack_data()
         << Devices{device("alsa_output.pci", {30000, 50000}), device("mono", {12345}, true)}
         << header + "alsa_output.pci 0 30000 50000\nmono 1 12345\n";
     QTest::newRow("blanks, percent signs and non-ASCII in the name are encoded")
-        << Devices{device(QStringLiteral("Kopfhörer 100%"), {0, 0x7FFFFFFF})}
-        << header + "Kopfh%C3%B6rer%20100%25 0 0 2147483647\n";
+        << Devices{device(QStringLiteral("Kopfhörer 100%"), {0, 0x20000})}
+        << header + "Kopfh%C3%B6rer%20100%25 0 0 131072\n";
+    QTest::newRow("boosted past full, as a desktop's control allows (150 %)")
+        << Devices{device("boosted", {98304, 98304})} << header + "boosted 0 98304 98304\n";
     QList<quint32> many;
     for (quint32 channel = 0; channel < 32; ++channel) {
         many << channel * 1000;
@@ -261,6 +263,8 @@ void tst_VolumeState::damagedContent_data()
     QTest::newRow("volume with a sign") << header + "stereo 0 +1 2\n";
     QTest::newRow("volume in hexadecimal") << header + "stereo 0 0x10 2\n";
     QTest::newRow("volume above the servers' largest") << header + "stereo 0 2147483648 2\n";
+    QTest::newRow("volume ten times full") << header + "stereo 0 655360 65536\n";
+    QTest::newRow("volume just past twice full") << header + "stereo 0 131073 2\n";
     QTest::newRow("volume beyond 32 bits") << header + "stereo 0 99999999999 2\n";
     QTest::newRow("two blanks") << header + "stereo 0  1 2\n";
     QTest::newRow("trailing blank") << header + "stereo 0 1 2 \n";

@@ -258,6 +258,8 @@ private slots:
     void expiredTimerEndsTheHelper();
     void answers_data();
     void answers();
+    void helperThatCannotStartArmedAgain_data();
+    void helperThatCannotStartArmedAgain();
 
     void noTimerInTheWakeMinute();
     void indicatorTellsWhetherItWakes_data();
@@ -592,6 +594,52 @@ void tst_WakeAlarm::answers()
     QTRY_COMPARE(alarm.helperId(), 0);
     QVERIFY(!answers.isEmpty());
     QCOMPARE(answers.constLast().constFirst().value<WakeAlarm::Answer>(), answer);
+}
+
+void tst_WakeAlarm::helperThatCannotStartArmedAgain_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("missing, armed again at once, many times") << "missing";
+    QTest::newRow("a folder in its place, armed again at once, many times") << "folder";
+    QTest::newRow("missing, armed again when told of the failure") << "from the answer";
+}
+
+// Korvel arms at every clock change and snooze round, whatever the last arming answered: an
+// arming whose helper could not start must cost nothing that stays, or Korvel runs out of
+// descriptors and can start nothing, its sound server connection and its tone included.
+void tst_WakeAlarm::helperThatCannotStartArmedAgain()
+{
+    QFETCH(QString, how);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("korvel-wake"));
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(program));
+    }
+    const auto descriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const qsizetype before = descriptors();
+    {
+        HelperWakeAlarm alarm(program);
+        const bool fromTheAnswer = how == QLatin1String("from the answer");
+        int armedAgain = 0;
+        if (fromTheAnswer) {
+            connect(&alarm, &WakeAlarm::answerChanged, &alarm, [&] {
+                ++armedAgain;
+                alarm.arm(nowSecs() + 700);
+            });
+        }
+        for (int arming = 0; arming < (fromTheAnswer ? 1 : 50); ++arming) {
+            alarm.arm(nowSecs() + 600 + arming);
+        }
+        QTRY_COMPARE(alarm.answer(), WakeAlarm::Answer::Failed);
+        QCOMPARE(armedAgain, fromTheAnswer ? 1 : 0);
+        QTRY_COMPARE(alarm.helperId(), 0);
+        QTRY_COMPARE(descriptors(), before);
+        QVERIFY(alarm.findChildren<QProcess *>().isEmpty());
+    }
+    QCOMPARE(descriptors(), before);
 }
 
 std::unique_ptr<TKorvel> tst_WakeAlarm::armedWindow(FakeServices &fakes, AlarmSession &session,

@@ -2,9 +2,14 @@
 
 #include "wakehelper/protocol.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
 
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 HelperWakeAlarm::HelperWakeAlarm(const QString &helperPath, QObject *parent)
     : WakeAlarm(parent), m_helperPath(helperPath)
@@ -19,19 +24,59 @@ HelperWakeAlarm::~HelperWakeAlarm()
     }
 }
 
+namespace {
+
+// The helper file as it stands: a helper put in place or replaced since is another.
+std::optional<HelperWakeAlarm::FileIdentity> identityOf(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+        || ::access(QFile::encodeName(path).constData(), X_OK) != 0) {
+        return std::nullopt;
+    }
+    return HelperWakeAlarm::FileIdentity{status.st_dev, status.st_ino,
+                                         status.st_mtim.tv_sec * 1000000000LL
+                                             + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
 void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
 {
     release();
-    m_helper = new QProcess(this);
-    m_helper->setProgram(m_helperPath);
-    m_helper->setArguments({QString::number(dueSecsSinceEpoch)});
+    // Each start that fails costs a descriptor that QProcess never gives back (Qt 6.4), and
+    // Korvel arms at every clock change and snooze round: with no helper beside it, it ran out
+    // of descriptors, and with them of its sound. No helper that cannot start is started, and
+    // one that failed is not tried again until it is replaced.
+    const auto identity = identityOf(m_helperPath);
+    if (!identity || identity == m_failed) {
+        const quint64 arming = ++m_armings;
+        QTimer::singleShot(0, this, [this, arming] {
+            if (arming == m_armings) {
+                setAnswer(Answer::Failed);
+            }
+        });
+        return;
+    }
+    auto *helper = new QProcess(this);
+    m_helper = helper;
+    helper->setProgram(m_helperPath);
+    helper->setArguments({QString::number(dueSecsSinceEpoch)});
     // A pipe that Korvel never writes to, and closes to let go.
-    m_helper->setInputChannelMode(QProcess::ManagedInputChannel);
-    m_helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcess *helper = m_helper;
+    helper->setInputChannelMode(QProcess::ManagedInputChannel);
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Whether still the current one or released since, a helper goes once it is over, with its
+    // pipes. One that could not start tells only errorOccurred(), never finished(): kept, one
+    // a clock change or snooze round, they ran Korvel out of descriptors.
+    connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    connect(helper, &QProcess::errorOccurred, helper, [helper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            helper->deleteLater();
+        }
+    });
     connect(helper, &QProcess::readyReadStandardOutput, this, [this, helper] {
-        if (helper == m_helper) {
-            readAnswer();
+        if (helper == m_helper && readAnswer()) {
+            setAnswer(Answer::Yes);
         }
     });
     connect(helper, &QProcess::finished, this,
@@ -40,53 +85,52 @@ void HelperWakeAlarm::arm(qint64 dueSecsSinceEpoch)
                     helperEnded(how == QProcess::CrashExit ? -1 : status);
                 }
             });
-    connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
-        if (helper == m_helper && error == QProcess::FailedToStart) {
-            setAnswer(Answer::Failed);
-            m_helper = nullptr;
-            helper->deleteLater();
-        }
-    });
-    m_helper->start();
+    // A start may fail inside start() itself (no descriptors left, no process): the answer
+    // goes last, as whoever hears it may arm again at once.
+    connect(helper, &QProcess::errorOccurred, this,
+            [this, helper, identity](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    m_failed = identity;
+                }
+                if (helper == m_helper && error == QProcess::FailedToStart) {
+                    m_helper = nullptr;
+                    setAnswer(Answer::Failed);
+                }
+            });
+    helper->start();
 }
 
-void HelperWakeAlarm::readAnswer()
+bool HelperWakeAlarm::readAnswer()
 {
     const QByteArray expected =
         wakeprotocol::setPrefix + m_helper->arguments().constFirst().toLatin1() + '\n';
+    bool set = false;
     while (m_helper->canReadLine()) {
-        if (m_helper->readLine() == expected) {
-            setAnswer(Answer::Yes);
-        }
+        set = m_helper->readLine() == expected || set;
     }
+    return set;
 }
 
 void HelperWakeAlarm::helperEnded(int status)
 {
-    readAnswer();
+    const bool set = readAnswer() || answer() == Answer::Yes;
+    m_helper = nullptr;
     // A timer that expired woke the computer, or found it running anyway.
     if (status == wakeprotocol::noCapability) {
         setAnswer(Answer::NoPermission);
-    } else if (status != wakeprotocol::expired || answer() != Answer::Yes) {
-        setAnswer(Answer::Failed);
+    } else {
+        setAnswer(status == wakeprotocol::expired && set ? Answer::Yes : Answer::Failed);
     }
-    m_helper->deleteLater();
-    m_helper = nullptr;
 }
 
 void HelperWakeAlarm::release()
 {
+    ++m_armings;
     QProcess *helper = std::exchange(m_helper, nullptr);
-    if (!helper) {
-        return;
+    // It ends once it reads the end of its pipe, and goes then; one that is over has gone.
+    if (helper && helper->state() != QProcess::NotRunning) {
+        helper->closeWriteChannel();
     }
-    if (helper->state() == QProcess::NotRunning) {
-        helper->deleteLater();
-        return;
-    }
-    // It ends once it reads the end of its pipe; reaped then, without waiting here.
-    connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
-    helper->closeWriteChannel();
 }
 
 qint64 HelperWakeAlarm::helperId() const

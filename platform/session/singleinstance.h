@@ -3,15 +3,20 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <sys/types.h>
+
+class QSocketNotifier;
 
 // Where the one Korvel of a user on a display listens: in the user's runtime folder, or where
-// there is none, a name of the user's own in the temporary folder.
+// there is none, in a folder of the user's own in the temporary folder (korvel-UID), which
+// claim makes.
 QString singleInstanceName(const QString &runtimeFolder, const QString &waylandDisplay,
                            const QString &x11Display, uint userId);
 
 // One Korvel per user and display. The first start listens at the name; a later one asks it to
-// raise its window and ends. Works without a session bus.
+// raise its window and ends once it has answered. Only a Korvel of the same user is asked or
+// obeyed, and only in a folder that nobody else may enter; one that does not answer is no
+// reason not to start. Works without a session bus.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -22,16 +27,20 @@ public:
 
     enum class Claim {
         First,      // this Korvel listens now
-        HandedOver, // another one was asked to raise its window: end
-        Alone,      // nothing can listen there (no such folder): go on without
+        HandedOver, // another one raised its window: end
+        Alone,      // nothing may listen there (refusal() says why): go on without
     };
-    // Blocks only while a Korvel that has the name takes the message, and never longer than
-    // the deadline; before the event loop runs. The token is the one the desktop gave this
-    // start for bringing a window to the front (XDG_ACTIVATION_TOKEN), handed over with it.
+    // Blocks only while a Korvel that has the name answers, and never longer than the
+    // deadline; before the event loop runs. The token is the one the desktop gave this start
+    // for bringing a window to the front (XDG_ACTIVATION_TOKEN), handed over with it.
     Claim claim(int deadlineMsecs, const QString &activationToken = {});
 
-    // Only the asking: whether a Korvel listens at the name and was asked to raise its window.
-    // Needs no application object, so a second start can end before it touches anything.
+    // Why the claim went on alone, for the user.
+    QString refusal() const { return m_refusal; }
+
+    // Only the asking: whether the user's own Korvel listens at the name and answered that it
+    // raised its window. Needs no application object, so a second start can end before it
+    // touches anything.
     static bool handOver(const QString &name, int deadlineMsecs,
                          const QString &activationToken = {});
 
@@ -40,8 +49,15 @@ signals:
     void raiseRequested(const QString &activationToken);
 
 private:
-    void takeConnection();
+    // 0 once listening, else the error of bind or listen.
+    int listen();
+    void takeConnections();
 
     QString m_name;
-    QLocalServer *m_server = nullptr;
+    QString m_refusal;
+    int m_listener = -1;
+    // The socket file this one made, so that it removes no later Korvel's.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    QSocketNotifier *m_notifier = nullptr;
 };

@@ -1,14 +1,63 @@
 #include "sparebus.h"
 
+#include "files/privatefolder.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const QString folderPrefix = QStringLiteral("korvel-bus-");
+
+// The runtime folder where it is the user's alone, else a folder of the user's own in the
+// temporary folder.
+QString placeFor(const QString &runtimeFolder)
+{
+    if (QDir::isAbsolutePath(runtimeFolder) && !notPrivateFolder(runtimeFolder)) {
+        return runtimeFolder;
+    }
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-%1").arg(::geteuid()));
+    return makePrivateFolder(own) ? QDir::tempPath() : own;
+}
+
+// The folders of buses whose Korvel has ended: its bus ended with it. The Korvel's number is
+// in the name; a folder of another user, or anything else that is not a folder, stays.
+void removeLeftOvers(const QString &place)
+{
+    const QStringList names = QDir(place).entryList({folderPrefix + QLatin1Char('*')},
+                                                    QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        bool isNumber = false;
+        const pid_t korvel =
+            name.sliced(folderPrefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&isNumber);
+        const QString path = QDir(place).filePath(name);
+        struct stat status;
+        if (!isNumber || korvel <= 0 || korvel == ::getpid()
+            || ::lstat(QFile::encodeName(path).constData(), &status) != 0
+            || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || ::kill(korvel, 0) == 0
+            || errno != ESRCH) {
+            continue;
+        }
+        QDir(path).removeRecursively();
+    }
+}
+
+QString folderTemplate(const QString &runtimeFolder)
+{
+    const QString place = placeFor(runtimeFolder);
+    removeLeftOvers(place);
+    return QDir(place).filePath(folderPrefix + QString::number(::getpid())
+                                + QStringLiteral("-XXXXXX"));
+}
 
 QByteArray configuration(const QString &socket)
 {
@@ -32,7 +81,9 @@ QByteArray configuration(const QString &socket)
 
 } // namespace
 
-SpareBus::SpareBus(QString program) : m_program(std::move(program)) {}
+SpareBus::SpareBus(QString program, const QString &runtimeFolder)
+    : m_program(std::move(program)), m_folder(folderTemplate(runtimeFolder))
+{}
 
 SpareBus::~SpareBus()
 {

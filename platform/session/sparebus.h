@@ -11,11 +11,15 @@
 // window shows; one that cannot be reached then leaves a screen reader without Korvel for good
 // where the display does not name the accessibility bus (Wayland). A bus that answers lets the
 // bridge wait for the accessibility service, which AccessibilityRelay puts there later. The
-// bus starts no services, only this user can reach it, and it ends with Korvel.
+// bus starts no services, only this user can reach it, and it ends with Korvel. Its folder is
+// in the user's runtime folder, which the system empties at logout, or in the user's own
+// folder in the temporary folder; a folder that a killed Korvel left there goes at the next
+// start.
 class SpareBus
 {
 public:
-    explicit SpareBus(QString program = QStringLiteral("dbus-daemon"));
+    explicit SpareBus(QString program = QStringLiteral("dbus-daemon"),
+                      const QString &runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR"));
     ~SpareBus();
 
     SpareBus(const SpareBus &) = delete;

@@ -13,7 +13,7 @@ constexpr int rate = 48000;
 // What the server holds ahead: the UI thread may be busy this long without a gap in the tone.
 constexpr int bufferMsecs = 1000;
 constexpr int retryMsecs = 1000;
-// A server that has not let the tone play by then counts as frozen, and is tried anew.
+// A stream that the server has not let play by then makes the tone ask whether it answers.
 constexpr int attemptMsecs = 2000;
 
 } // namespace
@@ -24,7 +24,9 @@ struct PulseToneCallbacks
     {
         auto *tone = static_cast<PulseTone *>(userdata);
         const pa_stream_state_t state = tone->m_connection.library().pa_stream_get_state(stream);
-        if (state == PA_STREAM_READY) {
+        if (state == PA_STREAM_READY && !tone->m_playing) {
+            tone->dropStream();
+        } else if (state == PA_STREAM_READY) {
             tone->m_attempt.stop();
             tone->m_watching = true;
             tone->checkStream();
@@ -32,6 +34,8 @@ struct PulseToneCallbacks
             tone->retryLater();
         }
     }
+
+    static void onAnswer(pa_context *, const pa_sink_info *, int, void *) {}
 
     static void onWritable(pa_stream *, size_t bytes, void *userdata)
     {
@@ -92,7 +96,7 @@ PulseTone::PulseTone(PulseConnection &connection, int limitMsecs, QObject *paren
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &PulseTone::openStream);
     m_attempt.setSingleShot(true);
-    connect(&m_attempt, &QTimer::timeout, this, &PulseTone::retryLater);
+    connect(&m_attempt, &QTimer::timeout, this, &PulseTone::askServer);
     connect(&connection, &PulseConnection::ready, this, &PulseTone::openStream);
     connect(&connection, &PulseConnection::lost, this, &PulseTone::dropStream);
     connect(&connection, &PulseConnection::changed, this, &PulseTone::streamChanged);
@@ -112,6 +116,10 @@ void PulseTone::start()
     }
     m_playing = true;
     m_connection.open();
+    if (m_stream) {
+        // The last start's, still waiting for the server.
+        m_attempt.start(attemptMsecs);
+    }
     openStream();
 }
 
@@ -120,6 +128,13 @@ void PulseTone::stop()
     m_playing = false;
     m_limit.stop();
     m_retry.stop();
+    // libpulse cannot end a stream that the server has not acknowledged: it is ended once it
+    // is, or taken up by the next start, so that there is never more than one.
+    if (m_stream && m_connection.context()
+        && m_connection.library().pa_stream_get_state(m_stream) == PA_STREAM_CREATING) {
+        m_attempt.stop();
+        return;
+    }
     dropStream();
 }
 
@@ -156,7 +171,6 @@ void PulseTone::openStream()
     // tone, or of its role.
     const auto flags = pa_stream_flags_t(PA_STREAM_RELATIVE_VOLUME | PA_STREAM_START_UNMUTED);
     m_position = 0;
-    // A server that has not let the tone play by then counts as frozen, and is tried anew.
     m_attempt.start(attemptMsecs);
     if (pulse.pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, &volume, nullptr)
         != 0) {
@@ -199,6 +213,21 @@ void PulseTone::refill(size_t bytes)
         m_position = (m_position + run) % m_cycle.size();
         frames -= run;
     }
+}
+
+// A frozen server answers nothing, and the connection lets it go; a server that answers but
+// keeps the stream waiting (PipeWire without its session manager links none to a sink) would
+// acknowledge a new stream no sooner, and the last one could not be ended meanwhile.
+void PulseTone::askServer()
+{
+    pa_context *context = m_connection.context();
+    if (!m_stream || !context) {
+        return;
+    }
+    m_connection.send(m_connection.library().pa_context_get_sink_info_list(
+                          context, PulseToneCallbacks::onAnswer, this),
+                      this);
+    m_attempt.start(attemptMsecs);
 }
 
 void PulseTone::retryLater()

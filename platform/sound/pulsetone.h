@@ -38,6 +38,7 @@ private:
     void refill(size_t bytes);
     void checkStream();
     void streamChanged(pa_subscription_event_type_t event, quint32 index);
+    void askServer();
     void retryLater();
     void dropStream();
 

@@ -461,6 +461,10 @@ def quit_korvel(korvel, pulse):
         raise Failure(f"Korvel did not end within {WAIT} s of Quit") from None
     log(f"Korvel ended {time.monotonic() - clicked:.2f} s after Quit")
     check(status == 0, f"Korvel exited with status {status}")
+    # Nothing of Korvel's may run on a timer once the application object has gone.
+    wrong = [line for line in korvel.screen.session.log_text("korvel").splitlines()
+             if line.startswith("QObject::") or line.startswith("QSocketNotifier:")]
+    check(not wrong, f"Korvel's output at its end: {wrong}")
     volumes = pulse.sink_volumes()
     check(sinks_at(volumes, lambda value, muted: value == FULL and not muted),
           f"after Quit the sinks are not at 100 %: {volumes}")

@@ -4,6 +4,7 @@
 #   server.sh start DIR [NULL-SINK-ARGUMENTS...]   starts it and waits until it answers;
 #                                                  without sink arguments the last ones
 #   server.sh stop DIR                             ends it, even when it is stopped (SIGSTOP)
+# KORVEL_PIPEWIRE_SESSION_MANAGER=none starts it without WirePlumber.
 # The PulseAudio socket is DIR/socket and DIR/pid the process id of pipewire-pulse, the process
 # the clients talk to; DIR/pids holds every process started, DIR/*.log their output.
 set -u
@@ -156,7 +157,8 @@ ready() {
     sinks=$(timeout 5 pactl list short sinks 2>/dev/null) || return 1
     [ "$(grep -c . <<<"$sinks")" -ge "$1" ] || return 1
     info=$(timeout 5 pactl info 2>/dev/null) || return 1
-    [ "$1" -eq 0 ] || ! grep -q '^Default Sink: @DEFAULT_SINK@$' <<<"$info"
+    [ "$1" -eq 0 ] || [ "${KORVEL_PIPEWIRE_SESSION_MANAGER:-}" = none ] ||
+        ! grep -q '^Default Sink: @DEFAULT_SINK@$' <<<"$info"
 }
 
 start() {
@@ -185,7 +187,9 @@ start() {
         started || { stop; return 1; }
         sleep 0.05
     done
-    launch wireplumber wireplumber >/dev/null
+    # Without its session manager (KORVEL_PIPEWIRE_SESSION_MANAGER=none) PipeWire links no
+    # stream to a sink, so none ever plays.
+    [ "${KORVEL_PIPEWIRE_SESSION_MANAGER:-}" = none ] || launch wireplumber wireplumber >/dev/null
     PIPEWIRE_CONFIG_DIR="$dir/config/pipewire" launch pipewire-pulse pipewire-pulse >"$dir/pid"
     for _ in $(seq 200); do
         started || { stop; return 1; }
