@@ -64,6 +64,8 @@ private slots:
     void firesOnceAtWakeMinute();
     void triggerAfterClockMoves_data();
     void triggerAfterClockMoves();
+    void missedRepeatedAlarmMovesOn_data();
+    void missedRepeatedAlarmMovesOn();
     void heldTriggerFiresOnceLetGo();
     void firingAsksBeforeTheLaunch();
     void stopGivesVolumesBack_data();
@@ -658,6 +660,54 @@ void tst_AlarmSession::triggerAfterClockMoves()
         QVERIFY(m_fakes->sleepInhibitor.held);
         QCOMPARE(m_fakes->volume.levels, (QMap<int, quint32>{{0, 0}, {1, 0}}));
     }
+}
+
+void tst_AlarmSession::missedRepeatedAlarmMovesOn_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QDateTime>("armedAt"); // in UTC
+    QTest::addColumn<int>("asleep");        // seconds
+    QTest::addColumn<QDateTime>("missedRing");
+    QTest::addColumn<QDateTime>("nextRing");
+
+    const int hour = 3600;
+    QTest::newRow("every day, woken six hours late: tomorrow's")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7} << QDateTime(QDate(2026, 1, 15), QTime(7, 10), Qt::UTC)
+        << 6 * hour << QDateTime(QDate(2026, 1, 15), QTime(7, 30), Qt::UTC)
+        << QDateTime(QDate(2026, 1, 16), QTime(7, 30), Qt::UTC);
+    QTest::newRow("weekdays, lid closed Friday night, opened Monday noon: Tuesday's")
+        << QList<int>{1, 2, 3, 4, 5} << QDateTime(QDate(2026, 1, 16), QTime(22, 0), Qt::UTC)
+        << 62 * hour << QDateTime(QDate(2026, 1, 19), QTime(7, 30), Qt::UTC)
+        << QDateTime(QDate(2026, 1, 20), QTime(7, 30), Qt::UTC);
+}
+
+// A repeated alarm that was missed is told once, and waits armed for its next ring, with the
+// computer set to wake for it.
+void tst_AlarmSession::missedRepeatedAlarmMovesOn()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QDateTime, armedAt);
+    QFETCH(int, asleep);
+    QFETCH(QDateTime, missedRing);
+    QFETCH(QDateTime, nextRing);
+
+    m_session->setRepeatDays(*daysOfNumbers(days));
+    m_fakes->clock.set(armedAt.toLocalTime());
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.advanceSeconds(asleep);
+    for (const int step : {0, 1, 1, 60}) {
+        m_fakes->clock.advanceSeconds(step);
+        tick();
+    }
+    QCOMPARE(
+        m_events.filter(QStringLiteral("missed ")),
+        QStringList{QStringLiteral("missed ") + missedRing.toLocalTime().toString(Qt::ISODate)});
+    QVERIFY(m_fakes->launcher.launches.isEmpty());
+    QVERIFY(m_session->isArmed());
+    QCOMPARE(m_session->nextRing(), nextRing);
+    QCOMPARE(m_fakes->wakeAlarm.held,
+             std::optional<qint64>(nextRing.toSecsSinceEpoch() - wakeTimerLeadSecs));
+    QVERIFY(m_fakes->sleepInhibitor.held);
 }
 
 // While the user is asked something at a start or stop, the minute may pass; the alarm fires

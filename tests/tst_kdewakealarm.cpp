@@ -14,6 +14,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(WakeAlarm::Answer)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -53,9 +54,15 @@ public:
 
     void reset(Manner manner)
     {
-        m_manner = manner;
         calls.clear();
         held.clear();
+        meet(manner);
+    }
+
+    // From now on, with what it was asked and holds kept.
+    void meet(Manner manner)
+    {
+        m_manner = manner;
         if (manner == Manner::Absent) {
             m_bus.interface()->unregisterService(powerService);
         } else {
@@ -123,6 +130,7 @@ private slots:
 
     void choosesTheManagerOrTheHelper_data();
     void choosesTheManagerOrTheHelper();
+    void armingAgainReplacesTheWakeUp_data();
     void armingAgainReplacesTheWakeUp();
     void theCallbackIsAnswered();
     void noBusMeansTheHelper();
@@ -197,24 +205,57 @@ void tst_KdeWakeAlarm::choosesTheManagerOrTheHelper()
     QVERIFY(m_manager->held.isEmpty());
 }
 
+void tst_KdeWakeAlarm::armingAgainReplacesTheWakeUp_data()
+{
+    QTest::addColumn<Manner>("first");
+    QTest::addColumn<Manner>("then");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QList<qint64>>("helperArms");
+    QTest::addColumn<std::optional<qint64>>("helperHeld");
+    QTest::addColumn<int>("managerHeld");
+
+    const QString first = QStringLiteral("scheduleWakeup %1").arg(due);
+    const QString next = QStringLiteral("scheduleWakeup %1").arg(due + 300);
+    QTest::newRow("the manager both times: its wake-up replaced")
+        << Manner::Answers << Manner::Answers << QStringList{first, "clearWakeup", next}
+        << QList<qint64>{} << std::optional<qint64>() << 1;
+    // Else the computer would wake at the helper's earlier time too.
+    QTest::newRow("the manager takes over from the helper: the helper's time let go")
+        << Manner::Absent << Manner::Answers << QStringList{next} << QList<qint64>{due}
+        << std::optional<qint64>() << 1;
+    QTest::newRow("the helper takes over from the manager: the manager's time let go")
+        << Manner::Answers << Manner::Refuses << QStringList{first, "clearWakeup", next}
+        << QList<qint64>{due + 300} << std::optional<qint64>(due + 300) << 0;
+}
+
 void tst_KdeWakeAlarm::armingAgainReplacesTheWakeUp()
 {
-    m_manager->reset(Manner::Answers);
+    QFETCH(Manner, first);
+    QFETCH(Manner, then);
+    QFETCH(QStringList, calls);
+    QFETCH(QList<qint64>, helperArms);
+    QFETCH(std::optional<qint64>, helperHeld);
+    QFETCH(int, managerHeld);
+
+    m_manager->reset(first);
     KdeWakeAlarm session(m_address, deadlineMsecs);
     FakeWakeAlarm helper;
     ChoosingWakeAlarm wake(session, helper);
     wake.arm(due);
     QTRY_COMPARE_WITH_TIMEOUT(wake.answer(), WakeAlarm::Answer::Yes, 5000);
+    m_manager->meet(then);
     // The next snooze round, five minutes on.
     wake.arm(due + 300);
-    QTRY_COMPARE_WITH_TIMEOUT(m_manager->calls.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->calls, calls, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(helper.arms, helperArms, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(wake.answer(), WakeAlarm::Answer::Yes, 5000);
-    QCOMPARE(m_manager->calls,
-             (QStringList{QStringLiteral("scheduleWakeup %1").arg(due), "clearWakeup",
-                          QStringLiteral("scheduleWakeup %1").arg(due + 300)}));
-    QCOMPARE(m_manager->held.size(), 1);
-    QVERIFY(helper.arms.isEmpty());
+    QTest::qWait(quietMsecs);
+    QCOMPARE(m_manager->calls, calls);
+    QCOMPARE(helper.arms, helperArms);
+    QCOMPARE(helper.held, helperHeld);
+    QCOMPARE(m_manager->held.size(), managerHeld);
     wake.release();
+    QVERIFY(!helper.held);
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->held.isEmpty(), 5000);
 }
 

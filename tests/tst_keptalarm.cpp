@@ -15,9 +15,30 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(KeptAlarm)
+
+namespace {
+
+// The process's time zone, as TZ names it, until the end of the scope.
+class ZoneOfTheProcess
+{
+public:
+    explicit ZoneOfTheProcess(const QByteArray &zone) : m_was(qgetenv("TZ")) { set(zone); }
+    ~ZoneOfTheProcess() { set(m_was); }
+    void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray m_was;
+};
+
+} // namespace
 
 class tst_KeptAlarm : public QObject
 {
@@ -27,6 +48,8 @@ private slots:
     void init();
     void keptAsSaved_data();
     void keptAsSaved();
+    void ringAcrossAZoneChange_data();
+    void ringAcrossAZoneChange();
     void firstRun();
     void setAside_data();
     void setAside();
@@ -105,6 +128,36 @@ void tst_KeptAlarm::keptAsSaved()
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("[alarm]\n"));
+}
+
+void tst_KeptAlarm::ringAcrossAZoneChange_data()
+{
+    QTest::addColumn<QByteArray>("savedIn");
+    QTest::addColumn<QByteArray>("readIn");
+
+    QTest::newRow("Berlin, then New York")
+        << QByteArray("Europe/Berlin") << QByteArray("America/New_York");
+    QTest::newRow("Tokyo, then UTC") << QByteArray("Asia/Tokyo") << QByteArray("UTC");
+}
+
+// The ring as the clock gives it, in local time, read back after the time zone changed: the
+// same moment, not the same hour on the new zone's clock.
+void tst_KeptAlarm::ringAcrossAZoneChange()
+{
+    QFETCH(QByteArray, savedIn);
+    QFETCH(QByteArray, readIn);
+
+    ZoneOfTheProcess zone(savedIn);
+    const QDateTime ring(QDate(2026, 12, 21), QTime(7, 30));
+    QCOMPARE(ring.timeSpec(), Qt::LocalTime);
+    const qint64 moment = ring.toSecsSinceEpoch();
+    saveKeptAlarm(m_file, KeptAlarm{QStringLiteral("/music/a.mp3"), QStringLiteral("07:30"), false,
+                                    RepeatDays{}, true, ring});
+    zone.set(readIn);
+    QVERIFY(ring.toSecsSinceEpoch() != moment);
+    const KeptAlarmLoad load = loadKeptAlarm(m_file);
+    QVERIFY(load.alarm);
+    QCOMPARE(load.alarm->ring.toSecsSinceEpoch(), moment);
 }
 
 void tst_KeptAlarm::firstRun()

@@ -145,6 +145,10 @@ void tst_RingSchedule::keptRing_data()
     QTest::newRow("a kept ring after the next one does not delay it")
         << berlin(12, 18, 7, 30) << berlin(12, 16, 6, 0) << berlin(12, 16, 7, 30)
         << int(Step::Wait);
+    // Moscow's 7:30 is 5:30 in Berlin: after the journey the alarm rings at Berlin's 7:30.
+    QTest::newRow("kept in Moscow, still ahead after the journey: the ring here")
+        << QDateTime(QDate(2026, 12, 16), QTime(7, 30), QTimeZone("Europe/Moscow"))
+        << berlin(12, 16, 5, 0) << berlin(12, 16, 7, 30) << int(Step::Wait);
     QTest::newRow("no kept ring") << QDateTime() << berlin(12, 16, 9, 30) << berlin(12, 17, 7, 30)
                                   << int(Step::Wait);
 }

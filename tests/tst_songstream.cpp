@@ -64,6 +64,11 @@ void tst_SongStream::matchesThePlayersStream_data()
                                              << QList<quint32>{} << true << std::optional(8u);
     QTest::newRow("a process the player started")
         << QList{stream(9, child)} << QList<quint32>{} << true << std::optional(9u);
+    QTest::newRow("a process the player started, after another program's new stream")
+        << QList{stream(6, other), stream(9, child)} << QList<quint32>{} << true
+        << std::optional(9u);
+    QTest::newRow("a process the player started, paused, past the allowed time")
+        << QList{stream(9, child, true)} << QList<quint32>{} << false << std::optional(9u);
     QTest::newRow("the player's stream, paused, past the allowed time")
         << QList{stream(9, mine, true)} << QList<quint32>{} << false << std::optional(9u);
     QTest::newRow("handed over: the first new stream that plays")

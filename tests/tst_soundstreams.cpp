@@ -317,6 +317,7 @@ void tst_SoundStreams::handedOver()
     QFETCH(QString, player);
     QFETCH(QString, program);
 
+    const QByteArray system = qgetenv("XDG_DATA_DIRS");
     if (program.isEmpty()) {
         program = script(QStringLiteral("handing"), player);
     } else {
@@ -335,7 +336,10 @@ void tst_SoundStreams::handedOver()
         defaults.close();
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(data));
+        // The system's folders stay after the test's own: the MIME database that xdg-open's
+        // mimetype reads the song's type from is there.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data) + ':'
+                                     + (system.isEmpty() ? "/usr/local/share:/usr/share" : system));
         // xdg-open asks the file's type only where it sees a display; none is reached.
         qputenv("DISPLAY", ":79");
         qunsetenv("XDG_CURRENT_DESKTOP");
@@ -343,7 +347,11 @@ void tst_SoundStreams::handedOver()
     const bool launched = launch(program, song(QStringLiteral("long.mp3"), 30));
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_DIRS");
+    if (system.isEmpty()) {
+        qunsetenv("XDG_DATA_DIRS");
+    } else {
+        qputenv("XDG_DATA_DIRS", system);
+    }
     qunsetenv("DISPLAY");
     QVERIFY(launched);
     QTRY_COMPARE_WITH_TIMEOUT(m_follower->state(), StreamState::Playing, 8000);

@@ -377,7 +377,7 @@ def check_playing(pulse, pid, stream):
         return current if current and not current["corked"] else None
     paused = time.monotonic()
     try:
-        wait_until("the player's stream plays", unpaused, timeout=10, interval=0.02)
+        wait_until("the player's stream plays", unpaused, interval=0.02)
     except Failure:
         raise Failure(f"the player's stream is paused: {pulse.players().get(pid, stream)}")
     if stream["corked"]:
@@ -627,7 +627,9 @@ def tone_streams(pulse):
 def monitor_peak(session, pulse, seconds):
     """The largest sample on the default sink's monitor over some real seconds."""
     recorder = record_monitor(session, pulse)
-    time.sleep(seconds)
+    # Seconds of sound recorded, however long parec takes to start.
+    wait_until("the monitor recorded", lambda: os.path.getsize(session.path("monitor.raw"))
+               >= seconds * 44100 * 4, interval=0.1)
     recorder.terminate()
     recorder.wait(timeout=10)
     with open(session.path("monitor.raw"), "rb") as recording:
@@ -681,7 +683,8 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
                          interval=0.1)[0]
         korvel.screen.screenshot(box).save_png(os.path.join(shots, f"unheard-{number}.png"))
         # Forty fade ticks raise the outputs far enough from silence to be measured.
-        time.sleep(40 / RATE)
+        wait_until(f"{name}: the fade forty steps up",
+                   lambda: pulse.sink_volumes()["alpha"][0][0] >= FADE_LEVELS[40], interval=0.05)
         peak = monitor_peak(session, pulse, 1.5)
         log(f"{name}: the tone's stream is there, peak {peak} on the default sink's monitor")
         check(peak > 200, f"{name}: the default sink's monitor is nearly silent ({peak})")

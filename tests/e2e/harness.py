@@ -377,11 +377,15 @@ class Screen:
     def key(self, *keys):
         self.run("xdotool", "key", "--delay", "30", *keys)
 
-    def screenshot(self, window):
+    def picture(self, window):
+        """The window's content in xwd's format, as it is."""
         data = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env,
                               capture_output=True, timeout=30)
         check(data.returncode == 0, f"xwd: {data.stderr.decode(errors='replace').strip()}")
-        return Image.from_xwd(data.stdout)
+        return data.stdout
+
+    def screenshot(self, window):
+        return Image.from_xwd(self.picture(window))
 
 
 class Image:

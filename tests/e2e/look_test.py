@@ -195,6 +195,11 @@ class Run:
             env.pop(key, None)
         env.update(extra)
         if extra.get("QT_QPA_PLATFORMTHEME") == "gtk3":
+            # A cursor that blinks would keep the file dialog's picture from ever holding still.
+            gtk = session.path("config", "gtk-3.0")
+            os.makedirs(gtk, exist_ok=True)
+            with open(os.path.join(gtk, "settings.ini"), "w") as settings:
+                settings.write("[Settings]\ngtk-cursor-blink=false\n")
             # GTK, which that theme starts, keeps its file dialog's objects to the end of the
             # process, across GLib, GIO, pango and fontconfig. Korvel's own code is checked for
             # leaks without it: in the plain case here and in every other test.
@@ -267,8 +272,15 @@ class Run:
         self.screen.focus(dialog)
         self.screen.key("ctrl+l")
         self.screen.type(path)
-        # The location box completes the name as it is typed; Enter before that is lost.
-        time.sleep(1)
+        # The location box completes the name as it is typed; Enter before that is lost. The
+        # dialog has done so once its picture holds still for a second.
+        pictures = []
+
+        def settled():
+            pictures[:] = pictures[-3:] + [self.screen.picture(dialog)]
+            return len(pictures) == 4 and all(picture == pictures[0] for picture in pictures)
+
+        wait_until("the GTK file dialog done with the typed name", settled, interval=0.3)
         self.screen.key("Return")
         self.screen.wait_gone(self.process.pid, dialog)
 

@@ -266,7 +266,9 @@ def check_wake(guest):
     log(f"{guest.name}: woken by the real-time clock {clock} ({after - before} wake-up event)")
     ended = guest.wait_said("the helper's end", r"helper ended with status (\d+) at (\d+)", 30)
     check(ended.group(1) == EXPIRED, f"{guest.name}: the helper ended with status {ended.group(1)}")
-    check(due <= int(ended.group(2)) <= due + 3,
+    # The guest's clock comes back from the real-time clock, which counts whole seconds: read
+    # one second early, it is the due second.
+    check(due - 1 <= int(ended.group(2)) <= due + 3,
           f"{guest.name}: the helper ended at {ended.group(2)}, due at {due}")
     log(f"{guest.name}: the helper's timer expired at {int(ended.group(2)) - due:+d} s")
     check_powers_off(guest)
