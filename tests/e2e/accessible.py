@@ -246,11 +246,14 @@ def make_song(session):
 
 
 def copy_program(session, build):
-    """A copy in a folder of its own, so PlayerPath.cfg is read and written beside the copy."""
+    """A copy in a folder of its own, so PlayerPath.cfg is read and written beside the copy; the
+    guardian goes with it, as Korvel starts it from its own folder."""
     folder = session.path("program")
     os.makedirs(folder)
     program = os.path.join(folder, "korvel")
     shutil.copy2(build, program)
+    shutil.copy2(os.path.join(os.path.dirname(build), "korvel-guardian"),
+                 os.path.join(folder, "korvel-guardian"))
     return folder, program
 
 
