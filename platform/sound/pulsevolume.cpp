@@ -110,6 +110,7 @@ void PulseVolume::setVolume(int device, quint32 level)
     Sink &sink = m_sinks[device];
     sink.volumes = channelVolumes(pulse, sink.map, level);
     sink.sent.push_back(sink.volumes);
+    sink.awaited = true;
     if (sink.sent.size() > 8) {
         sink.sent.pop_front();
     }
@@ -142,7 +143,7 @@ QStringList PulseVolume::unanswered()
 {
     QStringList names;
     for (const Sink &sink : m_sinks) {
-        if (!sink.sent.empty()) {
+        if (sink.awaited) {
             names << sink.name;
         }
     }
@@ -277,15 +278,17 @@ void PulseVolume::onSink(pa_context *, const pa_sink_info *info, int eol, void *
                                      [](const Sink &s, quint32 index) { return s.index < index; });
     if (at != sinks.end() && at->index == sink.index) {
         // A server may answer with a level Korvel set before its last one, which it has not
-        // applied yet (PipeWire applies them later): that is an echo on its way, not the
-        // user's hand, and the view keeps the last level sent.
+        // applied yet, even after it has shown the last (PipeWire applies them later, and on a
+        // busy machine out of turn): that is an echo, not the user's hand, and the view keeps
+        // the last level sent.
         const auto same = [&](const pa_cvolume &sent) { return sameVolumes(sent, info->volume); };
         if (!at->sent.empty() && same(at->sent.back())) {
-            at->sent.clear();
+            sink.sent = at->sent;
         } else if (std::any_of(at->sent.begin(), at->sent.end(), same)) {
             sink.volumes = at->volumes;
             sink.muted = at->muted;
             sink.sent = at->sent;
+            sink.awaited = at->awaited;
         }
         *at = sink;
     } else {

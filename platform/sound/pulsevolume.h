@@ -38,8 +38,11 @@ private:
         pa_channel_map map;
         pa_cvolume volumes;
         bool muted;
-        // The levels Korvel sent that the server has not yet shown, oldest first.
+        // The levels Korvel sent last, oldest first, kept once the server has shown the last
+        // of them: PipeWire may show an earlier one after it.
         std::deque<pa_cvolume> sent;
+        // The last level sent is not yet shown.
+        bool awaited = false;
     };
 
     static DeviceSettings settingsOf(const Sink &sink);

@@ -597,10 +597,19 @@ def hand_during_fade(session, screen, pulse, program, unpreload, song, shots):
     player = wait_for_player(korvel, pulse, wake, song)
     wait_until("the fade ten steps up",
                lambda: pulse.sink_volumes()["alpha"][0][0] >= FADE_LEVELS[10], interval=0.02)
-    # Two presses of a volume key, a moment apart, as a woken hand gives them.
-    for level in ("8%", "5%"):
-        pulse.pactl("set-sink-volume", "beta", level)
-        time.sleep(0.3)
+    # Presses of a volume key, as a woken hand gives them. One that reaches the server just
+    # before the fade's next step is taken for that step, and the hand presses again.
+    pulse.pactl("set-sink-volume", "beta", "8%")
+
+    def pressed():
+        pulse.pactl("set-sink-volume", "beta", "5%")
+        alpha = pulse.sink_volumes()["alpha"][0][0]
+        wait_until("the fade three steps on",
+                   lambda: pulse.sink_volumes()["alpha"][0][0] >= alpha + 3 * FADE_LEVELS[1],
+                   interval=0.02)
+        return abs(pulse.sink_volumes()["beta"][0][0] - FULL * 0.05) <= 1
+
+    wait_until("a press the fade leaves alone", pressed, interval=0)
     by_hand = pulse.sink_volumes()["beta"]
     end_level = FULL * 0xFCFC / 0xFFFF
     wait_until("alpha at the fade's end",
