@@ -19,6 +19,7 @@ class ExecutableFolder;
 class GuardianClient;
 class HelperWakeAlarm;
 class KdeWakeAlarm;
+class Languages;
 class MessageBoxes;
 class ProcessLauncher;
 class PulseConnection;
@@ -72,6 +73,7 @@ private:
     Resumed m_resumed;
     std::thread m_fontSetUp;
     std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<Languages> m_languages;
     std::unique_ptr<SingleInstance> m_instance;
     // Another Korvel took the start over while this one claimed the name.
     bool m_handedOver = false;
