@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QWidget>
 
 namespace {
 
@@ -39,4 +40,19 @@ void Languages::remove(QCoreApplication &application)
     application.removeTranslator(&m_korvel);
     application.removeTranslator(&m_qt);
     m_installed = false;
+}
+
+void mirrorFixedLayout(QWidget *form)
+{
+    if (form->layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    const int width = form->width();
+    for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        const QRect place = child->geometry();
+        child->move(width - place.x() - place.width(), place.y());
+    }
 }

@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -17,7 +18,9 @@ namespace {
 void showBox(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, title, messageText(text), QMessageBox::NoButton, parent);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(
+        //: The one button of Korvel's message boxes.
+        QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
