@@ -66,7 +66,7 @@ void AlarmSession::clockTick()
 {
     // One reading of the clock serves the clock and the alarm, so they agree on the minute.
     const QDateTime now = m_services.clock.now();
-    emit clockTicked(clockText(m_services.clock.timeText(timeOfDayOf(now))));
+    emit clockTicked(m_services.clock.shortTimeText(timeOfDayOf(now)));
     tick(now);
 }
 

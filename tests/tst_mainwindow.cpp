@@ -441,12 +441,13 @@ void tst_MainWindow::clockStageEverySecond()
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(19, 5, 33);
     m_fakes->clockTicker.tick();
-    QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
+    // A 12-hour clock tells the evening from the morning.
+    QCOMPARE(w.Panel1->text(), QStringLiteral("7:05 PM"));
 
     // Beats of the event loop drive the same stage.
     m_fakes->clock.set(8, 0, 0);
     m_fakes->clockTicker.runEvery(10);
-    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("08:00"));
+    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("8:00 AM"));
 }
 
 void tst_MainWindow::quickSettings_data()
