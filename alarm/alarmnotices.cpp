@@ -61,7 +61,7 @@ void AlarmNotices::showRing()
 {
     Notification ring;
     //: The notification's heading when the alarm rings; %1 is the wake-up time.
-    ring.summary = tr("Alarm %1").arg(m_session.armedTime());
+    ring.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
     ring.body = songTitle(m_session.song());
     ring.urgency = Notification::Urgency::Critical;
     ring.resident = true;
@@ -82,7 +82,7 @@ void AlarmNotices::failed(const QString &text)
         return;
     }
     Notification failure;
-    failure.summary = tr("Alarm %1").arg(m_session.armedTime());
+    failure.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
     failure.body = text;
     failure.urgency = Notification::Urgency::Critical;
     failure.resident = true;

@@ -88,6 +88,19 @@ ClockFace AlarmSession::face() const
     return clockFaceOf(m_services.clock.timeText(0.25), m_services.clock.timeText(0.75));
 }
 
+QString AlarmSession::shownArmedTime() const
+{
+    const ClockFace clockFace = face();
+    if (clockFace.dial != Dial::TwelveHour || designatorOf(m_armedTime).isEmpty()) {
+        return m_armedTime;
+    }
+    const std::optional<WakeMinute> wake = wakeMinute(m_armedTime, clockFace);
+    if (!wake || wake->dial != Dial::TwentyFourHour) {
+        return m_armedTime;
+    }
+    return m_services.clock.shortTimeText(wake->minute / (24.0 * 60));
+}
+
 QStringList AlarmSession::refusals() const
 {
     QStringList warnings;

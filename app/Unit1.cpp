@@ -500,7 +500,11 @@ void TKorvel::showFailure(const QString &text)
 void TKorvel::setQuickTime(double offset)
 {
     const double now = m_services.clock.timeOfDay();
-    Edit2->setText(clockText(m_services.clock.timeText(now + offset)));
+    // With its AM or PM on a 12-hour clock: the time an hour from now, not that time twice a day.
+    const QString timeText = m_services.clock.timeText(now + offset);
+    const QString designator = designatorOf(timeText);
+    Edit2->setText(designator.isEmpty() ? clockText(timeText)
+                                        : clockText(timeText) + QLatin1Char(' ') + designator);
 }
 
 void TKorvel::In1Hour1Click()
@@ -571,7 +575,7 @@ void TKorvel::showArmed(const QString &wakeTime)
     Button2->setText(tr(stopCaption));
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
-    showIndicatorText(alarmSetName(wakeTime, m_session.repeatDays(), m_locale));
+    showIndicatorText(alarmSetName(m_session.shownArmedTime(), m_session.repeatDays(), m_locale));
     Repeat1->setEnabled(false);
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
@@ -587,7 +591,7 @@ void TKorvel::showDisarmed(bool rang)
 {
     Button2->setText(tr(startCaption));
     setIndicator(disarmedColour);
-    showIndicatorText(rang ? alarmRangName(m_session.armedTime()) : alarmOffName());
+    showIndicatorText(rang ? alarmRangName(m_session.shownArmedTime()) : alarmOffName());
     Repeat1->setEnabled(true);
     Button1->setEnabled(true);
     edit1->setEnabled(true);
@@ -602,9 +606,9 @@ void TKorvel::showRang()
 {
     edit1->setText(songTitle(m_session.song()));
     if (!m_session.isArmed()) {
-        setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
+        setSpokenName(TimerShow, rangText(m_session.shownArmedTime(), SongState::Starting));
         //: The countdown panel after the ring; %1 is the wake-up time.
-        TimerShow->setText(tr("Rang %1").arg(m_session.armedTime()));
+        TimerShow->setText(tr("Rang %1").arg(m_session.shownArmedTime()));
         TimerShow->show();
         // Covered by the time it rang, as by the countdown; the menu item still loads a song.
         Button1->setEnabled(false);
@@ -656,8 +660,8 @@ void TKorvel::showIndicatorText(const QString &name)
     QStringList lines;
     if (m_rang) {
         // What the sound server tells of the song is surer than the player's process.
-        lines << (m_songLine.isEmpty() ? rangText(m_session.armedTime(), *m_rang)
-                                       : rangText(m_session.armedTime(), SongState::Starting));
+        lines << (m_songLine.isEmpty() ? rangText(m_session.shownArmedTime(), *m_rang)
+                                       : rangText(m_session.shownArmedTime(), SongState::Starting));
     } else if (name != alarmOffName()) {
         lines << name;
     }
@@ -676,7 +680,7 @@ void TKorvel::showIndicatorText(const QString &name)
 
 void TKorvel::showMissed(const QDateTime &ringAt)
 {
-    showIndicatorText(alarmMissedName(m_session.armedTime()));
+    showIndicatorText(alarmMissedName(m_session.shownArmedTime()));
     const QString text = missedText(ringAt, m_locale);
     m_notices.missed(text);
     guarded([this, &text] { m_services.messages.showMessage(text); });
