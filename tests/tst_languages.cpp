@@ -8,10 +8,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +50,99 @@ const Captions english{
     {QStringLiteral("Setup"), QStringLiteral("&Setup")},
     {QStringLiteral("About"), QStringLiteral("&About")}};
 
+// Every text 40 % longer than its English, to show which controls have no room left.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "QGuiApplication") == 0 || text.isEmpty()) {
+            return QString();
+        }
+        return text + QString((text.size() * 4 + 9) / 10, QLatin1Char('x'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// The controls of a form whose text is clipped at the form's font, named with their text.
+QStringList clippedTexts(QWidget *form)
+{
+    QStringList clipped;
+    const auto note = [&clipped](const QWidget *control, const QString &text) {
+        clipped << control->objectName() + QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    for (const QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty()) {
+            continue;
+        }
+        const QStyle *style = button->style();
+        int room = button->width();
+        if (qobject_cast<const QCheckBox *>(button)) {
+            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        } else {
+            room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                    + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        }
+        if (button->fontMetrics().horizontalAdvance(text) > room) {
+            note(button, text);
+        }
+    }
+    for (const QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const QWidget *parent = label->parentWidget();
+        const QRect needed(label->pos(), label->sizeHint());
+        bool covered = false;
+        // A label reaching into the control beside it is clipped as good as cut.
+        for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto *frame = qobject_cast<const QLabel *>(other);
+            const bool control = qobject_cast<const QAbstractButton *>(other)
+                                 || qobject_cast<const QLineEdit *>(other)
+                                 || (frame && frame->frameShape() != QFrame::NoFrame);
+            covered = covered
+                      || (other != label && control && other->isVisibleTo(parent)
+                          && other->geometry().intersects(needed));
+        }
+        if (covered || label->width() < needed.width() || !parent->rect().contains(needed)) {
+            note(label, label->text());
+        }
+    }
+    if (auto *window = qobject_cast<QMainWindow *>(form)) {
+        const QMenuBar *bar = window->menuBar();
+        for (QAction *item : bar->actions()) {
+            if (!bar->rect().contains(bar->actionGeometry(item))
+                || bar->actionGeometry(item).isEmpty()) {
+                clipped << QStringLiteral("menu bar\"") + withoutMnemonic(item->text())
+                               + QLatin1Char('"');
+            }
+        }
+    }
+    return clipped;
+}
+
+// For a person to look at: the windows in each language, beside the test's build folder.
+void photograph(QWidget *form, const QString &name)
+{
+    const QString folder = QStringLiteral(KORVEL_TEST_BUILD_DIR "/languages");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(form->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
 } // namespace
 
 // Korvel in each of its languages: the catalogues it ships, Qt's own beside them, the plural
@@ -65,9 +161,13 @@ private slots:
     void countdownPluralForms_data();
     void countdownPluralForms();
     void arabicMirrorsTheWindows();
+    void everyTextFits_data();
+    void everyTextFits();
+    void longerTextsShowWhereRoomEnds();
 
 private:
     std::unique_ptr<TKorvel> makeWindow();
+    QStringList shownClippedTexts(const QString &name);
 
     Languages m_languages;
     std::unique_ptr<FakeServices> m_fakes;
@@ -91,6 +191,21 @@ void tst_Languages::cleanup()
 std::unique_ptr<TKorvel> tst_Languages::makeWindow()
 {
     return std::make_unique<TKorvel>(m_fakes->services(), *m_session);
+}
+
+// Both windows shown, photographed under the name, and their clipped texts.
+QStringList tst_Languages::shownClippedTexts(const QString &name)
+{
+    const auto window = makeWindow();
+    TForm2 dialog(m_fakes->services(), *m_session);
+    window->show();
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitForWindowExposed(&dialog)) {
+        return {QStringLiteral("the windows were not shown")};
+    }
+    photograph(window.get(), QStringLiteral("korvel-") + name);
+    photograph(&dialog, QStringLiteral("player-path-") + name);
+    return clippedTexts(window.get()) + clippedTexts(&dialog);
 }
 
 void tst_Languages::windowInTheLanguage_data()
@@ -166,7 +281,7 @@ void tst_Languages::countdownPluralForms_data()
     }
     // Catalogues made for this test with each language's forms, so that the countdown is shown
     // to choose them before the translators' words are in.
-    const QString fixtures = QStringLiteral(KORVEL_PLURAL_FIXTURES "/plural_");
+    const QString fixtures = QStringLiteral(KORVEL_TEST_BUILD_DIR "/plural_");
     const QList<std::tuple<const char *, int, const char *>> forms{
         {"pl", 1, "została 1 minuta"},    {"pl", 2, "zostały 2 minuty"},
         {"pl", 5, "zostało 5 minut"},     {"pl", 21, "zostało 21 minut"},
@@ -225,6 +340,37 @@ void tst_Languages::arabicMirrorsTheWindows()
     }
     // The start button is on the right of the window, the load button on its left, as read.
     QVERIFY(rightToLeft->Button1->x() > rightToLeft->Button2->x());
+}
+
+void tst_Languages::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    for (const char *language :
+         {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "ja", "zh_CN", "ar"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// The window's size is fixed: each language's words must fit the controls as they stand.
+void tst_Languages::everyTextFits()
+{
+    QFETCH(QString, language);
+    m_languages.install(*qApp, QLocale(language));
+    QCOMPARE(shownClippedTexts(language), QStringList());
+}
+
+// A text 40 % longer than its English runs out of room somewhere in the fixed window: the list
+// tells a translator which controls allow no longer words, and shows the check finds them.
+void tst_Languages::longerTextsShowWhereRoomEnds()
+{
+    LongerTexts longer;
+    QVERIFY(QCoreApplication::installTranslator(&longer));
+    const QStringList clipped = shownClippedTexts(QStringLiteral("longer"));
+    qInfo().noquote() << "No room for texts 40 % longer:" << clipped.join(QStringLiteral(", "));
+    // Each found is a lengthened text, not a window that failed to show.
+    QVERIFY(!clipped.isEmpty());
+    QCOMPARE(clipped.filter(QStringLiteral("x\"")), clipped);
 }
 
 QTEST_MAIN(tst_Languages)
