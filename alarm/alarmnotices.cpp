@@ -11,23 +11,24 @@ const QString stopTone = QStringLiteral("stop-tone");
 
 Notification::Action showKorvel()
 {
-    return {QString::fromLatin1(Notifier::defaultAction), QStringLiteral("Show Korvel")};
+    return {QString::fromLatin1(Notifier::defaultAction), AlarmNotices::tr("Show Korvel")};
 }
 
 } // namespace
 
 QString rangText(const QString &wakeTime, SongState state)
 {
-    QString rang = QStringLiteral("Rang at ") + wakeTime;
+    //: What the countdown panel says after the ring; %1 is the wake-up time.
+    const QString rang = AlarmNotices::tr("Rang at %1").arg(wakeTime);
     switch (state) {
     case SongState::Starting:
         break;
     case SongState::Playing:
-        return rang + QStringLiteral("\nThe song is playing.");
+        return rang + QLatin1Char('\n') + AlarmNotices::tr("The song is playing.");
     case SongState::Ended:
-        return rang + QStringLiteral("\nThe song has ended.");
+        return rang + QLatin1Char('\n') + AlarmNotices::tr("The song has ended.");
     case SongState::Stopped:
-        return rang + QStringLiteral("\nThe song was stopped.");
+        return rang + QLatin1Char('\n') + AlarmNotices::tr("The song was stopped.");
     }
     return rang;
 }
@@ -59,15 +60,16 @@ void AlarmNotices::rang()
 void AlarmNotices::showRing()
 {
     Notification ring;
-    ring.summary = QStringLiteral("Alarm ") + m_session.armedTime();
+    //: The notification's heading when the alarm rings; %1 is the wake-up time.
+    ring.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
     ring.body = songTitle(m_session.song());
     ring.urgency = Notification::Urgency::Critical;
     ring.resident = true;
     // The song is the sound.
     ring.silent = true;
-    ring.actions = {showKorvel(), {stopSong, QStringLiteral("Stop the Song")}};
+    ring.actions = {showKorvel(), {stopSong, tr("Stop the Song")}};
     if (m_snooze) {
-        ring.actions.append({stopSnooze, QStringLiteral("Stop The Snooze Mode")});
+        ring.actions.append({stopSnooze, tr("Stop The Snooze Mode")});
     }
     m_notifier.show(ring);
     m_shown = Shown::Ring;
@@ -80,12 +82,12 @@ void AlarmNotices::failed(const QString &text)
         return;
     }
     Notification failure;
-    failure.summary = QStringLiteral("Alarm ") + m_session.armedTime();
+    failure.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
     failure.body = text;
     failure.urgency = Notification::Urgency::Critical;
     failure.resident = true;
     failure.silent = true;
-    failure.actions = {showKorvel(), {stopTone, QStringLiteral("Stop the Tone")}};
+    failure.actions = {showKorvel(), {stopTone, tr("Stop the Tone")}};
     m_notifier.show(failure);
     m_shown = Shown::Failure;
 }
@@ -93,7 +95,7 @@ void AlarmNotices::failed(const QString &text)
 void AlarmNotices::missed(const QString &text)
 {
     Notification missed;
-    missed.summary = QStringLiteral("Alarm missed");
+    missed.summary = tr("Alarm missed");
     missed.body = text;
     missed.actions = {showKorvel()};
     m_notifier.show(missed);

@@ -60,7 +60,7 @@ void AlarmSession::guardedTick(Stage &&stage)
     } catch (const std::exception &error) {
         emit tickFailed(QString::fromLocal8Bit(error.what()) + QLatin1Char('.'));
     } catch (...) {
-        emit tickFailed(QStringLiteral("Unknown error."));
+        emit tickFailed(tr("Unknown error."));
     }
 }
 
@@ -68,7 +68,7 @@ void AlarmSession::clockTick()
 {
     // One reading of the clock serves the clock and the alarm, so they agree on the minute.
     const QDateTime now = m_services.clock.now();
-    emit clockTicked(clockText(m_services.clock.timeText(timeOfDayOf(now))));
+    emit clockTicked(m_services.clock.shortTimeText(timeOfDayOf(now)));
     tick(now);
 }
 
@@ -88,6 +88,19 @@ QString AlarmSession::wakeAbout(const QString &programFolder) const
 ClockFace AlarmSession::face() const
 {
     return clockFaceOf(m_services.clock.timeText(0.25), m_services.clock.timeText(0.75));
+}
+
+QString AlarmSession::shownArmedTime() const
+{
+    const ClockFace clockFace = face();
+    if (clockFace.dial != Dial::TwelveHour || designatorOf(m_armedTime).isEmpty()) {
+        return m_armedTime;
+    }
+    const std::optional<WakeMinute> wake = wakeMinute(m_armedTime, clockFace);
+    if (!wake || wake->dial != Dial::TwentyFourHour) {
+        return m_armedTime;
+    }
+    return m_services.clock.shortTimeText(wake->minute / (24.0 * 60));
 }
 
 QStringList AlarmSession::refusals() const
@@ -140,15 +153,16 @@ void AlarmSession::tellWhatIsMissing()
     if (!m_prompt) {
         return;
     }
-    const QString warning = QStringLiteral("       WARNING!!!\r\r");
+    //: The heading of a box that stops the arming; keep the blanks before it and the line ends.
+    const QString warning = tr("       WARNING!!!\r\r");
     if (m_state.SongPath.isEmpty()) {
-        m_prompt({ArmingNotice::Kind::NoSong, warning + QStringLiteral("NO MP3 WAS CHOSEN")});
+        m_prompt({ArmingNotice::Kind::NoSong, warning + tr("NO MP3 WAS CHOSEN")});
     }
     if (m_state.PlayerPath.isEmpty()) {
         m_prompt({ArmingNotice::Kind::NoPlayer, QString()});
     }
     if (m_typedTime.isEmpty()) {
-        m_prompt({ArmingNotice::Kind::NoTime, warning + QStringLiteral("NO TIME WAS SET")});
+        m_prompt({ArmingNotice::Kind::NoTime, warning + tr("NO TIME WAS SET")});
     }
 }
 
@@ -273,7 +287,9 @@ void AlarmSession::arm()
 // The sleep hold and the wake timer, for the ring the alarm waits for now.
 void AlarmSession::followRing(const QDateTime &now)
 {
-    m_services.sleepInhibitor.inhibit(QStringLiteral("Korvel wakes you at ") + m_armedTime);
+    m_services.sleepInhibitor.inhibit(
+        //: Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.
+        tr("Korvel wakes you at %1").arg(m_armedTime));
     const QDateTime ring = m_schedule.ring();
     // Within the wake-up minute the alarm fires at the next tick.
     if (ring.isValid() && ring > now) {

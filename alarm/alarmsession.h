@@ -110,6 +110,9 @@ public:
     const QString &wakeTime() const { return m_typedTime; }
     // The wake-up time as arming wrote it, kept after the alarm is off.
     const QString &armedTime() const { return m_armedTime; }
+    // The armed time as the window and the notification write it: a time armed with its AM or
+    // PM in the region's short form ("7:30 PM"), any other as armed.
+    QString shownArmedTime() const;
 
     void setSong(const QString &path);
     const QString &song() const { return m_state.SongPath; }

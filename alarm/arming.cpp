@@ -2,6 +2,7 @@
 
 #include "wakeup.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -13,7 +14,17 @@
 
 namespace {
 
-const QString warning = QStringLiteral("       WARNING!!!\r\r");
+struct Arming
+{
+    Q_DECLARE_TR_FUNCTIONS(Arming)
+};
+
+// The heading of every box that stops the arming.
+QString warning()
+{
+    //: The heading of a box that stops the arming; keep the blanks before it and the line ends.
+    return Arming::tr("       WARNING!!!\r\r");
+}
 
 } // namespace
 
@@ -40,14 +51,15 @@ std::optional<QString> cannotRead(const QString &fileName)
 
 QString playerWarning(const QString &playerPath, const QString &reason)
 {
-    return warning + QStringLiteral("THE MP3 PLAYER CANNOT BE STARTED\r") + playerPath
-           + QStringLiteral(": ") + reason;
+    //: %1 is the player's path, %2 the system's reason.
+    return warning()
+           + Arming::tr("THE MP3 PLAYER CANNOT BE STARTED\r%1: %2").arg(playerPath, reason);
 }
 
 QString songWarning(const QString &songPath, const QString &reason)
 {
-    return warning + QStringLiteral("THE MP3 FILE CANNOT BE READ\r") + songPath
-           + QStringLiteral(": ") + reason;
+    //: %1 is the song's path, %2 the system's reason.
+    return warning() + Arming::tr("THE MP3 FILE CANNOT BE READ\r%1: %2").arg(songPath, reason);
 }
 
 QString clockWarning(const QString &wakeTime, const ClockFace &face)
@@ -55,30 +67,36 @@ QString clockWarning(const QString &wakeTime, const ClockFace &face)
     const QString example = face.dial == Dial::TwelveHour
                                 ? (QStringLiteral("7:30 ") + face.amText).trimmed()
                                 : QStringLiteral("07:30");
-    return warning + QStringLiteral("THE CLOCK NEVER SHOWS ") + wakeTime
-           + QStringLiteral("\rType the time as the clock shows it, for example ") + example
-           + QLatin1Char('.');
+    //: %1 is the time as typed, %2 an example of a time the clock shows.
+    return warning()
+           + Arming::tr("THE CLOCK NEVER SHOWS %1\rType the time as the clock shows it, for "
+                        "example %2.")
+                 .arg(wakeTime, example);
 }
 
 QString launchError(const QString &playerPath, const QString &reason)
 {
-    return QStringLiteral("Cannot start ") + playerPath + QStringLiteral(": ") + reason
-           + QLatin1Char('.');
+    //: %1 is the player's path, %2 the system's reason.
+    return Arming::tr("Cannot start %1: %2.").arg(playerPath, reason);
 }
 
 QString songError(const QString &songPath, const QString &reason)
 {
-    return QStringLiteral("Cannot read ") + songPath + QStringLiteral(": ") + reason
-           + QLatin1Char('.');
+    //: %1 is the song's path, %2 the system's reason.
+    return Arming::tr("Cannot read %1: %2.").arg(songPath, reason);
 }
 
 QString endedError(const ProgramEnd &end)
 {
     if (end.signal != 0) {
-        return end.program + QStringLiteral(" ended at once on signal %1: ").arg(end.signal)
-               + QString::fromLocal8Bit(::strsignal(end.signal)) + QLatin1Char('.');
+        //: %1 is the player's path, %2 the signal's number, %3 the system's name for it.
+        return Arming::tr("%1 ended at once on signal %2: %3.")
+            .arg(end.program, QString::number(end.signal),
+                 QString::fromLocal8Bit(::strsignal(end.signal)));
     }
-    return end.program + QStringLiteral(" ended at once with status %1.").arg(end.status);
+    //: %1 is the player's path, %2 its exit status.
+    return Arming::tr("%1 ended at once with status %2.")
+        .arg(end.program, QString::number(end.status));
 }
 
 bool endedAtOnce(const ProgramEnd &end)

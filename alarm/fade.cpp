@@ -4,6 +4,7 @@
 
 #include "ports/volume.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -265,9 +266,11 @@ void UserVolumes::store()
         << QStringLiteral("korvel: cannot write the owed volumes: %1").arg(*problem);
     if (m_cannotKeep && !m_saved.isEmpty() && !std::exchange(m_toldCannotKeep, true)) {
         m_cannotKeep(
-            QStringLiteral("Korvel cannot keep your volumes in a file (%1). Should Korvel be "
-                           "killed while the alarm is set, your audio outputs stay silent until "
-                           "you turn them up yourself.")
+            //: %1 is the system's reason.
+            QCoreApplication::translate(
+                "Fade", "Korvel cannot keep your volumes in a file (%1). Should Korvel be "
+                        "killed while the alarm is set, your audio outputs stay silent until "
+                        "you turn them up yourself.")
                 .arg(*problem));
     }
 }

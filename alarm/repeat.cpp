@@ -2,6 +2,7 @@
 
 #include "spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -9,6 +10,11 @@
 namespace {
 
 constexpr qint64 secsPerDay = 24 * 60 * 60;
+
+struct Spoken
+{
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
 
 bool ringsOn(const RepeatDays &days, const QDate &date)
 {
@@ -111,15 +117,14 @@ RepeatDays weekdaysOf(const QLocale &locale)
 
 QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLocale &locale)
 {
-    const QString once = alarmSetName(wakeTime);
     if (days.empty()) {
-        return once;
+        return alarmSetName(wakeTime);
     }
     if (days.size() == 7) {
-        return once + QStringLiteral(" every day");
+        return Spoken::tr("Alarm set for %1 every day").arg(spokenWakeTime(wakeTime));
     }
     if (days == weekdaysOf(locale)) {
-        return once + QStringLiteral(" on weekdays");
+        return Spoken::tr("Alarm set for %1 on weekdays").arg(spokenWakeTime(wakeTime));
     }
     QStringList names;
     for (const Qt::DayOfWeek day : daysInOrder(locale)) {
@@ -127,21 +132,27 @@ QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLoc
             names << locale.dayName(day, QLocale::LongFormat);
         }
     }
-    return once + QStringLiteral(", ") + names.join(QStringLiteral(", "));
+    //: The armed indicator with the days it rings on: %1 is the time, %2 the day names.
+    return Spoken::tr("Alarm set for %1, %2")
+        .arg(spokenWakeTime(wakeTime),
+             //: Between the day names of the armed indicator.
+             names.join(Spoken::tr(", ")));
 }
 
 QString nextRingText(const QDateTime &ringAt, const QLocale &locale)
 {
-    return QStringLiteral("Next ring: %1, %2")
+    //: %1 is the region's long date, %2 its time.
+    return Spoken::tr("Next ring: %1, %2")
         .arg(locale.toString(ringAt.date(), QLocale::LongFormat),
              locale.toString(ringAt.time(), QLocale::ShortFormat));
 }
 
 QString missedText(const QDateTime &ringAt, const QLocale &locale)
 {
-    return QStringLiteral("The alarm was missed on %1 at %2: the computer was asleep or off, or "
-                          "Korvel was not running, and an alarm more than %3 minutes late does "
-                          "not ring.")
+    //: %1 is the region's long date, %2 its time, %3 the minutes (more than one).
+    return Spoken::tr("The alarm was missed on %1 at %2: the computer was asleep or off, or "
+                      "Korvel was not running, and an alarm more than %3 minutes late does "
+                      "not ring.")
         .arg(locale.toString(ringAt.date(), QLocale::LongFormat),
              locale.toString(ringAt.time(), QLocale::ShortFormat))
         .arg(latestRingSecs / 60);

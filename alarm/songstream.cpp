@@ -54,9 +54,11 @@ bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFa
 QString unheardText(Unheard why, const QString &playerPath, const QString &songPath,
                     const QStringList &lastWords)
 {
-    QString text = why == Unheard::NoSound ? playerPath + QStringLiteral(" plays no sound.")
-                                           : playerPath + QStringLiteral(" plays ") + songPath
-                                                 + QStringLiteral(" muted.");
+    //: %1 is the player's path.
+    QString text = why == Unheard::NoSound
+                       ? SongFollower::tr("%1 plays no sound.").arg(playerPath)
+                       //: %1 is the player's path, %2 the song's.
+                       : SongFollower::tr("%1 plays %2 muted.").arg(playerPath, songPath);
     if (!lastWords.isEmpty()) {
         text += QStringLiteral("\n\n") + lastWords.join(QLatin1Char('\n'));
     }
@@ -68,9 +70,10 @@ std::optional<QString> songLine(StreamState state, const QString &songTitle)
     switch (state) {
     case StreamState::Playing:
     case StreamState::Quiet:
-        return QStringLiteral("Playing: ") + songTitle;
+        //: The song line under the countdown; %1 is the song's title.
+        return SongFollower::tr("Playing: %1").arg(songTitle);
     case StreamState::Ended:
-        return QStringLiteral("The song has ended");
+        return SongFollower::tr("The song has ended");
     case StreamState::Waiting:
         break;
     }

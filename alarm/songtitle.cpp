@@ -1,5 +1,17 @@
 #include "songtitle.h"
 
+#include <QCoreApplication>
+
+QString songFilter()
+{
+    //: The file dialog's filters: a name, "|", its patterns, "|", and so on; translate the names.
+    return QCoreApplication::translate(
+        "SongTitle",
+        "Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
+        "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|"
+        "All files (*)|*");
+}
+
 namespace {
 
 // An extension is a dot and up to five letters or digits at the end; "Mr. Brightside" has none.

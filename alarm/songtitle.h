@@ -8,10 +8,8 @@ inline const QString noSongFileName = QStringLiteral("\\No song was choosen     
 
 // The song dialog's entries: the classic two as they were, then the endings players take on
 // Linux. Both cases of each ending, since the GTK and portal dialogs match patterns case by case.
-inline const QString songFilter = QStringLiteral(
-    "Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|"
-    "Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|"
-    "All files (*)|*");
+// In the language of the installed catalogue.
+QString songFilter();
 
 // The file name without its folder and its extension ("Sunrise.flac" is "Sunrise"); a name
 // without one loses its last four characters.

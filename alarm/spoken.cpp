@@ -1,5 +1,6 @@
 #include "spoken.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -7,12 +8,13 @@
 
 namespace {
 
-QString count(int value, const char *one, const char *many)
+struct Spoken
 {
-    return QString::number(value) + QLatin1Char(' ') + QLatin1String(value == 1 ? one : many);
-}
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
 
-// The time it rings at, without the seconds a user may have typed, and its AM or PM if typed.
+} // namespace
+
 QString spokenWakeTime(const QString &wakeTime)
 {
     static const QRegularExpression clock(QStringLiteral("(\\d\\d:\\d\\d)(:\\d\\d)?"));
@@ -27,36 +29,51 @@ QString spokenWakeTime(const QString &wakeTime)
                                 : match.captured(1) + QLatin1Char(' ') + designator;
 }
 
-} // namespace
-
 QString timeLeftInWords(int hours, int minutes, int seconds)
 {
     // The panel's seconds run from 60 down to 1, so 00:04:60 is five whole minutes.
     const int wholeMinutes = std::max(0, ((hours * 60 + minutes) * 60 + seconds) / 60);
     if (wholeMinutes == 0) {
-        return QStringLiteral("less than a minute left");
+        return Spoken::tr("less than a minute left");
     }
-    QStringList parts;
-    if (wholeMinutes >= 60) {
-        parts << count(wholeMinutes / 60, "hour", "hours");
+    // English is the source language, with no catalogue of its own: its singular and its plural
+    // are two source texts, each with every plural form of the other languages.
+    const int wholeHours = wholeMinutes / 60;
+    const int minutesLeft = wholeMinutes % 60;
+    if (minutesLeft == 0) {
+        return wholeHours == 1 ? Spoken::tr("%n hour left", nullptr, wholeHours)
+                               : Spoken::tr("%n hours left", nullptr, wholeHours);
     }
-    if (wholeMinutes % 60 != 0) {
-        parts << count(wholeMinutes % 60, "minute", "minutes");
+    if (wholeHours == 0) {
+        return minutesLeft == 1 ? Spoken::tr("%n minute left", nullptr, minutesLeft)
+                                : Spoken::tr("%n minutes left", nullptr, minutesLeft);
     }
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
+    //: The countdown in words: %1 is "%n hour(s)", %2 is "%n minute(s)".
+    return Spoken::tr("%1 %2 left")
+        .arg(wholeHours == 1 ? Spoken::tr("%n hour", nullptr, wholeHours)
+                             : Spoken::tr("%n hours", nullptr, wholeHours),
+             minutesLeft == 1 ? Spoken::tr("%n minute", nullptr, minutesLeft)
+                              : Spoken::tr("%n minutes", nullptr, minutesLeft));
 }
 
 QString alarmSetName(const QString &wakeTime)
 {
-    return QStringLiteral("Alarm set for ") + spokenWakeTime(wakeTime);
+    //: The armed indicator, said by a screen reader; %1 is the wake-up time.
+    return Spoken::tr("Alarm set for %1").arg(spokenWakeTime(wakeTime));
 }
 
 QString alarmRangName(const QString &wakeTime)
 {
-    return QStringLiteral("Alarm rang at ") + spokenWakeTime(wakeTime);
+    return Spoken::tr("Alarm rang at %1").arg(spokenWakeTime(wakeTime));
 }
 
 QString alarmMissedName(const QString &wakeTime)
 {
-    return QStringLiteral("Alarm missed at ") + spokenWakeTime(wakeTime);
+    return Spoken::tr("Alarm missed at %1").arg(spokenWakeTime(wakeTime));
+}
+
+QString alarmOffName()
+{
+    //: The indicator, said by a screen reader, while no alarm is set.
+    return Spoken::tr("Alarm off");
 }

@@ -11,6 +11,8 @@ QString timeLeftInWords(int hours, int minutes, int seconds);
 // The armed indicator's name: the alarm's state and, once it is set or has rung, its time as
 // armed, without seconds.
 QString alarmSetName(const QString &wakeTime);
+// The time it rings at, without the seconds a user may have typed, and its AM or PM if typed.
+QString spokenWakeTime(const QString &wakeTime);
 QString alarmRangName(const QString &wakeTime);
 QString alarmMissedName(const QString &wakeTime);
-inline const QString alarmOffName = QStringLiteral("Alarm off");
+QString alarmOffName();

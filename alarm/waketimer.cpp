@@ -2,10 +2,20 @@
 
 #include "repeat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
+
+namespace {
+
+struct WakeTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(WakeTexts)
+};
+
+} // namespace
 
 std::optional<qint64> wakeTimerDue(const QDateTime &now, int wakeMinute, Dial dial)
 {
@@ -40,36 +50,36 @@ QString wakeNotice(WakeAlarm::Answer answer)
 {
     switch (answer) {
     case WakeAlarm::Answer::Yes:
-        return QStringLiteral("This computer will wake from sleep for the alarm.");
+        return WakeTexts::tr("This computer will wake from sleep for the alarm.");
     case WakeAlarm::Answer::NoPermission:
-        return QStringLiteral("This computer will not wake from sleep for the alarm: "
-                              "Korvel may not wake it (see About).");
+        return WakeTexts::tr("This computer will not wake from sleep for the alarm: "
+                             "Korvel may not wake it (see About).");
     case WakeAlarm::Answer::Failed:
-        return QStringLiteral("This computer will not wake from sleep for the alarm: "
-                              "its wake timer could not be set.");
+        return WakeTexts::tr("This computer will not wake from sleep for the alarm: "
+                             "its wake timer could not be set.");
     case WakeAlarm::Answer::Unknown:
         break;
     }
-    return QStringLiteral("Start the alarm to learn whether this computer wakes from sleep "
-                          "for it.");
+    return WakeTexts::tr("Start the alarm to learn whether this computer wakes from sleep "
+                         "for it.");
 }
 
 QString wakeNotice(WakeClock clock, std::optional<bool> helperMayWake, WakeAlarm::Answer answer)
 {
     switch (clock) {
     case WakeClock::Absent:
-        return QStringLiteral("This computer will not wake from sleep for the alarm: it has no "
-                              "real-time clock that can wake it.");
+        return WakeTexts::tr("This computer will not wake from sleep for the alarm: it has no "
+                             "real-time clock that can wake it.");
     case WakeClock::MayNotWake:
-        return QStringLiteral("This computer will not wake from sleep for the alarm: its "
-                              "real-time clock is not allowed to wake it.");
+        return WakeTexts::tr("This computer will not wake from sleep for the alarm: its "
+                             "real-time clock is not allowed to wake it.");
     case WakeClock::CanWake:
         break;
     }
     if (answer == WakeAlarm::Answer::Unknown && helperMayWake == false) {
-        return QStringLiteral("This computer will wake from sleep for the alarm only where the "
-                              "desktop's power manager wakes it: Korvel's helper may not "
-                              "(see About).");
+        return WakeTexts::tr("This computer will wake from sleep for the alarm only where the "
+                             "desktop's power manager wakes it: Korvel's helper may not "
+                             "(see About).");
     }
     return wakeNotice(answer);
 }
@@ -80,28 +90,28 @@ QString wakeAboutText(const QString &programFolder, WakeClock clock,
     QString text;
     switch (clock) {
     case WakeClock::Absent:
-        text = QStringLiteral("This computer has no real-time clock that can wake it from "
-                              "sleep, so a sleeping computer will not wake up for the alarm.");
+        text = WakeTexts::tr("This computer has no real-time clock that can wake it from "
+                             "sleep, so a sleeping computer will not wake up for the alarm.");
         break;
     case WakeClock::MayNotWake:
-        text = QStringLiteral("This computer's real-time clock is not allowed to wake it from "
-                              "sleep, so a sleeping computer will not wake up for the alarm.");
+        text = WakeTexts::tr("This computer's real-time clock is not allowed to wake it from "
+                             "sleep, so a sleeping computer will not wake up for the alarm.");
         break;
     case WakeClock::CanWake:
-        text = QStringLiteral("This computer's real-time clock can wake it from sleep for the "
-                              "alarm.");
+        text = WakeTexts::tr("This computer's real-time clock can wake it from sleep for the "
+                             "alarm.");
         break;
     }
     text += QStringLiteral("\r\r");
     if (helperMayWake == true) {
         return text
-               + QStringLiteral("Korvel's helper korvel-wake has its capability to set "
-                                "the wake-up time.");
+               + WakeTexts::tr("Korvel's helper korvel-wake has its capability to set "
+                               "the wake-up time.");
     }
     if (!helperMayWake) {
         return text
-               + QStringLiteral("Whether Korvel's helper korvel-wake may set the wake-up "
-                                "time cannot be read here.");
+               + WakeTexts::tr("Whether Korvel's helper korvel-wake may set the wake-up "
+                               "time cannot be read here.");
     }
     QString helper = programFolder + QStringLiteral("korvel-wake");
     // Typed into a shell as it stands, so a folder with blanks or quotes must not split it.
@@ -109,9 +119,10 @@ QString wakeAboutText(const QString &programFolder, WakeClock clock,
         helper = QLatin1Char('\'') + helper.replace(QLatin1Char('\''), QStringLiteral("'\\''"))
                  + QLatin1Char('\'');
     }
+    //: Keep "korvel-wake", "korvel" and the command as they are; %1 is the helper's path.
     return text
-           + QStringLiteral("To let Korvel set the wake-up time, give its helper korvel-wake, "
-                            "beside the korvel program, its capability once:\r"
-                            "sudo setcap cap_wake_alarm+ep ")
-           + helper;
+           + WakeTexts::tr("To let Korvel set the wake-up time, give its helper korvel-wake, "
+                           "beside the korvel program, its capability once:\r"
+                           "sudo setcap cap_wake_alarm+ep %1")
+                 .arg(helper);
 }

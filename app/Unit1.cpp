@@ -9,6 +9,7 @@
 #include "app/dialogs/look.h"
 #include "app/dialogs/messages.h"
 #include "app/dialogs/modal.h"
+#include "languages.h"
 #include "platform/activationtoken.h"
 #include "pngimages.h"
 #include "ports/clock.h"
@@ -31,10 +32,15 @@
 
 namespace {
 
-const QString startCaption = QStringLiteral("Start Alarm");
-const QString stopCaption = QStringLiteral("Stop Alarm");
-const QString startMenuCaption = QStringLiteral("&Start Alarm");
-const QString stopMenuCaption = QStringLiteral("&Stop Alarm");
+// Read when shown, so that they come in the language of the installed catalogue.
+//: The button that arms the alarm.
+const char *const startCaption = QT_TRANSLATE_NOOP("TKorvel", "Start Alarm");
+//: The button that disarms the armed alarm.
+const char *const stopCaption = QT_TRANSLATE_NOOP("TKorvel", "Stop Alarm");
+//: The File menu's item that arms the alarm.
+const char *const startMenuCaption = QT_TRANSLATE_NOOP("TKorvel", "&Start Alarm");
+//: The File menu's item that disarms the armed alarm.
+const char *const stopMenuCaption = QT_TRANSLATE_NOOP("TKorvel", "&Stop Alarm");
 
 using namespace look;
 
@@ -96,7 +102,7 @@ QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), OpenDialog1(services.fileDialogs, songFilter),
+      m_session(session), OpenDialog1(services.fileDialogs, songFilter()),
       m_notices(session, services.notifier)
 {
     OpenDialog1.setInitialDir(musicFolder);
@@ -188,9 +194,9 @@ void TKorvel::createControls()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(pngPixmap(QStringLiteral(":/art/banner.png")));
 
-    Label1 = makeLabel(client, {20, 48}, QStringLiteral("Current Time:"));
-    Label2 = makeLabel(client, {10, 76}, QStringLiteral("Wake up Time:"));
-    Label3 = new QLabel(QStringLiteral("The Wake up Song"), client);
+    Label1 = makeLabel(client, {20, 48}, tr("Current Time:"));
+    Label2 = makeLabel(client, {10, 76}, tr("Wake up Time:"));
+    Label3 = new QLabel(tr("The Wake up Song"), client);
     QFont bold = font;
     bold.setBold(true);
     Label3->setFont(bold);
@@ -207,20 +213,22 @@ void TKorvel::createControls()
     Edit2 = makeEdit(client, {88, 72, 77, 21}, panelColour);
     Edit2->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    Button1 = makeButton(client, {20, 192, 89, 25}, QStringLiteral("Load MP3..."));
-    Button2 = makeButton(client, {120, 192, 91, 25}, startCaption);
-    Button3 = makeButton(client, {20, 224, 89, 25}, QStringLiteral("Set Player Path"));
-    Button4 = makeButton(client, {120, 224, 91, 25}, QStringLiteral("Quit"));
+    Button1 = makeButton(client, {20, 192, 89, 25}, tr("Load MP3..."));
+    Button2 = makeButton(client, {120, 192, 91, 25}, tr(startCaption));
+    Button3 = makeButton(client, {20, 224, 89, 25}, tr("Set Player Path"));
+    Button4 = makeButton(client, {120, 224, 91, 25}, //: The button that ends Korvel.
+                         tr("Quit", "button"));
 
-    IsSnooze = new QCheckBox(QStringLiteral("Snooze Mode (Repeat every 5 min.)"), client);
+    IsSnooze = new QCheckBox(tr("Snooze Mode (Repeat every 5 min.)"), client);
     IsSnooze->setGeometry(24, 108, 213, 17);
 
-    Button5 = makeButton(client, {154, 136, 41, 13}, QStringLiteral("TEST"));
+    Button5 = makeButton(client, {154, 136, 41, 13}, //: The small button that plays the song now.
+                         tr("TEST"));
     QFont small = font;
     small.setPixelSize(7);
     Button5->setFont(small);
 
-    StopSnooze = makeButton(client, {20, 104, 201, 25}, QStringLiteral("Stop The Snooze Mode"));
+    StopSnooze = makeButton(client, {20, 104, 201, 25}, tr("Stop The Snooze Mode"));
     StopSnooze->hide();
 
     TimeBar = new QProgressBar(client);
@@ -244,6 +252,7 @@ void TKorvel::createControls()
     OnOff->setGeometry(203, 137, 11, 11);
     OnOff->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     fillWith(OnOff, disarmedColour);
+    mirrorFixedLayout(client);
 
     describeControls();
 
@@ -265,36 +274,54 @@ void TKorvel::describeControls()
     Label3->setBuddy(edit1);
     Image1->setAccessibleName(QStringLiteral("Korvel"));
     leaveOutOfAccessibleTree(Panel2);
-    TimeBar->setAccessibleName(QStringLiteral("Time left"));
+    TimeBar->setAccessibleName(
+        //: The bar that fills while the alarm's time comes nearer.
+        tr("Time left"));
     // A status bar is what a screen reader reads out on request; Qt would say "frame", which
     // on the accessibility bus means a window.
     setAccessibleRole(OnOff, QAccessible::StatusBar);
-    OnOff->setAccessibleName(alarmOffName);
-    Button5->setAccessibleDescription(QStringLiteral("Plays the song now"));
+    OnOff->setAccessibleName(alarmOffName());
+    Button5->setAccessibleDescription(tr("Plays the song now"));
 }
 
 void TKorvel::createMenus()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    ChooseMP31 = File1->addAction(QStringLiteral("&Load MP3..."));
-    Start1 = File1->addAction(startMenuCaption);
-    Test1 = File1->addAction(QStringLiteral("&Test Alarm"));
-    StopSong1 = File1->addAction(QStringLiteral("St&op the Song"));
+    File1 = menuBar()->addMenu(tr("&File"));
+    ChooseMP31 = File1->addAction(tr("&Load MP3..."));
+    Start1 = File1->addAction(tr(startMenuCaption));
+    Test1 = File1->addAction(tr("&Test Alarm"));
+    StopSong1 = File1->addAction(tr("St&op the Song"));
     // Only a song that Korvel started can be stopped.
     StopSong1->setEnabled(false);
-    Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    Quit1 = File1->addAction(
+        //: The File menu's item that ends Korvel.
+        tr("&Quit", "menu item"));
 
-    Mode1 = menuBar()->addMenu(QStringLiteral("&Mode"));
-    Snooze = Mode1->addAction(QStringLiteral("S&nooze"));
+    Mode1 = menuBar()->addMenu(
+        //: The menu that chooses between a single ring and the snooze.
+        tr("&Mode", "menu"));
+    Snooze = Mode1->addAction(
+        //: The Mode menu's item: the song rings again every five minutes until stopped.
+        tr("S&nooze"));
     Snooze->setCheckable(true);
-    Regular = Mode1->addAction(QStringLiteral("&Regular"));
+    Regular = Mode1->addAction(
+        //: The Mode menu's item: the song rings once.
+        tr("&Regular"));
     Regular->setCheckable(true);
     Regular->setChecked(true);
 
-    Repeat1 = Mode1->addMenu(QStringLiteral("Re&peat"));
-    Once1 = Repeat1->addAction(QStringLiteral("&Once"));
-    EveryDay1 = Repeat1->addAction(QStringLiteral("&Every Day"));
-    Weekdays1 = Repeat1->addAction(QStringLiteral("&Weekdays"));
+    Repeat1 = Mode1->addMenu(
+        //: The menu of the days the alarm rings on.
+        tr("Re&peat"));
+    Once1 = Repeat1->addAction(
+        //: Repeat: the alarm rings on one day only.
+        tr("&Once"));
+    EveryDay1 = Repeat1->addAction(
+        //: Repeat: the alarm rings on all seven days.
+        tr("&Every Day"));
+    Weekdays1 = Repeat1->addAction(
+        //: Repeat: the alarm rings on the region's working days.
+        tr("&Weekdays"));
     Repeat1->addSeparator();
     for (const Qt::DayOfWeek day : daysInOrder(m_locale)) {
         QAction *item = Repeat1->addAction(m_locale.standaloneDayName(day, QLocale::LongFormat));
@@ -317,14 +344,18 @@ void TKorvel::createMenus()
     }
     showRepeatDays();
 
-    Setup1 = menuBar()->addMenu(QStringLiteral("&Setup"));
-    SetPlayerPath1 = Setup1->addAction(QStringLiteral("Set &Player Path..."));
+    Setup1 = menuBar()->addMenu(tr("&Setup"));
+    SetPlayerPath1 = Setup1->addAction(tr("Set &Player Path..."));
 
-    About1 = menuBar()->addAction(QStringLiteral("&About"));
+    About1 = menuBar()->addAction(tr("&About"));
 
     PopupMenu1 = new QMenu(this);
-    In1Hour1 = PopupMenu1->addAction(QStringLiteral("In 1 Hour"));
-    In2Hours1 = PopupMenu1->addAction(QStringLiteral("In 2 Hours"));
+    In1Hour1 = PopupMenu1->addAction(
+        //: The wake-up box's menu: sets the wake-up time to an hour from now.
+        tr("In 1 Hour"));
+    In2Hours1 = PopupMenu1->addAction(
+        //: The wake-up box's menu: sets the wake-up time to two hours from now.
+        tr("In 2 Hours"));
     connect(Edit2, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { PopupMenu1->exec(Edit2->mapToGlobal(at)); });
     // The keys of every desktop program's context menu; a custom context menu gets neither.
@@ -447,10 +478,12 @@ void TKorvel::closeEvent(QCloseEvent *event)
 
 QString TKorvel::aboutText(const QString &wakeText)
 {
-    return QStringLiteral("         Korvel\r\r"
-                          "Version " KORVEL_VERSION "\r"
-                          "An alarm clock that wakes you with a song of your own.\r"
-                          "Written by the Korvel developers.\r\r")
+    //: The About box; %1 is Korvel's version. Keep the blanks before "Korvel" and the line ends.
+    return tr("         Korvel\r\r"
+              "Version %1\r"
+              "An alarm clock that wakes you with a song of your own.\r"
+              "Written by the Korvel developers.\r\r")
+               .arg(QStringLiteral(KORVEL_VERSION))
            + wakeText;
 }
 
@@ -489,7 +522,11 @@ void TKorvel::showFailure(const QString &text)
 void TKorvel::setQuickTime(double offset)
 {
     const double now = m_services.clock.timeOfDay();
-    Edit2->setText(clockText(m_services.clock.timeText(now + offset)));
+    // With its AM or PM on a 12-hour clock: the time an hour from now, not that time twice a day.
+    const QString timeText = m_services.clock.timeText(now + offset);
+    const QString designator = designatorOf(timeText);
+    Edit2->setText(designator.isEmpty() ? clockText(timeText)
+                                        : clockText(timeText) + QLatin1Char(' ') + designator);
     m_session.keepSettled();
 }
 
@@ -547,7 +584,7 @@ void TKorvel::showArmingNotice(const ArmingNotice &notice)
     }
     m_services.messages.showMessage(notice.text);
     if (notice.kind == ArmingNotice::Kind::NoSong) {
-        edit1->setText(QStringLiteral("Choose MP3 to play!"));
+        edit1->setText(tr("Choose MP3 to play!"));
     }
 }
 
@@ -558,10 +595,10 @@ void TKorvel::showArmed(const QString &wakeTime)
     if (std::exchange(m_rang, std::nullopt)) {
         TimerShow->clear();
     }
-    Button2->setText(stopCaption);
+    Button2->setText(tr(stopCaption));
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
-    showIndicatorText(alarmSetName(wakeTime, m_session.repeatDays(), m_locale));
+    showIndicatorText(alarmSetName(m_session.shownArmedTime(), m_session.repeatDays(), m_locale));
     Repeat1->setEnabled(false);
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
@@ -575,9 +612,9 @@ void TKorvel::showArmed(const QString &wakeTime)
 
 void TKorvel::showDisarmed(bool rang)
 {
-    Button2->setText(startCaption);
+    Button2->setText(tr(startCaption));
     setIndicator(disarmedColour);
-    showIndicatorText(rang ? alarmRangName(m_session.armedTime()) : alarmOffName);
+    showIndicatorText(rang ? alarmRangName(m_session.shownArmedTime()) : alarmOffName());
     Repeat1->setEnabled(true);
     Button1->setEnabled(true);
     edit1->setEnabled(true);
@@ -592,8 +629,9 @@ void TKorvel::showRang()
 {
     edit1->setText(songTitle(m_session.song()));
     if (!m_session.isArmed()) {
-        setSpokenName(TimerShow, rangText(m_session.armedTime(), SongState::Starting));
-        TimerShow->setText(QStringLiteral("Rang ") + m_session.armedTime());
+        setSpokenName(TimerShow, rangText(m_session.shownArmedTime(), SongState::Starting));
+        //: The countdown panel after the ring; %1 is the wake-up time.
+        TimerShow->setText(tr("Rang %1").arg(m_session.shownArmedTime()));
         TimerShow->show();
         // Covered by the time it rang, as by the countdown; the menu item still loads a song.
         Button1->setEnabled(false);
@@ -645,9 +683,9 @@ void TKorvel::showIndicatorText(const QString &name)
     QStringList lines;
     if (m_rang) {
         // What the sound server tells of the song is surer than the player's process.
-        lines << (m_songLine.isEmpty() ? rangText(m_session.armedTime(), *m_rang)
-                                       : rangText(m_session.armedTime(), SongState::Starting));
-    } else if (name != alarmOffName) {
+        lines << (m_songLine.isEmpty() ? rangText(m_session.shownArmedTime(), *m_rang)
+                                       : rangText(m_session.shownArmedTime(), SongState::Starting));
+    } else if (name != alarmOffName()) {
         lines << name;
     }
     if (!m_songLine.isEmpty()) {
@@ -665,7 +703,7 @@ void TKorvel::showIndicatorText(const QString &name)
 
 void TKorvel::showMissed(const QDateTime &ringAt)
 {
-    showIndicatorText(alarmMissedName(m_session.armedTime()));
+    showIndicatorText(alarmMissedName(m_session.shownArmedTime()));
     const QString text = missedText(ringAt, m_locale);
     m_notices.missed(text);
     m_services.messages.tellMessage(text);
@@ -713,7 +751,7 @@ void TKorvel::Start1Click()
 {
     Button2Click();
     m_startItemStops = !m_startItemStops;
-    Start1->setText(m_startItemStops ? stopMenuCaption : startMenuCaption);
+    Start1->setText(m_startItemStops ? tr(stopMenuCaption) : tr(startMenuCaption));
 }
 
 void TKorvel::Button3Click()

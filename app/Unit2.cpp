@@ -1,4 +1,5 @@
 #include "Unit2.h"
+#include "languages.h"
 
 #include "settings/playerpathfile.h"
 #include "settings/playerpathplace.h"
@@ -16,13 +17,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+QString playerFilter()
+{
+    //: The file dialog's filters: a name, "|", its patterns, "|", and so on; translate the names.
+    return TForm2::tr("MP3 Player execute file|%1|All files (*)|*").arg(executableFiles);
+}
+
+QString playerPathPlaceholder()
+{
+    return TForm2::tr("Enter your MP3 Player path");
+}
+
 TForm2::TForm2(const Services &services, AlarmSession &session, QWidget *parent)
     : QDialog(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), OpenDialog1(services.fileDialogs, playerFilter)
+      m_session(session), OpenDialog1(services.fileDialogs, playerFilter())
 {
     OpenDialog1.setInitialDir(QStringLiteral("/usr/bin"));
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("MP3 Player path..."));
+    setWindowTitle(tr("MP3 Player path..."));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look::dialogColour);
@@ -34,12 +46,13 @@ TForm2::TForm2(const Services &services, AlarmSession &session, QWidget *parent)
     move(192, 189);
 
     createControls();
+    mirrorFixedLayout(this);
     guarded([this] { FormCreate(); });
 }
 
 void TForm2::createControls()
 {
-    Label1 = new QLabel(QStringLiteral("Path of your MP3 Player"), this);
+    Label1 = new QLabel(tr("Path of your MP3 Player"), this);
     Label1->move(92, 12);
     Label1->adjustSize();
 
@@ -52,11 +65,11 @@ void TForm2::createControls()
     palette.setColor(QPalette::Text, look::textColour);
     Edit1->setPalette(palette);
 
-    Button1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Button1 = new QPushButton(tr("&Cancel"), this);
     Button1->setGeometry(224, 56, 75, 25);
-    Button2 = new QPushButton(QStringLiteral("&OK"), this);
+    Button2 = new QPushButton(tr("&OK"), this);
     Button2->setGeometry(116, 56, 75, 25);
-    Button3 = new QPushButton(QStringLiteral("&Browse..."), this);
+    Button3 = new QPushButton(tr("&Browse..."), this);
     Button3->setGeometry(8, 56, 75, 25);
     for (QPushButton *button : {Button1, Button2, Button3}) {
         button->setAutoDefault(false);
@@ -92,7 +105,7 @@ void TForm2::FormCreate()
         return;
     }
     const std::optional<QString> &path = m_session.storedPlayerPath();
-    Edit1->setText(path ? *path : playerPathPlaceholder);
+    Edit1->setText(path ? *path : playerPathPlaceholder());
     // A player chosen in an earlier run: Browse starts beside it.
     if (path) {
         const QFileInfo player(*path);

@@ -41,6 +41,6 @@ private:
     OpenDialog OpenDialog1; // the player file dialog
 };
 
-inline const QString playerFilter = QStringLiteral("MP3 Player execute file|") + executableFiles
-                                    + QStringLiteral("|All files (*)|*");
-inline const QString playerPathPlaceholder = QStringLiteral("Enter your MP3 Player path");
+// In the language of the installed catalogue.
+QString playerFilter();
+QString playerPathPlaceholder();

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "app/dialogs/look.h"
+#include "languages.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
 
@@ -100,6 +101,10 @@ KorvelApplication::KorvelApplication(int &argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(m_instance->refusal()));
     }
     m_autostarted = m_application->arguments().contains(autostartArgument);
+    // Before the first text is made: the language the user's settings ask for (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG), with its layout direction.
+    m_languages = std::make_unique<Languages>();
+    m_languages->install(*m_application, QLocale::system());
     m_endSignals = std::make_unique<EndSignals>();
     setLook();
     makeServices();

@@ -20,6 +20,7 @@ class GuardianClient;
 class HelperWakeAlarm;
 class KdeWakeAlarm;
 class KeptAlarmWatch;
+class Languages;
 class MessageBoxes;
 class MprisPlayers;
 class ProcessLauncher;
@@ -74,6 +75,7 @@ private:
     Resumed m_resumed;
     std::thread m_fontSetUp;
     std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<Languages> m_languages;
     std::unique_ptr<SingleInstance> m_instance;
     // Another Korvel took the start over while this one claimed the name.
     bool m_handedOver = false;

@@ -24,3 +24,8 @@ QString SystemClock::timeText(double timeOfDay) const
 {
     return formatTimeText(timeOfDay, m_format);
 }
+
+QString SystemClock::shortTimeText(double timeOfDay) const
+{
+    return formatShortTimeText(timeOfDay, m_format);
+}

@@ -13,6 +13,7 @@ public:
     double timeOfDay() const override;
     QDateTime now() const override;
     QString timeText(double timeOfDay) const override;
+    QString shortTimeText(double timeOfDay) const override;
 
 private:
     TimeFormat m_format;

@@ -14,17 +14,16 @@ QString twoDigits(int value)
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
 }
 
-} // namespace
-
-TimeFormat timeFormatFromLocale(const QLocale &locale)
+// Values of 1 or more wrap to the next day.
+qint64 msecsOfDay(double timeOfDay)
 {
-    TimeFormat format;
-    if (locale.language() == QLocale::C) {
-        return format;
-    }
+    const qint64 msecs = std::llround(timeOfDay * msecsPerDay) % msecsPerDay;
+    return msecs < 0 ? msecs + msecsPerDay : msecs;
+}
 
-    const QString pattern = locale.timeFormat(QLocale::LongFormat);
-    // Quoted literals may hold letters such as 'h' that are not fields.
+// The pattern's fields: quoted literals may hold letters such as 'h' that are not fields.
+QString fieldsOf(const QString &pattern)
+{
     QString fields;
     bool quoted = false;
     for (const QChar c : pattern) {
@@ -34,31 +33,49 @@ TimeFormat timeFormatFromLocale(const QLocale &locale)
             fields += c;
         }
     }
+    return fields;
+}
 
-    const qsizetype hourAt = fields.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+const QRegularExpression hourField(QStringLiteral("[hH]"));
+const QRegularExpression designatorField(QStringLiteral("[aAB]"));
+
+} // namespace
+
+TimeFormat timeFormatFromLocale(const QLocale &locale)
+{
+    TimeFormat format;
+    if (locale.language() == QLocale::C) {
+        return format;
+    }
+
+    const QString fields = fieldsOf(locale.timeFormat(QLocale::LongFormat));
+    const qsizetype hourAt = fields.indexOf(hourField);
     if (hourAt < 0) {
         return format;
     }
 
     // Qt writes the day period "B" of zh_TW's format as a letter B and its hours on 24 hours;
     // the region's clock counts 12 hours with its AM and PM texts.
-    const bool hasDesignator = fields.contains(QRegularExpression(QStringLiteral("[aAB]")));
+    const bool hasDesignator = fields.contains(designatorField);
     const QChar hourLetter = fields.at(hourAt);
     format.twelveHour = hasDesignator && hourLetter == QLatin1Char('h');
     format.leadingZero = fields.mid(hourAt, 2) == QString(2, hourLetter);
     if (format.twelveHour) {
         format.amText = locale.amText();
         format.pmText = locale.pmText();
+        const QString shortFields = fieldsOf(locale.timeFormat(QLocale::ShortFormat));
+        const qsizetype shortHourAt = shortFields.indexOf(hourField);
+        const qsizetype designatorAt = shortFields.indexOf(designatorField);
+        format.designatorFirst = designatorAt >= 0 && designatorAt < shortHourAt;
+        format.shortLeadingZero =
+            shortHourAt >= 0 && shortFields.mid(shortHourAt, 2) == QStringLiteral("hh");
     }
     return format;
 }
 
 QString formatTimeText(double timeOfDay, const TimeFormat &format)
 {
-    qint64 msecs = std::llround(timeOfDay * msecsPerDay) % msecsPerDay;
-    if (msecs < 0) {
-        msecs += msecsPerDay;
-    }
+    const qint64 msecs = msecsOfDay(timeOfDay);
     const int seconds = int(msecs / 1000);
     const int hour = seconds / 3600;
     const int minute = seconds / 60 % 60;
@@ -79,6 +96,27 @@ QString formatTimeText(double timeOfDay, const TimeFormat &format)
         return time;
     }
     return time + QLatin1Char(' ') + designator;
+}
+
+QString formatShortTimeText(double timeOfDay, const TimeFormat &format)
+{
+    const qint64 msecs = msecsOfDay(timeOfDay);
+    const int minutes = int(msecs / 60000);
+    const int hour = minutes / 60;
+    const QString minuteText = twoDigits(minutes % 60);
+    if (!format.twelveHour) {
+        return twoDigits(hour) + QLatin1Char(':') + minuteText;
+    }
+    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
+    const QString time =
+        (format.shortLeadingZero ? twoDigits(shownHour) : QString::number(shownHour))
+        + QLatin1Char(':') + minuteText;
+    const QString &designator = hour < 12 ? format.amText : format.pmText;
+    if (designator.isEmpty()) {
+        return time;
+    }
+    return format.designatorFirst ? designator + QLatin1Char(' ') + time
+                                  : time + QLatin1Char(' ') + designator;
 }
 
 QString timeLocaleName(const QString &lcAll, const QString &lcTime, const QString &lang)

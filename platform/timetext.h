@@ -14,6 +14,10 @@ struct TimeFormat
     bool leadingZero = true;
     QString amText;
     QString pmText;
+    // How the region writes a time in short, as the window shows it: its designator before the
+    // time ("오후 8:13") or after it ("8:13 PM"), and the hour with or without its zero.
+    bool designatorFirst = false;
+    bool shortLeadingZero = false;
 
     bool operator==(const TimeFormat &) const = default;
 };
@@ -25,3 +29,7 @@ TimeFormat timeFormatFromLocale(const QLocale &locale);
 QString timeLocaleName(const QString &lcAll, const QString &lcTime, const QString &lang);
 
 QString formatTimeText(double timeOfDay, const TimeFormat &format);
+
+// The hours and minutes as the window shows them: "hh:mm" on 24 hours, and on 12 hours the
+// region's own short form with its AM or PM ("8:13 PM"), so a morning is told from an evening.
+QString formatShortTimeText(double timeOfDay, const TimeFormat &format);

@@ -18,6 +18,10 @@ public:
 
     // The regional time text of a time of day; values of 1 or more wrap to the next day.
     virtual QString timeText(double timeOfDay) const = 0;
+
+    // The hours and minutes of a time of day as the window shows them, in the region's short
+    // form: with its AM or PM on a 12-hour clock, "hh:mm" on 24 hours.
+    virtual QString shortTimeText(double timeOfDay) const = 0;
 };
 
 inline double timeOfDayOf(const QDateTime &local)

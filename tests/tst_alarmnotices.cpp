@@ -27,6 +27,8 @@ private slots:
     void rangText();
     void ringSaysAndOffers_data();
     void ringSaysAndOffers();
+    void ringInTheRegionsTime_data();
+    void ringInTheRegionsTime();
     void whenTheRingGoes_data();
     void whenTheRingGoes();
     void failures_data();
@@ -161,6 +163,48 @@ void tst_AlarmNotices::ringSaysAndOffers()
     QCOMPARE(m_windowWanted, 1);
     QCOMPARE(m_activationToken, QStringLiteral("wl-token"));
     QVERIFY(m_notifier.current);
+}
+
+// The heading in the region's short form: on a 12-hour clock with the AM or PM the alarm was
+// typed with; a time typed without one rings in both halves of the day, and says so by having none.
+void tst_AlarmNotices::ringInTheRegionsTime_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("ringsAt");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("en_US evening") << "en_US"
+                                   << "7:30 pm" << QTime(19, 30) << "Alarm 7:30 PM";
+    QTest::newRow("en_US morning") << "en_US"
+                                   << "07:30 AM" << QTime(7, 30) << "Alarm 7:30 AM";
+    QTest::newRow("en_US without AM or PM") << "en_US"
+                                            << "7:30" << QTime(7, 30) << "Alarm 07:30";
+    QTest::newRow("ko_KR, designator first")
+        << "ko_KR" << QString::fromUtf8("7:30 오후") << QTime(19, 30)
+        << QString::fromUtf8("Alarm 오후 7:30");
+    QTest::newRow("de_DE, 24 hours") << "de_DE"
+                                     << "19:30" << QTime(19, 30) << "Alarm 19:30";
+    QTest::newRow("C, 24 hours") << "C"
+                                 << "7:30" << QTime(7, 30) << "Alarm 07:30";
+}
+
+void tst_AlarmNotices::ringInTheRegionsTime()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, typed);
+    QFETCH(QTime, ringsAt);
+    QFETCH(QString, summary);
+
+    m_fakes->clock.format = timeFormatFromLocale(QLocale(region));
+    m_session->setWakeTime(typed);
+    m_session->arm();
+    QVERIFY(m_session->isArmed());
+    m_fakes->clock.set(ringsAt.hour(), ringsAt.minute(), 0);
+    m_session->tick(m_fakes->clock.now());
+    QVERIFY(!m_session->isArmed());
+    QVERIFY(m_notifier.current);
+    QCOMPARE(m_notifier.current->summary, summary);
 }
 
 void tst_AlarmNotices::whenTheRingGoes_data()

@@ -20,6 +20,8 @@ private slots:
     void clockTextOfTimeText();
     void timeTextOfFormat_data();
     void timeTextOfFormat();
+    void shortTimeTextOfRegion_data();
+    void shortTimeTextOfRegion();
     void everyLocaleCanFire_data();
     void everyLocaleCanFire();
     void typedDesignator_data();
@@ -141,6 +143,37 @@ void tst_ClockText::timeTextOfFormat()
     QFETCH(double, time);
     QFETCH(QString, expected);
     QCOMPARE(formatTimeText(time, format), expected);
+}
+
+// The clock box's text in the regions' own data: AM or PM on 12 hours, after the time or before
+// it, and no change on 24 hours.
+void tst_ClockText::shortTimeTextOfRegion_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<QString>("expected");
+
+    const QList<std::tuple<const char *, int, int, const char *>> rows{
+        {"en_US", 20, 13, "8:13 PM"}, {"en_US", 7, 30, "7:30 AM"},    {"en_US", 12, 5, "12:05 PM"},
+        {"en_US", 0, 40, "12:40 AM"}, {"ko_KR", 20, 13, "오후 8:13"}, {"ko_KR", 7, 30, "오전 7:30"},
+        {"de_DE", 20, 13, "20:13"},   {"de_DE", 7, 30, "07:30"},      {"en_GB", 7, 30, "07:30"},
+        {"C", 20, 13, "20:13"}};
+    for (const auto &[region, hour, minute, expected] : rows) {
+        QTest::addRow("%s %02d:%02d", region, hour, minute)
+            << QString::fromLatin1(region) << timeOfDay(hour, minute, 59)
+            << QString::fromUtf8(expected);
+    }
+}
+
+void tst_ClockText::shortTimeTextOfRegion()
+{
+    QFETCH(QString, region);
+    QFETCH(double, time);
+    QFETCH(QString, expected);
+    const TimeFormat format = timeFormatFromLocale(QLocale(region));
+    QCOMPARE(formatShortTimeText(time, format), expected);
+    // The long text the typed time is compared with keeps its shape.
+    QCOMPARE(clockText(formatTimeText(time, format)).size(), 5);
 }
 
 void tst_ClockText::everyLocaleCanFire_data()

@@ -86,14 +86,14 @@ void tst_FileDialogs::nameFiltersForQt_data()
     QTest::addColumn<QStringList>("nameFilters");
 
     QTest::newRow("song dialog")
-        << songFilter
+        << songFilter()
         << QStringList{"Audio Files (*.mp3 *.MP3 *.mp2 *.MP2 *.cda *.CDA)",
                        "Mpeg Layer3 (*.mp3 *.MP3)",
                        "Other audio files (*.ogg *.OGG *.opus *.OPUS *.flac *.FLAC *.m4a *.M4A "
                        "*.wav *.WAV)",
                        "All files (*)"};
     QTest::newRow("player dialog")
-        << playerFilter << QStringList{"MP3 Player execute file (*)", "All files (*)"};
+        << playerFilter() << QStringList{"MP3 Player execute file (*)", "All files (*)"};
     QTest::newRow("other parentheses get the patterns")
         << "Music (lossy)|*.mp3" << QStringList{"Music (lossy) (*.mp3)"};
     QTest::newRow("patterns in the description give way to the entry's")
@@ -125,21 +125,23 @@ void tst_FileDialogs::namesEachEntryShows_data()
     const QStringList executables{"Albums", "mpv", "run.sh"};
     const QList<int> first{};
 
-    QTest::newRow("songs: Audio Files at first") << songFilter << false << first << audio;
-    QTest::newRow("songs: Mpeg Layer3") << songFilter << false << QList<int>{1} << mpeg;
-    QTest::newRow("songs: Other audio files") << songFilter << false << QList<int>{2} << other;
-    QTest::newRow("songs: All files") << songFilter << false << QList<int>{3} << everyName;
-    QTest::newRow("songs: back to Audio Files") << songFilter << false << QList<int>{3, 0} << audio;
+    QTest::newRow("songs: Audio Files at first") << songFilter() << false << first << audio;
+    QTest::newRow("songs: Mpeg Layer3") << songFilter() << false << QList<int>{1} << mpeg;
+    QTest::newRow("songs: Other audio files") << songFilter() << false << QList<int>{2} << other;
+    QTest::newRow("songs: All files") << songFilter() << false << QList<int>{3} << everyName;
+    QTest::newRow("songs: back to Audio Files")
+        << songFilter() << false << QList<int>{3, 0} << audio;
     // The GTK dialog matches each pattern in its own case.
-    QTest::newRow("songs case by case: Audio Files") << songFilter << true << first << audio;
-    QTest::newRow("songs case by case: Mpeg Layer3") << songFilter << true << QList<int>{1} << mpeg;
+    QTest::newRow("songs case by case: Audio Files") << songFilter() << true << first << audio;
+    QTest::newRow("songs case by case: Mpeg Layer3")
+        << songFilter() << true << QList<int>{1} << mpeg;
     QTest::newRow("songs case by case: Other audio files")
-        << songFilter << true << QList<int>{2} << other;
+        << songFilter() << true << QList<int>{2} << other;
     QTest::newRow("player: executable files at first")
-        << playerFilter << false << first << executables;
-    QTest::newRow("player: All files") << playerFilter << false << QList<int>{1} << everyName;
+        << playerFilter() << false << first << executables;
+    QTest::newRow("player: All files") << playerFilter() << false << QList<int>{1} << everyName;
     QTest::newRow("player: back to executable files")
-        << playerFilter << false << QList<int>{1, 0} << executables;
+        << playerFilter() << false << QList<int>{1, 0} << executables;
 }
 
 // Qt's own dialog, shown offscreen; each entry is chosen with the keyboard in its file type
@@ -233,7 +235,7 @@ void tst_FileDialogs::opensAtTheFileOrInTheFolder()
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    setUpFileDialog(dialog, playerFilter, fileName, folder);
+    setUpFileDialog(dialog, playerFilter(), fileName, folder);
     QCOMPARE(dialog.directory().canonicalPath(), QDir(opensIn).canonicalPath());
 }
 
@@ -250,7 +252,7 @@ void tst_FileDialogs::noListOfNamesOpensOnceFinished()
 
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    setUpFileDialog(dialog, songFilter, QString(), m_dir->path());
+    setUpFileDialog(dialog, songFilter(), QString(), m_dir->path());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

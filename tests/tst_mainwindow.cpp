@@ -445,34 +445,49 @@ void tst_MainWindow::clockStageEverySecond()
     m_fakes->clock.format = TimeFormat{true, false, "AM", "PM"};
     m_fakes->clock.set(19, 5, 33);
     m_fakes->clockTicker.tick();
-    QCOMPARE(w.Panel1->text(), QStringLiteral("07:05"));
+    // A 12-hour clock tells the evening from the morning.
+    QCOMPARE(w.Panel1->text(), QStringLiteral("7:05 PM"));
 
     // Beats of the event loop drive the same stage.
     m_fakes->clock.set(8, 0, 0);
     m_fakes->clockTicker.runEvery(10);
-    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("08:00"));
+    QTRY_COMPARE(w.Panel1->text(), QStringLiteral("8:00 AM"));
 }
 
 void tst_MainWindow::quickSettings_data()
 {
+    QTest::addColumn<QString>("region");
     QTest::addColumn<QTime>("now");
     QTest::addColumn<bool>("twoHours");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("1 hour at 10:59:50") << QTime(10, 59, 50) << false << "12:00";
-    QTest::newRow("1 hour at 10:59:40") << QTime(10, 59, 40) << false << "11:59";
-    QTest::newRow("2 hours at 23:30:00") << QTime(23, 30, 0) << true << "01:30";
+    QTest::newRow("1 hour at 10:59:50") << "C" << QTime(10, 59, 50) << false << "12:00";
+    QTest::newRow("1 hour at 10:59:40") << "C" << QTime(10, 59, 40) << false << "11:59";
+    QTest::newRow("2 hours at 23:30:00") << "C" << QTime(23, 30, 0) << true << "01:30";
+    QTest::newRow("24 hours, de_DE") << "de_DE" << QTime(20, 12, 0) << false << "21:12";
+    // The evening's time, typed with its designator, rings once and not also in the morning.
+    QTest::newRow("12 hours, en_US") << "en_US" << QTime(20, 12, 0) << false << "09:12 PM";
+    QTest::newRow("12 hours, en_US, past noon")
+        << "en_US" << QTime(11, 30, 0) << true << "01:30 PM";
+    QTest::newRow("12 hours, designator first, ko_KR")
+        << "ko_KR" << QTime(20, 12, 0) << false << QString::fromUtf8("09:12 오후");
 }
 
 void tst_MainWindow::quickSettings()
 {
+    QFETCH(QString, region);
     QFETCH(QTime, now);
     QFETCH(bool, twoHours);
     QFETCH(QString, expected);
 
+    m_fakes->clock.format = timeFormatFromLocale(QLocale(region));
     m_fakes->clock.set(now.hour(), now.minute(), now.second());
     (twoHours ? m_window->In2Hours1 : m_window->In1Hour1)->trigger();
     QCOMPARE(m_window->Edit2->text(), expected);
+    // As typed: the alarm takes it.
+    const ClockFace face =
+        clockFaceOf(m_fakes->clock.timeText(0.25), m_fakes->clock.timeText(0.75));
+    QCOMPARE(armedWakeTime(expected, face), std::optional<QString>(expected));
 }
 
 void tst_MainWindow::aboutBox()

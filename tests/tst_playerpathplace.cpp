@@ -404,7 +404,7 @@ void tst_PlayerPathPlace::sharedFolderStartUpReads()
     QCOMPARE(m_fakes->messages.errors, QStringList());
     QCOMPARE(m_session->playerPath(), expected);
     const bool noFile = beside.isEmpty() && etc.isEmpty() && site.isEmpty() && users.isEmpty();
-    QCOMPARE(form.Edit1->text(), noFile ? playerPathPlaceholder : expected);
+    QCOMPARE(form.Edit1->text(), noFile ? playerPathPlaceholder() : expected);
 }
 
 void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile_data()

@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -20,7 +21,9 @@ QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &text,
                      QMessageBox::Icon icon)
 {
     auto *box = new QMessageBox(icon, title, messageText(text), QMessageBox::NoButton, parent);
-    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box->addButton(
+        //: The one button of Korvel's message boxes.
+        QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     return box;

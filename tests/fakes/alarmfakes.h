@@ -32,11 +32,13 @@ public:
     QDateTime now() const override { return m_now; }
     QString timeText(double timeOfDay) const override
     {
-        if (m_failures > 0) {
-            --m_failures;
-            throw std::runtime_error("The clock cannot be read");
-        }
+        read();
         return formatTimeText(timeOfDay, format);
+    }
+    QString shortTimeText(double timeOfDay) const override
+    {
+        read();
+        return formatShortTimeText(timeOfDay, format);
     }
 
     void set(int hour, int minute, int second, int msec = 0)
@@ -51,6 +53,14 @@ public:
     TimeFormat format;
 
 private:
+    void read() const
+    {
+        if (m_failures > 0) {
+            --m_failures;
+            throw std::runtime_error("The clock cannot be read");
+        }
+    }
+
     QDateTime m_now{QDate(2026, 1, 15), QTime(0, 0)};
     mutable int m_failures = 0;
 };
