@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>Current Time:</source>
-        <translation>Heure actuelle :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation>Heure du réveil :</translation>
+        <translation>Réveil :</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
