@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation>Hora de alarma:</translation>
+        <translation>Alarma a las:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
