@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>Schlummern (alle 5 Min. erneut)</translation>
+        <translation>Schlummern (alle 5 Min. wiederholen)</translation>
     </message>
     <message>
         <source>TEST</source>
