@@ -5,109 +5,109 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>--days, --song, --label und --snooze gehören zu --add-alarm.</translation>
     </message>
     <message>
         <source>Give one alarm option at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie nur eine Weckeroption auf einmal an.</translation>
     </message>
     <message>
         <source>--%1 goes with --add-alarm only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gehört nur zu --add-alarm.</translation>
     </message>
     <message>
         <source>No alarm has the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Wecker mit der Nummer %1.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 wurde mehrfach angegeben.</translation>
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr zeigt nie %1: Geben Sie die Zeit als HH:MM an.</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Tage „%1“: Geben Sie once, daily, weekdays oder Tage wie mon,wed,fri an.</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlummerzeit beträgt 0 bis %1 Minuten, nicht %2.</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel anzeigen</translation>
     </message>
     <message>
         <source>Rang at %1</source>
         <extracomment>What the countdown panel says after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geklingelt um %1</translation>
     </message>
     <message>
         <source>The song is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lied wird abgespielt.</translation>
     </message>
     <message>
         <source>The song has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lied ist zu Ende.</translation>
     </message>
     <message>
         <source>The song was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lied wurde angehalten.</translation>
     </message>
     <message>
         <source>Alarm %1</source>
         <extracomment>The notification&apos;s heading when the alarm rings; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker %1</translation>
     </message>
     <message>
         <source>Stop the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied anhalten</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern beenden</translation>
     </message>
     <message>
         <source>Stop the Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton anhalten</translation>
     </message>
     <message>
         <source>Alarm missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker verpasst</translation>
     </message>
 </context>
 <context>
     <name>AlarmSession</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       WARNUNG!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE MP3 GEWÄHLT</translation>
     </message>
     <message>
         <source>NO TIME WAS SET</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE ZEIT EINGESTELLT</translation>
     </message>
     <message>
         <source>Korvel wakes you at %1</source>
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel weckt Sie um %1</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       WARNUNG!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DER MP3-PLAYER KANN NICHT GESTARTET WERDEN<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIE MP3-DATEI KANN NICHT GELESEN WERDEN<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
         <extracomment>%1 is the time as typed, %2 an example of a time the clock shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIE UHR ZEIGT NIE %1<byte value="xd"/>Geben Sie die Zeit so ein, wie die Uhr sie anzeigt, zum Beispiel %2.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde sofort durch Signal %2 beendet: %3.</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde sofort mit Status %2 beendet.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>Korvel cannot keep your volumes in a file (%1). Should Korvel be killed while the alarm is set, your audio outputs stay silent until you turn them up yourself.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann Ihre Lautstärken nicht in einer Datei speichern (%1). Wird Korvel gewaltsam beendet, während der Wecker gestellt ist, bleiben Ihre Audioausgänge stumm, bis Sie sie selbst wieder lauter stellen.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -182,21 +182,21 @@
     <message>
         <source>%1 plays no sound.</source>
         <extracomment>%1 is the player&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt keinen Ton aus.</translation>
     </message>
     <message>
         <source>%1 plays %2 muted.</source>
         <extracomment>%1 is the player&apos;s path, %2 the song&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielt %2 stummgeschaltet ab.</translation>
     </message>
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lied ist zu Ende</translation>
     </message>
 </context>
 <context>
@@ -204,121 +204,121 @@
     <message>
         <source>Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|MPEG Layer 3 (*.mp3)|*.mp3;*.MP3|Andere Audiodateien|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|Alle Dateien (*)|*</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Alarm set for %1 every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker täglich auf %1 gestellt</translation>
     </message>
     <message>
         <source>Alarm set for %1 on weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker werktags auf %1 gestellt</translation>
     </message>
     <message>
         <source>Alarm set for %1, %2</source>
         <extracomment>The armed indicator with the days it rings on: %1 is the time, %2 the day names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker auf %1 gestellt, %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the day names of the armed indicator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Klingeln: %1, %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Wecker wurde am %1 um %2 verpasst: Der Computer war im Ruhezustand oder aus, oder Korvel lief nicht, und ein Wecker, der mehr als %3 Minuten zu spät ist, klingelt nicht.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch weniger als eine Minute</translation>
     </message>
     <message numerus="yes">
         <source>%n hour left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Stunde</numerusform>
+            <numerusform>noch %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Stunde</numerusform>
+            <numerusform>noch %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Minute</numerusform>
+            <numerusform>noch %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Minute</numerusform>
+            <numerusform>noch %n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
         <extracomment>The countdown in words: %1 is &quot;%n hour(s)&quot;, %2 is &quot;%n minute(s)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>Alarm set for %1</source>
         <extracomment>The armed indicator, said by a screen reader; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker auf %1 gestellt</translation>
     </message>
     <message>
         <source>Alarm rang at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker klingelte um %1</translation>
     </message>
     <message>
         <source>Alarm missed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker um %1 verpasst</translation>
     </message>
     <message>
         <source>Alarm off</source>
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker aus</translation>
     </message>
 </context>
 <context>
@@ -326,31 +326,31 @@
     <message>
         <source>MP3 Player execute file|%1|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausführbare Datei des MP3-Players|%1|Alle Dateien (*)|*</translation>
     </message>
     <message>
         <source>Enter your MP3 Player path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu Ihrem MP3-Player eingeben</translation>
     </message>
     <message>
         <source>MP3 Player path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum MP3-Player...</translation>
     </message>
     <message>
         <source>Path of your MP3 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu Ihrem MP3-Player</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
 </context>
 <context>
@@ -358,220 +358,220 @@
     <message>
         <source>Start Alarm</source>
         <extracomment>The button that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker stellen</translation>
     </message>
     <message>
         <source>Stop Alarm</source>
         <extracomment>The button that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker aus</translation>
     </message>
     <message>
         <source>&amp;Start Alarm</source>
         <extracomment>The File menu&apos;s item that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker &amp;stellen</translation>
     </message>
     <message>
         <source>&amp;Stop Alarm</source>
         <extracomment>The File menu&apos;s item that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wecker &amp;aus</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckzeit:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wecklied</translation>
     </message>
     <message>
         <source>Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 laden...</translation>
     </message>
     <message>
         <source>Set Player Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Player wählen</translation>
     </message>
     <message>
         <source>Quit</source>
         <comment>button</comment>
         <extracomment>The button that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern (alle 5 Min. wiederholen)</translation>
     </message>
     <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEST</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern beenden</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>The bar that fills while the alarm&apos;s time comes nearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>Plays the song now</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt das Lied jetzt ab</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 &amp;laden...</translation>
     </message>
     <message>
         <source>&amp;Test Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker &amp;testen</translation>
     </message>
     <message>
         <source>St&amp;op the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Lied an&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>menu item</comment>
         <extracomment>The File menu&apos;s item that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
         <extracomment>The Mode menu&apos;s item: the song rings again every five minutes until stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schlummern</translation>
     </message>
     <message>
         <source>&amp;Regular</source>
         <extracomment>The Mode menu&apos;s item: the song rings once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Re&amp;peat</source>
         <extracomment>The menu of the days the alarm rings on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Once</source>
         <extracomment>Repeat: the alarm rings on one day only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einmal</translation>
     </message>
     <message>
         <source>&amp;Every Day</source>
         <extracomment>Repeat: the alarm rings on all seven days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Täglich</translation>
     </message>
     <message>
         <source>&amp;Weekdays</source>
         <extracomment>Repeat: the alarm rings on the region&apos;s working days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werktags</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Player wählen...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to an hour from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Stunde</translation>
     </message>
     <message>
         <source>In 2 Hours</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to two hours from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In 2 Stunden</translation>
     </message>
     <message>
         <source>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>An alarm clock that wakes you with a song of your own.<byte value="xd"/>Written by the Korvel developers.<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The About box; %1 is Korvel&apos;s version. Keep the blanks before &quot;Korvel&quot; and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>Ein Wecker, der Sie mit einem Lied Ihrer Wahl weckt.<byte value="xd"/>Geschrieben von den Korvel-Entwicklern.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine MP3 zum Abspielen!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geklingelt %1</translation>
     </message>
 </context>
 <context>
     <name>WakeTexts</name>
     <message>
         <source>This computer will wake from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker aus dem Ruhezustand auf.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker nicht aus dem Ruhezustand auf: Korvel darf ihn nicht wecken (siehe Über).</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker nicht aus dem Ruhezustand auf: Sein Weck-Timer konnte nicht gestellt werden.</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Wecker, um zu erfahren, ob dieser Computer dafür aus dem Ruhezustand aufwacht.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker nicht aus dem Ruhezustand auf: Er hat keine Echtzeituhr, die ihn wecken kann.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker nicht aus dem Ruhezustand auf: Seine Echtzeituhr darf ihn nicht wecken.</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer wacht für den Wecker nur dann aus dem Ruhezustand auf, wenn die Energieverwaltung der Arbeitsumgebung ihn weckt: Korvels Hilfsprogramm darf es nicht (siehe Über).</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keine Echtzeituhr, die ihn aus dem Ruhezustand wecken kann. Im Ruhezustand wacht er daher für den Wecker nicht auf.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Echtzeituhr dieses Computers darf ihn nicht aus dem Ruhezustand wecken. Im Ruhezustand wacht er daher für den Wecker nicht auf.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Echtzeituhr dieses Computers kann ihn für den Wecker aus dem Ruhezustand wecken.</translation>
     </message>
     <message>
         <source>Korvel&apos;s helper korvel-wake has its capability to set the wake-up time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvels Hilfsprogramm korvel-wake hat die Capability, die Weckzeit zu stellen.</translation>
     </message>
     <message>
         <source>Whether Korvel&apos;s helper korvel-wake may set the wake-up time cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob Korvels Hilfsprogramm korvel-wake die Weckzeit stellen darf, lässt sich hier nicht feststellen.</translation>
     </message>
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit Korvel die Weckzeit stellen kann, geben Sie seinem Hilfsprogramm korvel-wake neben dem Programm korvel einmalig seine Capability:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>
