@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>Posticipa (ogni 5 min.)</translation>
+        <translation>Posticipa (ripeti ogni 5 min.)</translation>
     </message>
     <message>
         <source>TEST</source>
