@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>Soneca (a cada 5 min.)</translation>
+        <translation>Soneca (repetir a cada 5 min.)</translation>
     </message>
     <message>
         <source>TEST</source>
