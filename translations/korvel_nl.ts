@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>Sluimeren (om de 5 min.)</translation>
+        <translation>Sluimeren (elke 5 min. herhalen)</translation>
     </message>
     <message>
         <source>TEST</source>
@@ -515,7 +515,7 @@
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation>Afgegaan %1</translation>
+        <translation>Ging af %1</translation>
     </message>
 </context>
 <context>
