@@ -5,109 +5,109 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>--days, --song, --label e --snooze vanno usati con --add-alarm.</translation>
     </message>
     <message>
         <source>Give one alarm option at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare un&apos;opzione di sveglia alla volta.</translation>
     </message>
     <message>
         <source>--%1 goes with --add-alarm only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va usato solo con --add-alarm.</translation>
     </message>
     <message>
         <source>No alarm has the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sveglia ha il numero %1.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 è indicato più di una volta.</translation>
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orologio non mostra mai %1: indicare l&apos;ora come HH:MM.</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni sconosciuti &quot;%1&quot;: indicare once, daily, weekdays o giorni come mon,wed,fri.</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il posticipo va da 0 a %1 minuti, non %2.</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Korvel</translation>
     </message>
     <message>
         <source>Rang at %1</source>
         <extracomment>What the countdown panel says after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ha suonato alle %1</translation>
     </message>
     <message>
         <source>The song is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il brano è in riproduzione.</translation>
     </message>
     <message>
         <source>The song has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il brano è terminato.</translation>
     </message>
     <message>
         <source>The song was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il brano è stato fermato.</translation>
     </message>
     <message>
         <source>Alarm %1</source>
         <extracomment>The notification&apos;s heading when the alarm rings; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia delle %1</translation>
     </message>
     <message>
         <source>Stop the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il brano</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il posticipo</translation>
     </message>
     <message>
         <source>Stop the Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il suono</translation>
     </message>
     <message>
         <source>Alarm missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia persa</translation>
     </message>
 </context>
 <context>
     <name>AlarmSession</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto.</translation>
     </message>
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       ATTENZIONE!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUN MP3 SCELTO</translation>
     </message>
     <message>
         <source>NO TIME WAS SET</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUN ORARIO IMPOSTATO</translation>
     </message>
     <message>
         <source>Korvel wakes you at %1</source>
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ti sveglia alle %1</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       ATTENZIONE!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IMPOSSIBILE AVVIARE IL LETTORE MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>IMPOSSIBILE LEGGERE IL FILE MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
         <extracomment>%1 is the time as typed, %2 an example of a time the clock shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;OROLOGIO NON MOSTRA MAI %1<byte value="xd"/>Scrivi l&apos;ora come la mostra l&apos;orologio, per esempio %2.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è terminato subito per il segnale %2: %3.</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è terminato subito con lo stato %2.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>Korvel cannot keep your volumes in a file (%1). Should Korvel be killed while the alarm is set, your audio outputs stay silent until you turn them up yourself.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel non può salvare i tuoi volumi in un file (%1). Se Korvel venisse terminato mentre la sveglia è attiva, le uscite audio resterebbero mute finché non alzi tu il volume.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -182,21 +182,21 @@
     <message>
         <source>%1 plays no sound.</source>
         <extracomment>%1 is the player&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non riproduce alcun suono.</translation>
     </message>
     <message>
         <source>%1 plays %2 muted.</source>
         <extracomment>%1 is the player&apos;s path, %2 the song&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 riproduce %2 senza audio.</translation>
     </message>
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In riproduzione: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Il brano è terminato</translation>
     </message>
 </context>
 <context>
@@ -204,121 +204,121 @@
     <message>
         <source>Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File audio|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Altri file audio|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|Tutti i file (*)|*</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Alarm set for %1 every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia impostata alle %1 ogni giorno</translation>
     </message>
     <message>
         <source>Alarm set for %1 on weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia impostata alle %1 nei giorni feriali</translation>
     </message>
     <message>
         <source>Alarm set for %1, %2</source>
         <extracomment>The armed indicator with the days it rings on: %1 is the time, %2 the day names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia impostata alle %1, %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the day names of the armed indicator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prossima sveglia: %1, %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sveglia di %1 alle %2 è stata persa: il computer era sospeso o spento, oppure Korvel non era in esecuzione, e una sveglia in ritardo di più di %3 minuti non suona.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>manca meno di un minuto</translation>
     </message>
     <message numerus="yes">
         <source>%n hour left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>manca %n ora</numerusform>
+            <numerusform>mancano %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>manca %n ora</numerusform>
+            <numerusform>mancano %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>manca %n minuto</numerusform>
+            <numerusform>mancano %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>manca %n minuto</numerusform>
+            <numerusform>mancano %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
         <extracomment>The countdown in words: %1 is &quot;%n hour(s)&quot;, %2 is &quot;%n minute(s)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mancano %1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>Alarm set for %1</source>
         <extracomment>The armed indicator, said by a screen reader; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia impostata alle %1</translation>
     </message>
     <message>
         <source>Alarm rang at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia suonata alle %1</translation>
     </message>
     <message>
         <source>Alarm missed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia delle %1 persa</translation>
     </message>
     <message>
         <source>Alarm off</source>
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia disattivata</translation>
     </message>
 </context>
 <context>
@@ -326,31 +326,31 @@
     <message>
         <source>MP3 Player execute file|%1|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eseguibile del lettore MP3|%1|Tutti i file (*)|*</translation>
     </message>
     <message>
         <source>Enter your MP3 Player path</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il percorso del lettore MP3</translation>
     </message>
     <message>
         <source>MP3 Player path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del lettore MP3...</translation>
     </message>
     <message>
         <source>Path of your MP3 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del lettore MP3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
 </context>
 <context>
@@ -358,220 +358,220 @@
     <message>
         <source>Start Alarm</source>
         <extracomment>The button that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia sveglia</translation>
     </message>
     <message>
         <source>Stop Alarm</source>
         <extracomment>The button that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ferma sveglia</translation>
     </message>
     <message>
         <source>&amp;Start Alarm</source>
         <extracomment>The File menu&apos;s item that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia sveglia</translation>
     </message>
     <message>
         <source>&amp;Stop Alarm</source>
         <extracomment>The File menu&apos;s item that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma sveglia</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora attuale:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora sveglia:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano della sveglia</translation>
     </message>
     <message>
         <source>Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica MP3...</translation>
     </message>
     <message>
         <source>Set Player Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli lettore</translation>
     </message>
     <message>
         <source>Quit</source>
         <comment>button</comment>
         <extracomment>The button that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posticipa (ripeti ogni 5 min.)</translation>
     </message>
     <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PROVA</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il posticipo</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>The bar that fills while the alarm&apos;s time comes nearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente</translation>
     </message>
     <message>
         <source>Plays the song now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduce subito il brano</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica MP3...</translation>
     </message>
     <message>
         <source>&amp;Test Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prova sveglia</translation>
     </message>
     <message>
         <source>St&amp;op the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il &amp;brano</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>menu item</comment>
         <extracomment>The File menu&apos;s item that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modalità</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
         <extracomment>The Mode menu&apos;s item: the song rings again every five minutes until stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posticipa</translation>
     </message>
     <message>
         <source>&amp;Regular</source>
         <extracomment>The Mode menu&apos;s item: the song rings once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>Re&amp;peat</source>
         <extracomment>The menu of the days the alarm rings on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>&amp;Once</source>
         <extracomment>Repeat: the alarm rings on one day only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Una volta</translation>
     </message>
     <message>
         <source>&amp;Every Day</source>
         <extracomment>Repeat: the alarm rings on all seven days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ogni giorno</translation>
     </message>
     <message>
         <source>&amp;Weekdays</source>
         <extracomment>Repeat: the alarm rings on the region&apos;s working days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giorni &amp;feriali</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;percorso del lettore...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to an hour from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tra 1 ora</translation>
     </message>
     <message>
         <source>In 2 Hours</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to two hours from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tra 2 ore</translation>
     </message>
     <message>
         <source>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>An alarm clock that wakes you with a song of your own.<byte value="xd"/>Written by the Korvel developers.<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The About box; %1 is Korvel&apos;s version. Keep the blanks before &quot;Korvel&quot; and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         Korvel<byte value="xd"/><byte value="xd"/>Versione %1<byte value="xd"/>Una sveglia che ti desta con un brano a tua scelta.<byte value="xd"/>Scritto dagli sviluppatori di Korvel.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;MP3 da riprodurre!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suonata %1</translation>
     </message>
 </context>
 <context>
     <name>WakeTexts</name>
     <message>
         <source>This computer will wake from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer si riattiverà dalla sospensione per la sveglia.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non si riattiverà dalla sospensione per la sveglia: Korvel non ha il permesso di riattivarlo (vedi Informazioni).</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non si riattiverà dalla sospensione per la sveglia: non è stato possibile impostarne il timer di riattivazione.</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la sveglia per sapere se questo computer si riattiva dalla sospensione per suonare.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non si riattiverà dalla sospensione per la sveglia: non ha un orologio in tempo reale in grado di riattivarlo.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non si riattiverà dalla sospensione per la sveglia: il suo orologio in tempo reale non ha il permesso di riattivarlo.</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer si riattiverà dalla sospensione per la sveglia solo se lo riattiva il gestore energetico del desktop: il programma di supporto di Korvel non ne ha il permesso (vedi Informazioni).</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non ha un orologio in tempo reale in grado di riattivarlo dalla sospensione, quindi se è sospeso non si riattiverà per la sveglia.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orologio in tempo reale di questo computer non ha il permesso di riattivarlo dalla sospensione, quindi se è sospeso non si riattiverà per la sveglia.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orologio in tempo reale di questo computer può riattivarlo dalla sospensione per la sveglia.</translation>
     </message>
     <message>
         <source>Korvel&apos;s helper korvel-wake has its capability to set the wake-up time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di supporto di Korvel, korvel-wake, ha la capability per impostare l&apos;ora di riattivazione.</translation>
     </message>
     <message>
         <source>Whether Korvel&apos;s helper korvel-wake may set the wake-up time cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da qui non si può sapere se il programma di supporto di Korvel, korvel-wake, possa impostare l&apos;ora di riattivazione.</translation>
     </message>
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per permettere a Korvel di impostare l&apos;ora di riattivazione, concedi una volta sola la capability al suo programma di supporto korvel-wake, accanto al programma korvel:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>

@@ -5,109 +5,109 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>--days, --song, --label e --snooze só valem com --add-alarm.</translation>
     </message>
     <message>
         <source>Give one alarm option at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe uma opção de alarme por vez.</translation>
     </message>
     <message>
         <source>--%1 goes with --add-alarm only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 só vale com --add-alarm.</translation>
     </message>
     <message>
         <source>No alarm has the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alarme tem o número %1.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio nunca mostra %1: informe a hora como HH:MM.</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias desconhecidos &quot;%1&quot;: informe once, daily, weekdays ou dias como mon,wed,fri.</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soneca vai de 0 a %1 minutos, não %2.</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Korvel</translation>
     </message>
     <message>
         <source>Rang at %1</source>
         <extracomment>What the countdown panel says after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tocou às %1</translation>
     </message>
     <message>
         <source>The song is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A música está tocando.</translation>
     </message>
     <message>
         <source>The song has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A música terminou.</translation>
     </message>
     <message>
         <source>The song was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A música foi parada.</translation>
     </message>
     <message>
         <source>Alarm %1</source>
         <extracomment>The notification&apos;s heading when the alarm rings; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme das %1</translation>
     </message>
     <message>
         <source>Stop the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a música</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a soneca</translation>
     </message>
     <message>
         <source>Stop the Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o toque</translation>
     </message>
     <message>
         <source>Alarm missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perdido</translation>
     </message>
 </context>
 <context>
     <name>AlarmSession</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido.</translation>
     </message>
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       ATENÇÃO!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NENHUM MP3 FOI ESCOLHIDO</translation>
     </message>
     <message>
         <source>NO TIME WAS SET</source>
-        <translation type="unfinished"></translation>
+        <translation>NENHUMA HORA FOI DEFINIDA</translation>
     </message>
     <message>
         <source>Korvel wakes you at %1</source>
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Korvel vai despertar você às %1</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       ATENÇÃO!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NÃO É POSSÍVEL INICIAR O REPRODUTOR DE MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NÃO É POSSÍVEL LER O ARQUIVO MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
         <extracomment>%1 is the time as typed, %2 an example of a time the clock shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O RELÓGIO NUNCA MOSTRA %1<byte value="xd"/>Digite a hora como o relógio a mostra, por exemplo %2.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2.</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou logo em seguida pelo sinal %2: %3.</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou logo em seguida com o status %2.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>Korvel cannot keep your volumes in a file (%1). Should Korvel be killed while the alarm is set, your audio outputs stay silent until you turn them up yourself.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Korvel não consegue guardar seus volumes em um arquivo (%1). Se o Korvel for encerrado à força com o alarme ativado, suas saídas de áudio ficarão mudas até você aumentar o volume.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -182,21 +182,21 @@
     <message>
         <source>%1 plays no sound.</source>
         <extracomment>%1 is the player&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não reproduz nenhum som.</translation>
     </message>
     <message>
         <source>%1 plays %2 muted.</source>
         <extracomment>%1 is the player&apos;s path, %2 the song&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 reproduz %2 sem som.</translation>
     </message>
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tocando: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A música terminou</translation>
     </message>
 </context>
 <context>
@@ -204,121 +204,121 @@
     <message>
         <source>Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Outros arquivos de áudio|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|Todos os arquivos (*)|*</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Alarm set for %1 every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme definido para as %1 todos os dias</translation>
     </message>
     <message>
         <source>Alarm set for %1 on weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme definido para as %1 nos dias úteis</translation>
     </message>
     <message>
         <source>Alarm set for %1, %2</source>
         <extracomment>The armed indicator with the days it rings on: %1 is the time, %2 the day names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme definido para as %1, %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the day names of the armed indicator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próximo toque: %1, %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O alarme de %1 às %2 foi perdido: o computador estava suspenso ou desligado, ou o Korvel não estava em execução, e um alarme com mais de %3 minutos de atraso não toca.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>falta menos de um minuto</translation>
     </message>
     <message numerus="yes">
         <source>%n hour left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n hora</numerusform>
+            <numerusform>faltam %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n hora</numerusform>
+            <numerusform>faltam %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n minuto</numerusform>
+            <numerusform>faltam %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n minuto</numerusform>
+            <numerusform>faltam %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
         <extracomment>The countdown in words: %1 is &quot;%n hour(s)&quot;, %2 is &quot;%n minute(s)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1 e %2</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>Alarm set for %1</source>
         <extracomment>The armed indicator, said by a screen reader; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme definido para as %1</translation>
     </message>
     <message>
         <source>Alarm rang at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme tocou às %1</translation>
     </message>
     <message>
         <source>Alarm missed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme das %1 perdido</translation>
     </message>
     <message>
         <source>Alarm off</source>
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme desativado</translation>
     </message>
 </context>
 <context>
@@ -326,31 +326,31 @@
     <message>
         <source>MP3 Player execute file|%1|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Executável do reprodutor de MP3|%1|Todos os arquivos (*)|*</translation>
     </message>
     <message>
         <source>Enter your MP3 Player path</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o caminho do reprodutor de MP3</translation>
     </message>
     <message>
         <source>MP3 Player path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do reprodutor de MP3...</translation>
     </message>
     <message>
         <source>Path of your MP3 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do seu reprodutor de MP3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
 </context>
 <context>
@@ -358,220 +358,220 @@
     <message>
         <source>Start Alarm</source>
         <extracomment>The button that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar alarme</translation>
     </message>
     <message>
         <source>Stop Alarm</source>
         <extracomment>The button that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parar alarme</translation>
     </message>
     <message>
         <source>&amp;Start Alarm</source>
         <extracomment>The File menu&apos;s item that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar alarme</translation>
     </message>
     <message>
         <source>&amp;Stop Alarm</source>
         <extracomment>The File menu&apos;s item that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar alarme</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertar:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Música do despertar</translation>
     </message>
     <message>
         <source>Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir MP3...</translation>
     </message>
     <message>
         <source>Set Player Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodutor...</translation>
     </message>
     <message>
         <source>Quit</source>
         <comment>button</comment>
         <extracomment>The button that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soneca (repetir a cada 5 min.)</translation>
     </message>
     <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TESTE</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a soneca</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>The bar that fills while the alarm&apos;s time comes nearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <source>Plays the song now</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca a música agora</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir MP3...</translation>
     </message>
     <message>
         <source>&amp;Test Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testar alarme</translation>
     </message>
     <message>
         <source>St&amp;op the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a &amp;música</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>menu item</comment>
         <extracomment>The File menu&apos;s item that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
         <extracomment>The Mode menu&apos;s item: the song rings again every five minutes until stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soneca</translation>
     </message>
     <message>
         <source>&amp;Regular</source>
         <extracomment>The Mode menu&apos;s item: the song rings once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Re&amp;peat</source>
         <extracomment>The menu of the days the alarm rings on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir</translation>
     </message>
     <message>
         <source>&amp;Once</source>
         <extracomment>Repeat: the alarm rings on one day only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uma vez</translation>
     </message>
     <message>
         <source>&amp;Every Day</source>
         <extracomment>Repeat: the alarm rings on all seven days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos os dias</translation>
     </message>
     <message>
         <source>&amp;Weekdays</source>
         <extracomment>Repeat: the alarm rings on the region&apos;s working days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dias úteis</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir &amp;caminho do reprodutor...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to an hour from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em 1 hora</translation>
     </message>
     <message>
         <source>In 2 Hours</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to two hours from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em 2 horas</translation>
     </message>
     <message>
         <source>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>An alarm clock that wakes you with a song of your own.<byte value="xd"/>Written by the Korvel developers.<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The About box; %1 is Korvel&apos;s version. Keep the blanks before &quot;Korvel&quot; and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         Korvel<byte value="xd"/><byte value="xd"/>Versão %1<byte value="xd"/>Um despertador que acorda você com uma música sua.<byte value="xd"/>Escrito pelos desenvolvedores do Korvel.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o MP3 a tocar!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tocou %1</translation>
     </message>
 </context>
 <context>
     <name>WakeTexts</name>
     <message>
         <source>This computer will wake from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador sairá da suspensão para o alarme.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não sairá da suspensão para o alarme: o Korvel não tem permissão para despertá-lo (veja Sobre).</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não sairá da suspensão para o alarme: não foi possível definir seu temporizador de despertar.</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o alarme para saber se este computador sai da suspensão para ele.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não sairá da suspensão para o alarme: ele não tem um relógio de tempo real capaz de despertá-lo.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não sairá da suspensão para o alarme: seu relógio de tempo real não tem permissão para despertá-lo.</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador só sairá da suspensão para o alarme se o gerenciador de energia do ambiente de trabalho o despertar: o auxiliar do Korvel não tem permissão (veja Sobre).</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem um relógio de tempo real capaz de tirá-lo da suspensão, então, se estiver suspenso, ele não despertará para o alarme.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio de tempo real deste computador não tem permissão para tirá-lo da suspensão, então, se estiver suspenso, ele não despertará para o alarme.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio de tempo real deste computador pode tirá-lo da suspensão para o alarme.</translation>
     </message>
     <message>
         <source>Korvel&apos;s helper korvel-wake has its capability to set the wake-up time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O auxiliar korvel-wake do Korvel tem a capability para definir a hora de despertar.</translation>
     </message>
     <message>
         <source>Whether Korvel&apos;s helper korvel-wake may set the wake-up time cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível saber aqui se o auxiliar korvel-wake do Korvel pode definir a hora de despertar.</translation>
     </message>
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para que o Korvel possa definir a hora de despertar, conceda uma única vez a capability ao seu auxiliar korvel-wake, ao lado do programa korvel:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>
