@@ -5,109 +5,109 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير متوقع: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُستخدم الخيارات --days و --song و --label و --snooze مع --add-alarm.</translation>
     </message>
     <message>
         <source>Give one alarm option at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد خيارًا واحدًا للمنبه في كل مرة.</translation>
     </message>
     <message>
         <source>--%1 goes with --add-alarm only.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم الخيار --%1 مع --add-alarm فقط.</translation>
     </message>
     <message>
         <source>No alarm has the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد منبه بالرقم %1.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُدّد الخيار --%1 أكثر من مرة.</translation>
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض الساعة %1 أبدًا: اكتب الوقت بالشكل HH:MM.</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام غير معروفة «%1»: حدّد once أو daily أو weekdays أو أيامًا مثل mon,wed,fri.</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الغفوة من صفر إلى %1 دقيقة، وليست %2.</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار Korvel</translation>
     </message>
     <message>
         <source>Rang at %1</source>
         <extracomment>What the countdown panel says after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رنّ عند %1</translation>
     </message>
     <message>
         <source>The song is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأغنية قيد التشغيل.</translation>
     </message>
     <message>
         <source>The song has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الأغنية.</translation>
     </message>
     <message>
         <source>The song was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت الأغنية.</translation>
     </message>
     <message>
         <source>Alarm %1</source>
         <extracomment>The notification&apos;s heading when the alarm rings; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منبه %1</translation>
     </message>
     <message>
         <source>Stop the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الأغنية</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الغفوة</translation>
     </message>
     <message>
         <source>Stop the Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف النغمة</translation>
     </message>
     <message>
         <source>Alarm missed</source>
-        <translation type="unfinished"></translation>
+        <translation>فات المنبه</translation>
     </message>
 </context>
 <context>
     <name>AlarmSession</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف.</translation>
     </message>
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       تحذير!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر ملف MP3</translation>
     </message>
     <message>
         <source>NO TIME WAS SET</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضبط الوقت</translation>
     </message>
     <message>
         <source>Korvel wakes you at %1</source>
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيوقظك Korvel عند %1</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       تحذير!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل مشغل MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف MP3<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
         <extracomment>%1 is the time as typed, %2 an example of a time the clock shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تعرض الساعة %1 أبدًا<byte value="xd"/>اكتب الوقت كما تعرضه الساعة، مثل %2.</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1: %2.</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهى %1 فورًا بالإشارة %2: %3.</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهى %1 فورًا بحالة الخروج %2.</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>Korvel cannot keep your volumes in a file (%1). Should Korvel be killed while the alarm is set, your audio outputs stay silent until you turn them up yourself.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Korvel حفظ مستويات الصوت في ملف (%1). إن أُنهي Korvel قسرًا والمنبه مضبوط، تبقى مخارج الصوت صامتة حتى ترفعها بنفسك.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
@@ -182,21 +182,21 @@
     <message>
         <source>%1 plays no sound.</source>
         <extracomment>%1 is the player&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يُصدر %1 أي صوت.</translation>
     </message>
     <message>
         <source>%1 plays %2 muted.</source>
         <extracomment>%1 is the player&apos;s path, %2 the song&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل %1 الملف %2 مكتوم الصوت.</translation>
     </message>
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الأغنية</translation>
     </message>
 </context>
 <context>
@@ -204,153 +204,153 @@
     <message>
         <source>Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الصوت|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|MPEG Layer 3 (*.mp3)|*.mp3;*.MP3|ملفات صوت أخرى|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|كل الملفات (*)|*</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Alarm set for %1 every day</source>
-        <translation type="unfinished"></translation>
+        <translation>المنبه مضبوط على %1 كل يوم</translation>
     </message>
     <message>
         <source>Alarm set for %1 on weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>المنبه مضبوط على %1 في أيام العمل</translation>
     </message>
     <message>
         <source>Alarm set for %1, %2</source>
         <extracomment>The armed indicator with the days it rings on: %1 is the time, %2 the day names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المنبه مضبوط على %1، %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the day names of the armed indicator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرنين التالي: %1، %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فات المنبه يوم %1 عند %2: كان الحاسوب في وضع السكون أو مطفأً، أو لم يكن Korvel يعمل، والمنبه المتأخر أكثر من %3 دقيقة لا يرنّ.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>بقي أقل من دقيقة</translation>
     </message>
     <message numerus="yes">
         <source>%n hour left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بقيت %n ساعة</numerusform>
+            <numerusform>بقيت ساعة واحدة</numerusform>
+            <numerusform>بقيت ساعتان</numerusform>
+            <numerusform>بقيت %n ساعات</numerusform>
+            <numerusform>بقيت %n ساعة</numerusform>
+            <numerusform>بقيت %n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بقيت %n ساعة</numerusform>
+            <numerusform>بقيت ساعة واحدة</numerusform>
+            <numerusform>بقيت ساعتان</numerusform>
+            <numerusform>بقيت %n ساعات</numerusform>
+            <numerusform>بقيت %n ساعة</numerusform>
+            <numerusform>بقيت %n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بقيت %n دقيقة</numerusform>
+            <numerusform>بقيت دقيقة واحدة</numerusform>
+            <numerusform>بقيت دقيقتان</numerusform>
+            <numerusform>بقيت %n دقائق</numerusform>
+            <numerusform>بقيت %n دقيقة</numerusform>
+            <numerusform>بقيت %n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بقيت %n دقيقة</numerusform>
+            <numerusform>بقيت دقيقة واحدة</numerusform>
+            <numerusform>بقيت دقيقتان</numerusform>
+            <numerusform>بقيت %n دقائق</numerusform>
+            <numerusform>بقيت %n دقيقة</numerusform>
+            <numerusform>بقيت %n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
         <extracomment>The countdown in words: %1 is &quot;%n hour(s)&quot;, %2 is &quot;%n minute(s)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بقي %1 و%2</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <source>Alarm set for %1</source>
         <extracomment>The armed indicator, said by a screen reader; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المنبه مضبوط على %1</translation>
     </message>
     <message>
         <source>Alarm rang at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رنّ المنبه عند %1</translation>
     </message>
     <message>
         <source>Alarm missed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فات المنبه عند %1</translation>
     </message>
     <message>
         <source>Alarm off</source>
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المنبه معطّل</translation>
     </message>
 </context>
 <context>
@@ -358,31 +358,31 @@
     <message>
         <source>MP3 Player execute file|%1|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف التنفيذي لمشغل MP3|%1|كل الملفات (*)|*</translation>
     </message>
     <message>
         <source>Enter your MP3 Player path</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مسار مشغل MP3</translation>
     </message>
     <message>
         <source>MP3 Player path...</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار مشغل MP3...</translation>
     </message>
     <message>
         <source>Path of your MP3 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار مشغل MP3</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;لغاء</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;صفّح...</translation>
     </message>
 </context>
 <context>
@@ -390,220 +390,220 @@
     <message>
         <source>Start Alarm</source>
         <extracomment>The button that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل المنبه</translation>
     </message>
     <message>
         <source>Stop Alarm</source>
         <extracomment>The button that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المنبه</translation>
     </message>
     <message>
         <source>&amp;Start Alarm</source>
         <extracomment>The File menu&apos;s item that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تفعيل المنبه</translation>
     </message>
     <message>
         <source>&amp;Stop Alarm</source>
         <extracomment>The File menu&apos;s item that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إي&amp;قاف المنبه</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت الحالي:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الاستيقاظ:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
-        <translation type="unfinished"></translation>
+        <translation>أغنية الاستيقاظ</translation>
     </message>
     <message>
         <source>Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح MP3...</translation>
     </message>
     <message>
         <source>Set Player Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط المشغل</translation>
     </message>
     <message>
         <source>Quit</source>
         <comment>button</comment>
         <extracomment>The button that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>الغفوة (تكرار كل خمس دقائق)</translation>
     </message>
     <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الغفوة</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>The bar that fills while the alarm&apos;s time comes nearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <source>Plays the song now</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل الأغنية الآن</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح MP3...</translation>
     </message>
     <message>
         <source>&amp;Test Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ختبار المنبه</translation>
     </message>
     <message>
         <source>St&amp;op the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الأ&amp;غنية</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>menu item</comment>
         <extracomment>The File menu&apos;s item that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;وضع</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
         <extracomment>The Mode menu&apos;s item: the song rings again every five minutes until stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;غفوة</translation>
     </message>
     <message>
         <source>&amp;Regular</source>
         <extracomment>The Mode menu&apos;s item: the song rings once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عادي</translation>
     </message>
     <message>
         <source>Re&amp;peat</source>
         <extracomment>The menu of the days the alarm rings on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الت&amp;كرار</translation>
     </message>
     <message>
         <source>&amp;Once</source>
         <extracomment>Repeat: the alarm rings on one day only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مرة واحدة</translation>
     </message>
     <message>
         <source>&amp;Every Day</source>
         <extracomment>Repeat: the alarm rings on all seven days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;كل يوم</translation>
     </message>
     <message>
         <source>&amp;Weekdays</source>
         <extracomment>Repeat: the alarm rings on the region&apos;s working days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أيام ال&amp;عمل</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>الإ&amp;عداد</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط مسار ال&amp;مشغل...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to an hour from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد ساعة</translation>
     </message>
     <message>
         <source>In 2 Hours</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to two hours from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد ساعتين</translation>
     </message>
     <message>
         <source>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>An alarm clock that wakes you with a song of your own.<byte value="xd"/>Written by the Korvel developers.<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The About box; %1 is Korvel&apos;s version. Keep the blanks before &quot;Korvel&quot; and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         Korvel<byte value="xd"/><byte value="xd"/>الإصدار %1<byte value="xd"/>منبه يوقظك بأغنية من اختيارك.<byte value="xd"/>كتبه مطورو Korvel.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف MP3 لتشغيله!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رنّ عند %1</translation>
     </message>
 </context>
 <context>
     <name>WakeTexts</name>
     <message>
         <source>This computer will wake from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستيقظ هذا الحاسوب من السكون من أجل المنبه.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستيقظ هذا الحاسوب من السكون من أجل المنبه: لا يُسمح لـ Korvel بإيقاظه (انظر «حول»).</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستيقظ هذا الحاسوب من السكون من أجل المنبه: تعذّر ضبط مؤقّت الإيقاظ فيه.</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل المنبه لتعرف هل يستيقظ هذا الحاسوب من السكون من أجله.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستيقظ هذا الحاسوب من السكون من أجل المنبه: ليست فيه ساعة وقت حقيقي يمكنها إيقاظه.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستيقظ هذا الحاسوب من السكون من أجل المنبه: لا يُسمح لساعة الوقت الحقيقي فيه بإيقاظه.</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستيقظ هذا الحاسوب من السكون من أجل المنبه إلا حيث يوقظه مدير الطاقة في سطح المكتب: لا يُسمح لمساعد Korvel بذلك (انظر «حول»).</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست في هذا الحاسوب ساعة وقت حقيقي يمكنها إيقاظه من السكون، لذا لن يستيقظ الحاسوب النائم من أجل المنبه.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح لساعة الوقت الحقيقي في هذا الحاسوب بإيقاظه من السكون، لذا لن يستيقظ الحاسوب النائم من أجل المنبه.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستطيع ساعة الوقت الحقيقي في هذا الحاسوب إيقاظه من السكون من أجل المنبه.</translation>
     </message>
     <message>
         <source>Korvel&apos;s helper korvel-wake has its capability to set the wake-up time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لدى korvel-wake، مساعد Korvel، الصلاحية (capability) اللازمة لضبط وقت الإيقاظ.</translation>
     </message>
     <message>
         <source>Whether Korvel&apos;s helper korvel-wake may set the wake-up time cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن هنا معرفة هل يُسمح لـ korvel-wake، مساعد Korvel، بضبط وقت الإيقاظ.</translation>
     </message>
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>للسماح لـ Korvel بضبط وقت الإيقاظ، امنح مساعده korvel-wake، الموجود بجانب برنامج korvel، صلاحيته مرة واحدة:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>

@@ -5,109 +5,109 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>--days、--song、--label、--snooze は --add-alarm と一緒に指定します。</translation>
     </message>
     <message>
         <source>Give one alarm option at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームのオプションは一度に 1 つだけ指定してください。</translation>
     </message>
     <message>
         <source>--%1 goes with --add-alarm only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は --add-alarm と一緒にしか指定できません。</translation>
     </message>
     <message>
         <source>No alarm has the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>番号 %1 のアラームはありません。</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 が 2 回以上指定されています。</translation>
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>時計が %1 を表示することはありません。時刻は HH:MM の形式で指定してください。</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な曜日「%1」: once、daily、weekdays、または mon,wed,fri のように曜日を指定してください。</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズは 0 ～ %1 分です (%2 分は指定できません)。</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel を表示</translation>
     </message>
     <message>
         <source>Rang at %1</source>
         <extracomment>What the countdown panel says after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に鳴りました</translation>
     </message>
     <message>
         <source>The song is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を再生中です。</translation>
     </message>
     <message>
         <source>The song has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲が終わりました。</translation>
     </message>
     <message>
         <source>The song was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を停止しました。</translation>
     </message>
     <message>
         <source>Alarm %1</source>
         <extracomment>The notification&apos;s heading when the alarm rings; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム %1</translation>
     </message>
     <message>
         <source>Stop the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を停止</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズを停止</translation>
     </message>
     <message>
         <source>Stop the Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>音を停止</translation>
     </message>
     <message>
         <source>Alarm missed</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを逃しました</translation>
     </message>
 </context>
 <context>
     <name>AlarmSession</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーです。</translation>
     </message>
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       警告!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 が選択されていません</translation>
     </message>
     <message>
         <source>NO TIME WAS SET</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻が設定されていません</translation>
     </message>
     <message>
         <source>Korvel wakes you at %1</source>
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel が %1 に起こします</translation>
     </message>
 </context>
 <context>
@@ -115,42 +115,42 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       警告!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3 プレーヤーを起動できません<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3 ファイルを読み込めません<byte value="xd"/>%1: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
         <extracomment>%1 is the time as typed, %2 an example of a time the clock shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時計が %1 を表示することはありません<byte value="xd"/>時計の表示どおりに時刻を入力してください (例: %2)。</translation>
     </message>
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できません: %2。</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2。</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はシグナル %2 (%3) ですぐに終了しました。</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は終了ステータス %2 ですぐに終了しました。</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>Korvel cannot keep your volumes in a file (%1). Should Korvel be killed while the alarm is set, your audio outputs stay silent until you turn them up yourself.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel は音量をファイルに保存できません (%1)。アラームの設定中に Korvel が強制終了されると、音声出力はご自身で音量を上げるまで無音のままになります。</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -182,21 +182,21 @@
     <message>
         <source>%1 plays no sound.</source>
         <extracomment>%1 is the player&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 から音が出ていません。</translation>
     </message>
     <message>
         <source>%1 plays %2 muted.</source>
         <extracomment>%1 is the player&apos;s path, %2 the song&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 をミュートで再生しています。</translation>
     </message>
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再生中: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>曲が終わりました</translation>
     </message>
 </context>
 <context>
@@ -204,113 +204,113 @@
     <message>
         <source>Audio Files|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|Mpeg Layer3 (*.mp3)|*.mp3;*.MP3|Other audio files|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイル|*.mp3;*.MP3;*.mp2;*.MP2;*.cda;*.CDA|MPEG Layer 3 (*.mp3)|*.mp3;*.MP3|その他のオーディオファイル|*.ogg;*.OGG;*.opus;*.OPUS;*.flac;*.FLAC;*.m4a;*.M4A;*.wav;*.WAV|すべてのファイル (*)|*</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Alarm set for %1 every day</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日 %1 にアラームを設定済み</translation>
     </message>
     <message>
         <source>Alarm set for %1 on weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>平日の %1 にアラームを設定済み</translation>
     </message>
     <message>
         <source>Alarm set for %1, %2</source>
         <extracomment>The armed indicator with the days it rings on: %1 is the time, %2 the day names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にアラームを設定済み (%2)</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the day names of the armed indicator.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次のアラーム: %1 %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 のアラームを逃しました。コンピューターがスリープ中か電源オフだったか、Korvel が実行されていませんでした。%3 分を超えて遅れたアラームは鳴りません。</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り 1 分未満</translation>
     </message>
     <message numerus="yes">
         <source>%n hour left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 分</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 left</source>
         <extracomment>The countdown in words: %1 is &quot;%n hour(s)&quot;, %2 is &quot;%n minute(s)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残り %1 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message>
         <source>Alarm set for %1</source>
         <extracomment>The armed indicator, said by a screen reader; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にアラームを設定済み</translation>
     </message>
     <message>
         <source>Alarm rang at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームが %1 に鳴りました</translation>
     </message>
     <message>
         <source>Alarm missed at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のアラームを逃しました</translation>
     </message>
     <message>
         <source>Alarm off</source>
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラームはオフです</translation>
     </message>
 </context>
 <context>
@@ -318,31 +318,31 @@
     <message>
         <source>MP3 Player execute file|%1|All files (*)|*</source>
         <extracomment>The file dialog&apos;s filters: a name, &quot;|&quot;, its patterns, &quot;|&quot;, and so on; translate the names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP3 プレーヤーの実行ファイル|%1|すべてのファイル (*)|*</translation>
     </message>
     <message>
         <source>Enter your MP3 Player path</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 プレーヤーのパスを入力してください</translation>
     </message>
     <message>
         <source>MP3 Player path...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 プレーヤーのパス...</translation>
     </message>
     <message>
         <source>Path of your MP3 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 プレーヤーのパス</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照(&amp;B)...</translation>
     </message>
 </context>
 <context>
@@ -350,220 +350,220 @@
     <message>
         <source>Start Alarm</source>
         <extracomment>The button that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム開始</translation>
     </message>
     <message>
         <source>Stop Alarm</source>
         <extracomment>The button that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラーム停止</translation>
     </message>
     <message>
         <source>&amp;Start Alarm</source>
         <extracomment>The File menu&apos;s item that arms the alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラームを開始(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Stop Alarm</source>
         <extracomment>The File menu&apos;s item that disarms the armed alarm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アラームを停止(&amp;S)</translation>
     </message>
     <message>
         <source>Current Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在時刻:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>起床時刻:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
-        <translation type="unfinished"></translation>
+        <translation>目覚めの曲</translation>
     </message>
     <message>
         <source>Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 を開く...</translation>
     </message>
     <message>
         <source>Set Player Path</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーヤー設定</translation>
     </message>
     <message>
         <source>Quit</source>
         <comment>button</comment>
         <extracomment>The button that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズ (5 分ごとに繰り返す)</translation>
     </message>
     <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
         <source>Stop The Snooze Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズを停止</translation>
     </message>
     <message>
         <source>Time left</source>
         <extracomment>The bar that fills while the alarm&apos;s time comes nearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <source>Plays the song now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ曲を再生します</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 を開く(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Test Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームをテスト(&amp;T)</translation>
     </message>
     <message>
         <source>St&amp;op the Song</source>
-        <translation type="unfinished"></translation>
+        <translation>曲を停止(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>menu item</comment>
         <extracomment>The File menu&apos;s item that ends Korvel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モード(&amp;M)</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
         <extracomment>The Mode menu&apos;s item: the song rings again every five minutes until stopped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Regular</source>
         <extracomment>The Mode menu&apos;s item: the song rings once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通常(&amp;R)</translation>
     </message>
     <message>
         <source>Re&amp;peat</source>
         <extracomment>The menu of the days the alarm rings on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Once</source>
         <extracomment>Repeat: the alarm rings on one day only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 回のみ(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Every Day</source>
         <extracomment>Repeat: the alarm rings on all seven days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>毎日(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Weekdays</source>
         <extracomment>Repeat: the alarm rings on the region&apos;s working days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平日(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーヤーのパスを設定(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報(&amp;A)</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to an hour from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 時間後</translation>
     </message>
     <message>
         <source>In 2 Hours</source>
         <extracomment>The wake-up box&apos;s menu: sets the wake-up time to two hours from now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 時間後</translation>
     </message>
     <message>
         <source>         Korvel<byte value="xd"/><byte value="xd"/>Version %1<byte value="xd"/>An alarm clock that wakes you with a song of your own.<byte value="xd"/>Written by the Korvel developers.<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The About box; %1 is Korvel&apos;s version. Keep the blanks before &quot;Korvel&quot; and the line ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         Korvel<byte value="xd"/><byte value="xd"/>バージョン %1<byte value="xd"/>お好きな曲で起こしてくれる目覚まし時計です。<byte value="xd"/>Korvel の開発者が作成しました。<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation type="unfinished"></translation>
+        <translation>再生する MP3 を選んでください!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に鳴りました</translation>
     </message>
 </context>
 <context>
     <name>WakeTexts</name>
     <message>
         <source>This computer will wake from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアラームのためにスリープから復帰します。</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアラームのためにスリープから復帰しません: Korvel には復帰させる権限がありません (「情報」を参照)。</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアラームのためにスリープから復帰しません: 復帰タイマーを設定できませんでした。</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームを開始すると、このコンピューターがアラームのためにスリープから復帰するかどうかがわかります。</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアラームのためにスリープから復帰しません: 復帰させられるリアルタイムクロックがありません。</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはアラームのためにスリープから復帰しません: リアルタイムクロックによる復帰が許可されていません。</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターは、デスクトップの電源管理が復帰させる場合に限り、アラームのためにスリープから復帰します: Korvel のヘルパーには権限がありません (「情報」を参照)。</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにはスリープから復帰させられるリアルタイムクロックがないため、スリープ中のコンピューターはアラームで復帰しません。</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターのリアルタイムクロックにはスリープからの復帰が許可されていないため、スリープ中のコンピューターはアラームで復帰しません。</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターのリアルタイムクロックは、アラームのためにスリープから復帰させることができます。</translation>
     </message>
     <message>
         <source>Korvel&apos;s helper korvel-wake has its capability to set the wake-up time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel のヘルパー korvel-wake には、復帰時刻を設定するケーパビリティがあります。</translation>
     </message>
     <message>
         <source>Whether Korvel&apos;s helper korvel-wake may set the wake-up time cannot be read here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel のヘルパー korvel-wake が復帰時刻を設定できるかどうかは、ここでは読み取れません。</translation>
     </message>
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korvel が復帰時刻を設定できるようにするには、korvel プログラムと同じ場所にあるヘルパー korvel-wake に、ケーパビリティを一度だけ与えてください:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>
