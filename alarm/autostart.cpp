@@ -50,20 +50,49 @@ QString execLine(const QString &program)
            + execArgument(program);
 }
 
+struct Translation
+{
+    const char *language;
+    const char *text; // UTF-8
+};
+
+// The session lists this entry among the startup programs, in the user's own language.
+constexpr Translation autostartComments[] = {
+    {"de", "Lässt nach jeder Anmeldung den in Korvel gestellten Wecker klingeln"},
+    {"fr", "Fait sonner l’alarme réglée dans Korvel après chaque connexion"},
+    {"es", "Hace sonar la alarma programada en Korvel tras cada inicio de sesión"},
+    {"it", "Fa suonare la sveglia impostata in Korvel dopo ogni accesso"},
+    {"pt_BR", "Toca o alarme definido no Korvel após cada início de sessão"},
+    {"nl", "Laat na elke aanmelding het in Korvel ingestelde alarm afgaan"},
+    {"pl", "Uruchamia budzik ustawiony w programie Korvel po każdym zalogowaniu"},
+    {"ru", "Подаёт сигнал будильника, заведённого в Korvel, после каждого входа в систему"},
+    {"uk", "Подає сигнал будильника, встановленого в Korvel, після кожного входу до системи"},
+    {"ja", "ログインするたびに、Korvel で設定したアラームを鳴らします"},
+    {"zh_CN", "每次登录后响起在 Korvel 中设定的闹钟"},
+    {"ar", "يُطلق المنبه المضبوط في Korvel بعد كل تسجيل دخول"},
+};
+
 } // namespace
 
 QByteArray autostartEntry(const QString &program)
 {
+    QString comments;
+    for (const auto &[language, text] : autostartComments) {
+        comments += QStringLiteral("Comment[%1]=%2\n")
+                        .arg(QLatin1String(language), QString::fromUtf8(text));
+    }
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Korvel\n"
                           "Comment=Rings the alarm Korvel keeps after each login\n"
+                          "%2"
                           "Exec=%1\n"
                           "Icon=korvel\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execLine(program))
+        // One pass over both, so that a percent sign in the path is not taken for another.
+        .arg(execLine(program), comments)
         .toUtf8();
 }
 

@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@ private slots:
     void entryStartsTheProgram_data();
     void entryStartsTheProgram();
     void putAndRemoved();
+    void speaksTheLanguagesOfTheMenuEntry();
 
 private:
     std::optional<QTemporaryDir> m_folder;
@@ -102,6 +105,39 @@ void tst_Autostart::putAndRemoved()
                              setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), false));
     QVERIFY_THROWS_EXCEPTION(FileError,
                              setAutostart(m_entry, QStringLiteral("/usr/bin/korvel"), true));
+}
+
+namespace {
+
+// The languages of the translated comments, with the text each one has.
+QMap<QString, QString> translatedComments(const QByteArray &entry)
+{
+    static const QRegularExpression key(QStringLiteral("^Comment\\[([^]]+)\\]=(.*)$"));
+    QMap<QString, QString> comments;
+    for (const QString &line : QString::fromUtf8(entry).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = key.match(line);
+        if (match.hasMatch()) {
+            comments.insert(match.captured(1), match.captured(2));
+        }
+    }
+    return comments;
+}
+
+} // namespace
+
+void tst_Autostart::speaksTheLanguagesOfTheMenuEntry()
+{
+    QFile menuEntry(QStringLiteral(KORVEL_DESKTOP_ENTRY));
+    QVERIFY(menuEntry.open(QIODevice::ReadOnly));
+    const QMap<QString, QString> menu = translatedComments(menuEntry.readAll());
+    const QMap<QString, QString> autostart =
+        translatedComments(autostartEntry(QStringLiteral("/usr/bin/korvel")));
+    QVERIFY(!menu.isEmpty());
+    QCOMPARE(autostart.keys(), menu.keys());
+    for (auto it = autostart.cbegin(); it != autostart.cend(); ++it) {
+        QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable(it.key()));
+        QVERIFY2(it.value() != menu.value(it.key()), qPrintable(it.key()));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Autostart)

@@ -211,16 +211,50 @@ QStringList tst_Languages::shownClippedTexts(const QString &name)
 void tst_Languages::windowInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    // Captions a native speaker wrote for that catalogue; a language whose translation is still
-    // to come has none, and its row checks what the catalogue and Qt's own bring.
+    // Captions as the language's translator wrote them, in the window once its catalogue loads.
     QTest::addColumn<Captions>("captions");
     QTest::addColumn<Qt::LayoutDirection>("direction");
 
-    for (const char *language :
-         {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk", "ja", "zh_CN"}) {
-        QTest::newRow(language) << QString::fromLatin1(language) << Captions{} << Qt::LeftToRight;
-    }
-    QTest::newRow("ar") << QStringLiteral("ar") << Captions{} << Qt::RightToLeft;
+    const auto captions = [](const char *start, const char *quit, const char *file,
+                             const char *setup) {
+        return Captions{{QStringLiteral("Start"), QString::fromUtf8(start)},
+                        {QStringLiteral("Quit"), QString::fromUtf8(quit)},
+                        {QStringLiteral("File"), QString::fromUtf8(file)},
+                        {QStringLiteral("Setup"), QString::fromUtf8(setup)}};
+    };
+    QTest::newRow("de") << QStringLiteral("de")
+                        << captions("Wecker stellen", "Beenden", "&Datei", "&Extras")
+                        << Qt::LeftToRight;
+    QTest::newRow("fr") << QStringLiteral("fr")
+                        << captions("Activer l’alarme", "Quitter", "&Fichier", "&Options")
+                        << Qt::LeftToRight;
+    QTest::newRow("es") << QStringLiteral("es")
+                        << captions("Activar alarma", "Salir", "&Archivo", "A&justes")
+                        << Qt::LeftToRight;
+    QTest::newRow("it") << QStringLiteral("it")
+                        << captions("Avvia sveglia", "Esci", "&File", "&Opzioni")
+                        << Qt::LeftToRight;
+    QTest::newRow("pt_BR") << QStringLiteral("pt_BR")
+                           << captions("Iniciar alarme", "Sair", "&Arquivo", "&Opções")
+                           << Qt::LeftToRight;
+    QTest::newRow("nl") << QStringLiteral("nl")
+                        << captions("Wekker aan", "Afsluiten", "&Bestand", "O&pties")
+                        << Qt::LeftToRight;
+    QTest::newRow("pl") << QStringLiteral("pl")
+                        << captions("Włącz budzik", "Zakończ", "&Plik", "&Opcje")
+                        << Qt::LeftToRight;
+    QTest::newRow("ru") << QStringLiteral("ru") << captions("Включить", "Выход", "&Файл", "&Опции")
+                        << Qt::LeftToRight;
+    QTest::newRow("uk") << QStringLiteral("uk") << captions("Увімкнути", "Вийти", "&Файл", "&Опції")
+                        << Qt::LeftToRight;
+    QTest::newRow("ja") << QStringLiteral("ja")
+                        << captions("アラーム開始", "終了", "&ファイル", "&設定")
+                        << Qt::LeftToRight;
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
+                           << captions("开启闹钟", "退出", "文件(&F)", "设置(&S)")
+                           << Qt::LeftToRight;
+    QTest::newRow("ar") << QStringLiteral("ar")
+                        << captions("تفعيل المنبه", "إنهاء", "&ملف", "الإ&عداد") << Qt::RightToLeft;
 }
 
 void tst_Languages::windowInTheLanguage()
@@ -331,11 +365,13 @@ void tst_Languages::arabicMirrorsTheWindows()
         const QList<QWidget *> lefts = left->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         const QList<QWidget *> rights = right->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(rights.size(), lefts.size());
+        // A label as wide as its words keeps the edge it reads from: its width is its language's.
         for (qsizetype i = 0; i < lefts.size(); ++i) {
             const QRect place = lefts.at(i)->geometry();
-            const QRect mirrored(right->width() - place.right() - 1, place.y(), place.width(),
-                                 place.height());
-            QCOMPARE(rights.at(i)->geometry(), mirrored);
+            const QRect shown = rights.at(i)->geometry();
+            QCOMPARE(shown.right(), right->width() - place.left() - 1);
+            QCOMPARE(shown.top(), place.top());
+            QCOMPARE(shown.height(), place.height());
         }
     }
     // The start button is on the right of the window, the load button on its left, as read.
@@ -357,7 +393,8 @@ void tst_Languages::everyTextFits()
 {
     QFETCH(QString, language);
     m_languages.install(*qApp, QLocale(language));
-    QCOMPARE(shownClippedTexts(language), QStringList());
+    const QStringList clipped = shownClippedTexts(language);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 // A text 40 % longer than its English runs out of room somewhere in the fixed window: the list

@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <translation>&amp;Suchen...</translation>
     </message>
 </context>
 <context>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>

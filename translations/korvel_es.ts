@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Configuración</translation>
+        <translation>A&amp;justes</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Configuration</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>&amp;Infos</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

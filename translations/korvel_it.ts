@@ -449,7 +449,7 @@
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation>&amp;Modalità</translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Impostazioni</translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>I&amp;nformazioni</translation>
+        <translation>I&amp;nfo</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>&amp;キャンセル</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
+        <translation>&amp;ファイル</translation>
     </message>
     <message>
         <source>&amp;Load MP3...</source>
@@ -441,7 +441,7 @@
         <source>&amp;Mode</source>
         <comment>menu</comment>
         <extracomment>The menu that chooses between a single ring and the snooze.</extracomment>
-        <translation>モード(&amp;M)</translation>
+        <translation>&amp;モード</translation>
     </message>
     <message>
         <source>S&amp;nooze</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>設定(&amp;S)</translation>
+        <translation>&amp;設定</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>情報(&amp;A)</translation>
+        <translation>&amp;情報</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

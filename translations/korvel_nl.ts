@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Instellingen</translation>
+        <translation>O&amp;pties</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>

@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Ustawienia</translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;O programie</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

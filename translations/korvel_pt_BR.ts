@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Configurações</translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>

@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Настройка</translation>
+        <translation>&amp;Опции</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;Инфо</translation>
     </message>
     <message>
         <source>In 1 Hour</source>

@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation>&amp;Налаштування</translation>
+        <translation>&amp;Опції</translation>
     </message>
     <message>
         <source>Set &amp;Player Path...</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Про програму</translation>
+        <translation>&amp;Інфо</translation>
     </message>
     <message>
         <source>In 1 Hour</source>
