@@ -66,8 +66,9 @@ ExitRestore::~ExitRestore()
 
 // Takes the place of the C library's _exit() for every library this program loads (it is
 // exported from the executable for that, see CMakeLists.txt). The C library's own exit() does
-// not come here.
-extern "C" [[noreturn]] void _exit(int status)
+// not come here. The C library declares it noreturn in its own attribute's spelling, which the
+// definition repeats: clang takes [[noreturn]] only on a first declaration.
+extern "C" __attribute__((noreturn)) void _exit(int status)
 {
     giveBackOnce();
     ::syscall(SYS_exit_group, status);

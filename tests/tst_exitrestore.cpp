@@ -64,9 +64,11 @@ int endAs(const QByteArray &how)
         ::waitpid(child, &status, 0);
         korvelEndByExit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 7 : 1);
     } else if (how == "vfork child ends") {
+        // The case itself: a vfork child that ends by _exit from a library, as a launcher may.
+        // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.vfork)
         const pid_t child = ::vfork();
         if (child == 0) {
-            korvelEndByUnderscoreExit(0);
+            korvelEndByUnderscoreExit(0); // NOLINT(clang-analyzer-unix.Vfork): it only calls _exit
         }
         int status = 0;
         ::waitpid(child, &status, 0);

@@ -53,7 +53,7 @@ bool readSinks(QList<SinkReading> &sinks)
     }
     sinks.clear();
     const QJsonArray list = QJsonDocument::fromJson(json).array();
-    for (const QJsonValue &sink : list) {
+    for (const QJsonValue sink : list) {
         SinkReading reading;
         reading.name = sink[QStringLiteral("name")].toString();
         reading.channels = sink[QStringLiteral("channel_map")].toString().split(QLatin1Char(','));
@@ -361,7 +361,7 @@ bool tst_PulseVolume::unloadSink(const QString &name)
 void tst_PulseVolume::arm(WindowOnServer &window)
 {
     auto &[fakes, connection, pulse, session, state, korvel] = window;
-    QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(caughtUp(pulse), 5000);
     // Any file that can be read does as the song; the fake launcher plays nothing.
     korvel.session().state().SongPath = QCoreApplication::applicationFilePath();
     korvel.session().state().PlayerPath = QStringLiteral("/usr/bin/player");
