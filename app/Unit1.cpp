@@ -335,8 +335,10 @@ void TKorvel::createMenus()
         {EveryDay1, RepeatDays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday,
                                Qt::Saturday, Qt::Sunday}},
         {Weekdays1, weekdaysOf(m_locale)}};
-    for (const auto &[item, days] : choices) {
-        connect(item, &QAction::triggered, this,
+    // Not a structured binding: clang 14, which scripts/tidy runs, cannot capture one.
+    for (const auto &choice : choices) {
+        const RepeatDays days = choice.second;
+        connect(choice.first, &QAction::triggered, this,
                 [this, days] { guarded([this, days] { RepeatClick(days); }); });
     }
     for (QAction *item : Repeat1->actions()) {

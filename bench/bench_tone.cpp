@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -37,7 +38,7 @@ void report(const char *what, std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double fraction) {
-        return samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
+        return samples[static_cast<size_t>(std::lround(fraction * (samples.size() - 1)))];
     };
     std::printf("%-44s %4zu runs: median %7.1f ms   p90 %7.1f   min %7.1f   max %7.1f\n", what,
                 samples.size(), at(0.5), at(0.9), samples.front(), samples.back());

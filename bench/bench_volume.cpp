@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -53,7 +54,7 @@ void report(const char *what, std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double fraction) {
-        return samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
+        return samples[static_cast<size_t>(std::lround(fraction * (samples.size() - 1)))];
     };
     std::printf(
         "%-52s %5zu runs: median %8.1f us   p10 %8.1f   p90 %8.1f   min %8.1f   max %8.1f\n", what,
@@ -154,6 +155,7 @@ int benchGiveBack(PulseVolume &pulse, int rounds)
     char what[80];
 
     std::vector<double> absent;
+    absent.reserve(static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
         absent.push_back(microsecondsFor([&] { giveBackStored(pulse, path); }));
     }
@@ -176,6 +178,7 @@ int benchGiveBack(PulseVolume &pulse, int rounds)
 
     const QList<DeviceSettings> away{DeviceSettings{QStringLiteral("away"), {0x8000, 0x8000}}};
     std::vector<double> retry;
+    retry.reserve(static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
         retry.push_back(microsecondsFor([&] { giveBack(pulse, away); }));
     }
@@ -199,6 +202,7 @@ int benchVolume(int rounds)
     }
 
     std::vector<double> kept;
+    kept.reserve(static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
         kept.push_back(microsecondsFor([&] { setEveryDevice(pulse, level(round)); }));
     }
@@ -219,6 +223,7 @@ int benchVolume(int rounds)
     report(what, fading);
 
     std::vector<double> counting;
+    counting.reserve(static_cast<size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
         counting.push_back(microsecondsFor([&] { pulse.deviceCount(); }));
     }

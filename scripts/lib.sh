@@ -81,11 +81,24 @@ build() {
     cmake --build "$folder" -j"$(buildJobs)" "${targets[@]}"
 }
 
-# runCtest FOLDER: runs every test of the build folder, keeping a JUnit report beside the log of
-# each test's whole output, for skippedTests and retriedTests.
+# How many of ctest's slots the tests share: KORVEL_TEST_JOBS, else two for each processor. Most
+# tests wait on servers and timers rather than compute; those that keep processors busy claim
+# more slots each (ctest's PROCESSORS, set in tests/), so a machine of two cores runs one
+# end-to-end test at a time beside the waiting ones.
+testJobs() {
+    if [[ ${KORVEL_TEST_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+        echo "$KORVEL_TEST_JOBS"
+        return
+    fi
+    echo $(($(nproc) * 2))
+}
+
+# runCtest FOLDER: runs every test of the build folder, side by side as testJobs allows, keeping a
+# JUnit report beside the log of each test's whole output, for skippedTests and retriedTests.
 runCtest() {
     rm -f "$1/Testing/korvel-junit.xml" "$1/Testing/Temporary/LastTest.log"
-    (cd "$1" && ctest --output-on-failure --no-tests=error --output-junit "$1/Testing/korvel-junit.xml")
+    (cd "$1" && ctest -j"$(testJobs)" --output-on-failure --no-tests=error \
+        --output-junit "$1/Testing/korvel-junit.xml")
 }
 
 # The tests of the last runCtest in FOLDER that did not run, or ran and skipped cases (QSKIP),
@@ -117,7 +130,7 @@ skippedTests() {
 }
 
 # The tests of the last runCtest in FOLDER that started Korvel once more after the X server
-# turned it away, one a line with how often.
+# turned it away, one a line with how often, by name: side by side, tests end in any order.
 retriedTests() {
     awk '
         /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); test = $0; order[++tests] = test }
@@ -126,5 +139,5 @@ retriedTests() {
             for (i = 1; i <= tests; i++)
                 if (order[i] in retries) print order[i] " (" retries[order[i]] " start(s) retried)"
         }
-    ' "$1/Testing/Temporary/LastTest.log"
+    ' "$1/Testing/Temporary/LastTest.log" | LC_ALL=C sort
 }

@@ -14,6 +14,7 @@ korvel_script(KORVEL_E2E_ACCESSIBLE e2e/accessible.py)
 add_test(NAME e2e_atspi COMMAND ${KORVEL_A11Y_PYTHON} ${KORVEL_E2E_ATSPI} $<TARGET_FILE:korvel>)
 add_test(NAME e2e_wayland
          COMMAND ${KORVEL_A11Y_PYTHON} ${KORVEL_E2E_WAYLAND} $<TARGET_FILE:korvel>
-                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots/e2e_wayland)
 set_tests_properties(e2e_atspi e2e_wayland PROPERTIES
-                     ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 180 LABELS e2e)
+                     ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 180 LABELS e2e
+                     PROCESSORS ${KORVEL_BUSY_SLOTS})

@@ -23,15 +23,24 @@ add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreloa
 set(KORVEL_E2E_ENVIRONMENT ${KORVEL_TEST_ENVIRONMENT})
 list(FILTER KORVEL_E2E_ENVIRONMENT EXCLUDE REGEX "^QT_QPA_PLATFORM=")
 
-add_test(NAME e2e_alarm
-         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
-                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
-                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
-# The same against PipeWire with its PulseAudio service, as the GNOME desktop runs it.
-add_test(NAME e2e_alarm_pipewire
-         COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
-                 $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
-                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots-pipewire)
+# Each scenario of the alarm a test of its own, against PulseAudio and against PipeWire with its
+# PulseAudio service, as the GNOME desktop runs it. Tests run side by side, so each keeps its
+# screenshots in a folder of its own.
+foreach(scenario ring late hand unheard)
+    foreach(server pulseaudio pipewire)
+        set(name e2e_alarm_${scenario})
+        if(server STREQUAL pipewire)
+            string(APPEND name _pipewire)
+        endif()
+        add_test(NAME ${name}
+                 COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARM}
+                         $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
+                         ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${name} ${scenario})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}"
+                             TIMEOUT 300 LABELS e2e PROCESSORS ${KORVEL_BUSY_SLOTS})
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=${server})
+    endforeach()
+endforeach()
 add_test(NAME e2e_restore
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>
                  $<TARGET_FILE:korvel-guardian>)
@@ -42,22 +51,23 @@ add_test(NAME e2e_install
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_INSTALL} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 add_test(NAME e2e_look
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_LOOK} $<TARGET_FILE:korvel>
-                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots/e2e_look)
 # The wake-from-suspend timer that Korvel's helper holds, read from the kernel.
 add_test(NAME e2e_wake
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_WAKE}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel-wake>
-                 $<TARGET_FILE:korvel_e2e_unpreload> ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+                 $<TARGET_FILE:korvel_e2e_unpreload> ${CMAKE_CURRENT_BINARY_DIR}/screenshots/e2e_wake)
 # A repeated alarm over a weekend, the kept alarm after SIGTERM and its autostart entry, a
 # second start, and a missed alarm.
 add_test(NAME e2e_repeat
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_REPEAT}
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
-                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+                 ${CMAKE_CURRENT_BINARY_DIR}/screenshots/e2e_repeat)
 # A real suspend to RAM and the wake-up by the helper's timer, in virtual machines.
 add_test(NAME e2e_suspend COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_SUSPEND} $<TARGET_FILE:korvel-wake>)
-set_tests_properties(e2e_alarm e2e_alarm_pipewire e2e_restore e2e_restore_pipewire e2e_install
+set_tests_properties(e2e_restore e2e_restore_pipewire e2e_install
                      e2e_look e2e_wake e2e_repeat e2e_suspend PROPERTIES
-                     ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e)
-set_property(TEST e2e_alarm_pipewire e2e_restore_pipewire APPEND PROPERTY ENVIRONMENT
-             KORVEL_E2E_SERVER=pipewire)
+                     ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e
+                     PROCESSORS ${KORVEL_BUSY_SLOTS})
+set_tests_properties(e2e_suspend PROPERTIES PROCESSORS ${KORVEL_EVERY_SLOT})
+set_property(TEST e2e_restore_pipewire APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=pipewire)

@@ -12,5 +12,5 @@ add_test(NAME package_deb
          COMMAND ${KORVEL_PYTHON} ${KORVEL_PACKAGE_TEST} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION}
                  ${CMAKE_CURRENT_BINARY_DIR}/package)
 set_tests_properties(package_deb PROPERTIES ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}"
-                     TIMEOUT 1800 LABELS e2e)
+                     TIMEOUT 1800 LABELS e2e PROCESSORS ${KORVEL_EVERY_SLOT})
 endif()

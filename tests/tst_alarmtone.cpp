@@ -57,7 +57,7 @@ QList<ToneInput> toneInputs()
         return {};
     }
     QList<ToneInput> found;
-    for (const QJsonValue &input : QJsonDocument::fromJson(json).array()) {
+    for (const QJsonValue input : QJsonDocument::fromJson(json).array()) {
         const QJsonObject properties = input[QStringLiteral("properties")].toObject();
         if (properties[QStringLiteral("media.name")].toString() != toneName) {
             continue;
@@ -68,7 +68,7 @@ QList<ToneInput> toneInputs()
         tone.role = properties[QStringLiteral("media.role")].toString();
         tone.muted = input[QStringLiteral("mute")].toBool(true);
         const QJsonObject volume = input[QStringLiteral("volume")].toObject();
-        for (const QJsonValue &channel : volume) {
+        for (const QJsonValue channel : volume) {
             tone.volumes << channel[QStringLiteral("value")].toInteger(-1);
         }
         found << tone;
@@ -99,10 +99,10 @@ std::pair<qint64, QList<qint64>> defaultSinkState()
                 &json)) {
         return {-1, {}};
     }
-    for (const QJsonValue &sink : QJsonDocument::fromJson(json).array()) {
+    for (const QJsonValue sink : QJsonDocument::fromJson(json).array()) {
         if (sink[QStringLiteral("name")].toString() == name) {
             QList<qint64> volumes;
-            for (const QJsonValue &channel : sink[QStringLiteral("volume")].toObject()) {
+            for (const QJsonValue channel : sink[QStringLiteral("volume")].toObject()) {
                 volumes << channel[QStringLiteral("value")].toInteger(-1);
             }
             return {sink[QStringLiteral("index")].toInteger(-1), volumes};

@@ -405,6 +405,8 @@ void tst_MainWindow::menus()
             }
         }
         QVERIFY2(top, qPrintable(menu));
+        // QVERIFY2 has returned where top is null, which the analyzer does not follow.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         QCOMPARE(top->menu() == nullptr, items.isEmpty());
         if (top->menu()) {
             actions = top->menu()->actions();

@@ -322,7 +322,7 @@ bool tst_PulseVolume::unloadSink(const QString &name)
 void tst_PulseVolume::arm(WindowOnServer &window)
 {
     auto &[fakes, connection, pulse, session, state, korvel] = window;
-    QVERIFY(QTest::qWaitFor([&] { return caughtUp(pulse); }, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(caughtUp(pulse), 5000);
     // Any file that can be read does as the song; the fake launcher plays nothing.
     korvel.session().setSong(QCoreApplication::applicationFilePath());
     korvel.session().setPlayerPath(QStringLiteral("/usr/bin/player"));

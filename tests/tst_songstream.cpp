@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <utility>
 
 Q_DECLARE_METATYPE(std::optional<quint32>)
 Q_DECLARE_METATYPE(std::optional<PlaybackStream>)
@@ -18,7 +19,7 @@ PlaybackStream stream(quint32 index, QList<qint64> processes, bool corked = fals
 {
     PlaybackStream s;
     s.index = index;
-    s.processes = processes;
+    s.processes = std::move(processes);
     s.corked = corked;
     s.muted = muted;
     s.silent = silent;

@@ -58,7 +58,7 @@ KdeWakeAlarm::KdeWakeAlarm(const QString &busAddress, int deadlineMsecs, QObject
 
 KdeWakeAlarm::~KdeWakeAlarm()
 {
-    release();
+    KdeWakeAlarm::release();
     disconnectFromBus();
 }
 

@@ -57,6 +57,7 @@
 
 struct PulseLibrary
 {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, which takes no parentheses
 #define KORVEL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
     KORVEL_PULSE_FUNCTIONS(KORVEL_PULSE_MEMBER)
     KORVEL_PULSE_GLIB_FUNCTIONS(KORVEL_PULSE_MEMBER)

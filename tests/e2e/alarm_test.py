@@ -2,7 +2,10 @@
 mpg123, the window driven with the pointer and the keyboard only, and a clock that libfaketime
 runs ten times faster, so that the wake-up minute, the fade and the snooze come in seconds.
 
-Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
+Usage: alarm_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER [SCENARIO...]
+The scenarios (every one when none is named): ring, the alarm rung with the fade and the snooze;
+late, a clock set forward past the wake-up minute; hand, a sink turned down during the fade;
+unheard, the alarm tone when the song cannot be heard.
 UNPRELOAD_LIBRARY takes libfaketime out of the environment that Korvel hands to the players.
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
@@ -23,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (BUTTON1, BUTTON2, BUTTON4, EDIT2, IS_SNOOZE, Failure, MainWindow, Pulse,
                      Screen, Session, WAIT, alive, check, choose_in_file_dialog, command_line,
-                     faketime_library, forget_kept_alarm, log, main, missing_tools,
+                     faketime_library, log, main, missing_tools,
                      save_player_path, start_ticks,
                      start_window, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
@@ -327,12 +330,18 @@ def korvel_environment(session, screen, pulse, unpreload, clock=None, time_local
     return env
 
 
+# The Korvels the running scenario started, the last one's window shown when it fails.
+STARTED = []
+
+
 def start_korvel(session, screen, pulse, program, unpreload, clock=None,
                  make=lambda screen, process, started: Korvel(screen, process, started),
                  time_locale=None, bus=None, no_glib=False):
     env = korvel_environment(session, screen, pulse, unpreload, clock, time_locale, bus, no_glib)
-    return start_window(session, screen, [program], env,
-                        lambda process, started: make(screen, process, started))
+    korvel = start_window(session, screen, [program], env,
+                          lambda process, started: make(screen, process, started))
+    STARTED.append(korvel)
+    return korvel
 
 
 def forget_fake_clock(session):
@@ -505,8 +514,6 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     clock_file = session.path("clock.rc")
     with open(clock_file, "w") as file:
         file.write("+0\n")
-    # Not in the snooze mode that the first Korvel kept.
-    forget_kept_alarm(session)
     korvel = start_korvel(
         session, screen, pulse, program, unpreload,
         clock={"FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_CACHE_DURATION": "1",
@@ -669,8 +676,6 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
 
     write_player()
     end_level = FULL * 0xFCFC / 0xFFFF
-    # Not in the snooze mode that the first Korvel kept: no replay may open a box of its own.
-    forget_kept_alarm(session)
     korvel = start_korvel(session, screen, pulse, program, unpreload)
     screen.focus(korvel.window)
     load_song(korvel, copy, shots)
@@ -711,16 +716,111 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
     quit_korvel(korvel, pulse)
 
 
-def run(korvel_build, unpreload, shots):
-    missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
-        + ([] if faketime_library() else ["libfaketime"])
-    if missing:
-        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
-        sys.exit(1)
-    os.makedirs(shots, exist_ok=True)
-    session = Session("alarm")
+def ring_and_snooze(session, screen, pulse, korvel_build, unpreload, song, shots):
+    """The whole way a user goes: the player path set in its dialog, the song loaded, snooze
+    ticked and the alarm started; every sink muted before the player, the fade up to its end
+    with the user's mute cleared, the snooze's replays, and Quit, with a session bus that
+    never answers."""
+    # Muted by the user's mute key: the song must be heard all the same.
+    pulse.pactl("set-sink-mute", "alpha", "1")
+    program = copy_program(session, korvel_build)
+    # Arming asks the session bus to keep the machine awake; a frozen bus must not keep
+    # Korvel from ending.
+    bus, bus_address = frozen_bus(session)
+    korvel = start_korvel(session, screen, pulse, program, unpreload, bus=bus_address,
+                          no_glib=True)
+    check((korvel.left, korvel.top) == (229, 110),
+          f"main window at {korvel.left},{korvel.top}, not 229,110")
+    screen.focus(korvel.window)
+    check_disarmed(korvel)
+
+    set_player_path(korvel, shutil.which("mpg123"), shots)
+    load_song(korvel, song, shots)
+    wake = arm(korvel, snooze=True)
+
+    volumes, players = wait_for_mute(pulse, ["alpha"])
+    check(not players, f"a player started before the sinks were muted: {players}")
+    log(f"every sink muted before the player started: {volumes}, "
+        f"{wake - korvel.fake_now():.0f} fake s before the wake-up minute")
+    check_layout(korvel, shots)
+
+    first = wait_for_player(korvel, pulse, wake, song)
+    with open(f"/proc/{first}/environ", "rb") as environ:
+        check(b"\0QT_NO_GLIB=1\0" in b"\0" + environ.read(),
+              f"player {first} lost the user's QT_NO_GLIB")
+    recorder = record_monitor(session, pulse)
+    end_level = FULL * 0xFCFC / 0xFFFF
+    history = follow_fade(pulse, end_level, timeout=WAIT + 127 / RATE * 3)
+    recorder.terminate()
+    recorder.wait(timeout=10)
+    check_fade(history, end_level)
+    volumes = pulse.sink_volumes()
+    check(not any(muted for _values, muted in volumes.values()),
+          f"a sink is still muted after the fade: {volumes}")
+    check_louder(session.path("monitor.raw"))
+
+    image = korvel.client_pixels()
+    image.save_png(os.path.join(shots, "main-window-fired.png"))
+    expect_colours(image, "main window after the alarm", [
+        ("OnOff (disarmed again)", 208, 142, RED),
+        ("StopSnooze over the snooze box", 28, 116, not_colour(WINDOW_COLOUR)),
+    ])
+
+    check(not tone_streams(pulse), f"a tone beside a working player: {tone_streams(pulse)}")
+    check(list(korvel.windows()) == [korvel.window],
+          f"a box beside a working player: {korvel.windows()}")
+    second = wait_for_snooze(korvel, pulse, first, song, end_level)
+    check(select.select([bus], [], [], 0)[0], "Korvel never called the frozen bus")
+    quit_korvel(korvel, pulse)
+    bus.close()
+    # Korvel never stops its player, not even by ending.
+    check(alive(second), "the snooze's player ended with Korvel")
+    others = [pid for pid in session.marked_pids()
+              if pid not in (first, second) and "mpg123" in " ".join(command_line(pid))]
+    check(not others, f"players beyond the alarm's and the snooze's: {others}")
+    for pid in (first, second):
+        session.end(pid)
+
+
+def copy_program(session, korvel_build, player=None):
+    """A copy of its own, so PlayerPath.cfg is read and written beside the copy, not the build;
+    with a player, its path is there already, as the dialog writes it."""
+    folder = session.path("program")
+    os.makedirs(folder)
+    program = os.path.join(folder, "korvel")
+    shutil.copy2(korvel_build, program)
+    if player:
+        with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
+            file.write(player.encode() + b"\r\n")
+    return program
+
+
+def late_and_missed(session, screen, pulse, korvel_build, unpreload, song, shots):
+    clock_set_forward(session, screen, pulse, copy_program(session, korvel_build,
+                                                           shutil.which("mpg123")),
+                      unpreload, song, shots)
+
+
+def turned_by_hand(session, screen, pulse, korvel_build, unpreload, song, shots):
+    hand_during_fade(session, screen, pulse, copy_program(session, korvel_build,
+                                                          shutil.which("mpg123")),
+                     unpreload, song, shots)
+
+
+# Each scenario on a sound server, an X server and a Korvel of its own, so that each can be a
+# test of its own and run beside the others.
+SCENARIOS = {
+    "ring": ring_and_snooze,
+    "late": late_and_missed,
+    "hand": turned_by_hand,
+    "unheard": tone_when_unheard,
+}
+
+
+def run_scenario(name, korvel_build, unpreload, shots):
+    session = Session(f"alarm-{name}")
     keep = False
-    korvel = None
+    STARTED.clear()
     try:
         song = make_song(session)
         # The sound server before anything that might start a player: mpg123 with no server
@@ -729,86 +829,38 @@ def run(korvel_build, unpreload, shots):
         pulse.pactl("set-default-sink", "alpha")
         for sink in ("alpha", "beta"):
             pulse.pactl("set-sink-volume", sink, "70%")
-        # Muted by the user's mute key: the song must be heard all the same.
-        pulse.pactl("set-sink-mute", "alpha", "1")
         screen = Screen(session, start_xvfb(session))
-
-        # A copy of its own, so PlayerPath.cfg is written beside the copy, not the build.
-        os.makedirs(session.path("program"))
-        program = session.path("program", "korvel")
-        shutil.copy2(korvel_build, program)
-        # Arming asks the session bus to keep the machine awake; a frozen bus must not keep
-        # Korvel from ending.
-        bus, bus_address = frozen_bus(session)
-        korvel = start_korvel(session, screen, pulse, program, unpreload, bus=bus_address,
-                              no_glib=True)
-        check((korvel.left, korvel.top) == (229, 110),
-              f"main window at {korvel.left},{korvel.top}, not 229,110")
-        screen.focus(korvel.window)
-        check_disarmed(korvel)
-
-        set_player_path(korvel, shutil.which("mpg123"), shots)
-        load_song(korvel, song, shots)
-        wake = arm(korvel, snooze=True)
-
-        volumes, players = wait_for_mute(pulse, ["alpha"])
-        check(not players, f"a player started before the sinks were muted: {players}")
-        log(f"every sink muted before the player started: {volumes}, "
-            f"{wake - korvel.fake_now():.0f} fake s before the wake-up minute")
-        check_layout(korvel, shots)
-
-        first = wait_for_player(korvel, pulse, wake, song)
-        with open(f"/proc/{first}/environ", "rb") as environ:
-            check(b"\0QT_NO_GLIB=1\0" in b"\0" + environ.read(),
-                  f"player {first} lost the user's QT_NO_GLIB")
-        recorder = record_monitor(session, pulse)
-        end_level = FULL * 0xFCFC / 0xFFFF
-        history = follow_fade(pulse, end_level, timeout=WAIT + 127 / RATE * 3)
-        recorder.terminate()
-        recorder.wait(timeout=10)
-        check_fade(history, end_level)
-        volumes = pulse.sink_volumes()
-        check(not any(muted for _values, muted in volumes.values()),
-              f"a sink is still muted after the fade: {volumes}")
-        check_louder(session.path("monitor.raw"))
-
-        image = korvel.client_pixels()
-        image.save_png(os.path.join(shots, "main-window-fired.png"))
-        expect_colours(image, "main window after the alarm", [
-            ("OnOff (disarmed again)", 208, 142, RED),
-            ("StopSnooze over the snooze box", 28, 116, not_colour(WINDOW_COLOUR)),
-        ])
-
-        check(not tone_streams(pulse), f"a tone beside a working player: {tone_streams(pulse)}")
-        check(list(korvel.windows()) == [korvel.window],
-              f"a box beside a working player: {korvel.windows()}")
-        second = wait_for_snooze(korvel, pulse, first, song, end_level)
-        check(select.select([bus], [], [], 0)[0], "Korvel never called the frozen bus")
-        quit_korvel(korvel, pulse)
-        bus.close()
-        # Korvel never stops its player, not even by ending.
-        check(alive(second), "the snooze's player ended with Korvel")
-        others = [pid for pid in session.marked_pids()
-                  if pid not in (first, second) and "mpg123" in " ".join(command_line(pid))]
-        check(not others, f"players beyond the alarm's and the snooze's: {others}")
-        for pid in (first, second):
-            session.end(pid)
-
-        clock_set_forward(session, screen, pulse, program, unpreload, song, shots)
-        hand_during_fade(session, screen, pulse, program, unpreload, song, shots)
-        tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, shots)
-        log("PASS")
+        log(f"--- scenario {name}")
+        SCENARIOS[name](session, screen, pulse, korvel_build, unpreload, song, shots)
+        log(f"PASS: scenario {name}")
     except Failure:
         keep = os.environ.get("KORVEL_E2E_KEEP") == "1"
         log(f"--- Korvel's output:\n{session.log_text('korvel')}")
         for pid in session.marked_pids():
             log(f"--- running: {pid} {command_line(pid)}")
+        korvel = STARTED[-1] if STARTED else None
         if korvel and korvel.process.poll() is None:
             korvel.client_pixels().save_png(os.path.join(shots, "main-window-failure.png"))
         raise
     finally:
         session.close(keep=keep)
         forget_fake_clock(session)
+
+
+def run(korvel_build, unpreload, shots, *names):
+    unknown = [name for name in names if name not in SCENARIOS]
+    if unknown:
+        log(f"FAIL: no scenario {' '.join(unknown)}; there are {' '.join(SCENARIOS)}")
+        sys.exit(1)
+    missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
+        + ([] if faketime_library() else ["libfaketime"])
+    if missing:
+        log(f"FAIL: missing {' '.join(missing)} (scripts/test installs them)")
+        sys.exit(1)
+    os.makedirs(shots, exist_ok=True)
+    for name in names or SCENARIOS:
+        run_scenario(name, korvel_build, unpreload, shots)
+    log("PASS")
 
 
 if __name__ == "__main__":

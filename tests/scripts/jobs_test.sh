@@ -2,7 +2,8 @@
 # Runs scripts/run and scripts/package, copied into a checkout of its own, against stand-ins for
 # dpkg-query, cmake, nproc, xdpyinfo and the dpkg build tools, and checks what they build and
 # with how many jobs: scripts/run only the program and its wake helper, each of them at the
-# limit that CMAKE_BUILD_PARALLEL_LEVEL or DEB_BUILD_OPTIONS sets. Nothing is built or installed.
+# limit that CMAKE_BUILD_PARALLEL_LEVEL or DEB_BUILD_OPTIONS sets; and how many of ctest's slots
+# scripts/test gives the tests. Nothing is built or installed.
 # Usage: jobs_test.sh SCRIPTS_FOLDER
 set -u
 
@@ -105,6 +106,26 @@ row "package: dpkg's options kept, CMake's limit added" package 2 "nocheck" \
     "$package=nocheck parallel=2"
 row "package: dpkg's options kept, every processor" package - "nocheck" \
     "$package=nocheck parallel=7"
+
+# testRow NAME KORVEL_TEST_JOBS WANT: how many ctest slots scripts/test gives the tests; "-" leaves
+# the variable unset.
+testRow() {
+    local name=$1 jobs=$2 want=$3 got
+    local env=(PATH="$work/fakes:$work/tools")
+    [ "$jobs" = - ] || env+=(KORVEL_TEST_JOBS="$jobs")
+    got=$("$work/tools/env" -i "${env[@]}" "$work/tools/bash" -c \
+        'source "$1" && testJobs' bash "$work/checkout/scripts/lib.sh" 2>&1)
+    if [ "$got" != "$want" ]; then
+        failures=$((failures + 1))
+        echo "FAIL: $name: $got slots, expected $want"
+    else
+        echo "PASS: $name"
+    fi
+}
+testRow "tests: two slots a processor" - 14
+testRow "tests: the limit given" 3 3
+testRow "tests: no number, so two a processor" lots 14
+testRow "tests: 0 is no limit" 0 14
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

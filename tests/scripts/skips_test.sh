@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs a small CTest project through runCtest of scripts/lib.sh and checks which tests
-# skippedTests and retriedTests name: every way a test can skip, and none that did not. It runs
+# Runs a small CTest project through runCtest of scripts/lib.sh, its tests side by side, and checks
+# which tests skippedTests and retriedTests name: every way a test can skip, and none that did not. It runs
 # in two checkouts: a plain one, and one whose path holds "junit", as the report's name does.
 # Usage: skips_test.sh LIB_SH
 set -u
@@ -24,7 +24,9 @@ set_tests_properties(matches PROPERTIES SKIP_REGULAR_EXPRESSION "is missing")
 add_test(NAME disabled COMMAND true)
 set_tests_properties(disabled PROPERTIES DISABLED ON)
 add_test(NAME qskip COMMAND sh -c "printf '$qskip\\\\nTotals: 2 passed, 0 failed, 1 skipped, 0 blacklisted\\\\n'")
-add_test(NAME qskip_late COMMAND sh -c "seq 2000; printf '$qskip\\\\n'")
+add_test(NAME qskip_late COMMAND sh -c "seq 2000; sleep 1; printf '$qskip\\\\n'")
+# Side by side with qskip_late, ending while it runs: each test's output stays its own in the log.
+add_test(NAME noisy COMMAND sh -c "seq 3000; sleep 0.5; seq 3000")
 add_test(NAME totals_only COMMAND sh -c "echo 'Totals: 0 passed, 0 failed, 12 skipped, 0 blacklisted'")
 add_test(NAME retried COMMAND sh -c "echo 'NOTE: Korvel could not connect to the X server at :5, which answers other clients; starting it once more'")
 add_test(NAME retried_twice COMMAND sh -c "echo 'NOTE: Korvel could not connect to the X server at :6'; echo 'NOTE: Korvel could not connect to the X server at :6'")

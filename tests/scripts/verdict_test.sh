@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/checkout/scripts" "$work/fakes" "$work/tools"
 cp "$scripts/test" "$scripts/lib.sh" "$scripts/packages" "$work/checkout/scripts/" || exit 1
 # Only these tools are on the path, so nothing of the machine's is installed or built.
-for tool in bash awk basename dirname env sed rm mkdir nproc cat; do
+for tool in bash awk basename dirname env sed rm mkdir cat sort; do
     ln -s "$(command -v "$tool")" "$work/tools/$tool" || exit 1
 done
 
@@ -37,10 +37,14 @@ EOF
 cat >"$work/fakes/ctest" <<'EOF'
 #!/bin/bash
 junit=
+jobs=
 while [ $# -ne 0 ]; do
     [ "$1" = --output-junit ] && junit=$2
+    [[ $1 == -j* ]] && jobs=${1#-j}
     shift
 done
+# Tests side by side, two slots for each of the stand-in nproc's three processors.
+[ "$jobs" = 6 ] || { echo "ctest run with -j$jobs, not -j6" >&2; exit 1; }
 folder=$(basename "$PWD")
 outcome=FAKE_${folder//-/_}
 outcome=${!outcome}
@@ -60,6 +64,10 @@ printf '<testsuite>\n<testcase name="tst_a" status="%s" time="0.1">\n</testcase>
     esac
 } >Testing/Temporary/LastTest.log
 [ "$outcome" != fail ]
+EOF
+cat >"$work/fakes/nproc" <<'EOF'
+#!/bin/bash
+echo 3
 EOF
 chmod +x "$work"/fakes/*
 
