@@ -43,7 +43,7 @@ std::optional<quint32> parseNumber(const QByteArray &field, quint64 max)
     return static_cast<quint32>(value);
 }
 
-std::optional<DeviceSettings> parseLine(QList<QByteArray> fields)
+std::optional<DeviceSettings> parseLine(const QList<QByteArray> &fields)
 {
     if (fields.size() < 3 || fields.size() > 2 + maxChannels) {
         return std::nullopt;

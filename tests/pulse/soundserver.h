@@ -102,7 +102,7 @@ inline bool readSinks(QList<SinkReading> &sinks)
     }
     sinks.clear();
     const QJsonArray list = QJsonDocument::fromJson(json).array();
-    for (const QJsonValue &sink : list) {
+    for (const QJsonValue sink : list) {
         SinkReading reading;
         reading.name = sink[QStringLiteral("name")].toString();
         reading.channels = sink[QStringLiteral("channel_map")].toString().split(QLatin1Char(','));
