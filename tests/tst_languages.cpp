@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -160,6 +161,8 @@ private slots:
     void englishAndMissingLanguagesLoadNothing();
     void countdownPluralForms_data();
     void countdownPluralForms();
+    void shippedCataloguesCountInTheirLanguage_data();
+    void shippedCataloguesCountInTheirLanguage();
     void arabicMirrorsTheWindows();
     void everyTextFits_data();
     void everyTextFits();
@@ -344,6 +347,38 @@ void tst_Languages::countdownPluralForms()
     }
     // The panel's seconds run from 60 down to 1: minutes - 1 and 60 seconds are whole minutes.
     QCOMPARE(timeLeftInWords(0, minutes - 1, 60), said);
+}
+
+void tst_Languages::shippedCataloguesCountInTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("form"); // the word for minutes that the count takes
+    const QList<std::tuple<const char *, int, const char *>> forms{
+        {"pl", 1, "minuta"},  {"pl", 2, "minuty"},   {"pl", 5, "minut"},    {"pl", 21, "minut"},
+        {"pl", 22, "minuty"}, {"ru", 1, "минута"},   {"ru", 2, "минуты"},   {"ru", 5, "минут"},
+        {"ru", 21, "минута"}, {"ru", 22, "минуты"},  {"uk", 1, "хвилина"},  {"uk", 2, "хвилини"},
+        {"uk", 5, "хвилин"},  {"uk", 21, "хвилина"}, {"uk", 22, "хвилини"}, {"de", 1, "Minute"},
+        {"de", 2, "Minuten"}, {"de", 21, "Minuten"}};
+    for (const auto &[language, minutes, form] : forms) {
+        QTest::addRow("%s %d", language, minutes)
+            << QString::fromLatin1(language) << minutes << QString::fromUtf8(form);
+    }
+}
+
+// The catalogues Korvel ships, not the test's own: each count takes its language's form.
+void tst_Languages::shippedCataloguesCountInTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QFETCH(QString, form);
+
+    QVERIFY(m_languages.install(*qApp, QLocale(language)));
+    const QString said = timeLeftInWords(0, minutes - 1, 60);
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("(?:^|\\s)%1 (\\S+)").arg(minutes)).match(said);
+    QVERIFY2(word.hasMatch(), qPrintable(said));
+    QCOMPARE(word.captured(1), form);
 }
 
 void tst_Languages::arabicMirrorsTheWindows()
