@@ -248,6 +248,17 @@ int KorvelApplication::exec()
     m_clockWatch = std::make_unique<ClockWatch>();
     QObject::connect(m_clockWatch.get(), &ClockWatch::changed, &session,
                      &AlarmSession::clockChanged);
+    // The fade and the tone need the server as soon as the alarm rings; an idle Korvel
+    // looks for a missing one rarely.
+    QObject::connect(&session, &AlarmSession::armed, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Armed, true); });
+    QObject::connect(&session, &AlarmSession::disarmed, &pulse, [&pulse, &session] {
+        pulse.setNeeded(PulseConnection::Armed, session.isArmed());
+    });
+    QObject::connect(&session, &AlarmSession::snoozeStarted, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Snoozing, true); });
+    QObject::connect(&session, &AlarmSession::snoozeStopped, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Snoozing, false); });
     if (m_autostarted) {
         Korvel->showMinimized();
     } else {
