@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QFont>
 #include <QTimer>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -62,6 +63,36 @@ QString ownInstanceName()
 QString ownActivationToken()
 {
     return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+}
+
+// Runs `then` from the event loop once `window` has been painted for the first time.
+void afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(QWidget &window, std::function<void()> then)
+            : QObject(&window), m_then(std::move(then))
+        {
+            window.installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    m_then();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstPaint(window, std::move(then));
 }
 
 } // namespace
@@ -118,6 +149,7 @@ KorvelApplication::~KorvelApplication() = default;
 void KorvelApplication::claimOwedVolumes()
 {
     m_pulse = std::make_unique<PulseConnection>();
+    m_pulse->hold(true);
     m_volume = std::make_unique<PulseVolume>(*m_pulse);
     m_volumeState = std::make_unique<VolumeStateFile>(
         volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath(),
@@ -268,7 +300,15 @@ int KorvelApplication::exec()
     QMetaObject::invokeMethod(
         Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
         Qt::QueuedConnection);
-    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    pulse.open();
+    // libpulse, its libraries and the first attempt wait until the window is drawn; nothing
+    // the server could tell is shown before, and its first answer needs the event loop anyway.
+    const auto letGo = [&pulse] { pulse.hold(false); };
+    // A window that is not drawn (minimized, on another desktop) holds nothing for long.
+    QTimer::singleShot(m_autostarted ? 0 : 1000, &pulse, letGo);
+    if (!m_autostarted) {
+        afterFirstPaint(*Korvel, letGo);
+    }
     const int status = m_application->exec();
     // The time typed last, when the user ended Korvel without leaving its box.
     try {

@@ -157,10 +157,22 @@ PulseConnection::~PulseConnection()
 
 void PulseConnection::open()
 {
+    if (m_held) {
+        m_wantedWhileHeld = true;
+        return;
+    }
     if (m_retry.isActive() && m_retry.remainingTime() > retryMsecsFor(needs())) {
         m_retry.stop();
     }
     connectNow();
+}
+
+void PulseConnection::hold(bool held)
+{
+    m_held = held;
+    if (!held && std::exchange(m_wantedWhileHeld, false)) {
+        open();
+    }
 }
 
 void PulseConnection::askVolumes()

@@ -50,6 +50,9 @@ public:
     // A need that begins connects at once, as open() does.
     void setNeeded(Need need, bool needed);
     unsigned needs() const;
+    // While held, open() only notes that the server was wanted, and connects once let go: the
+    // start holds libpulse's loading and the first attempt until the window is drawn.
+    void hold(bool held);
 
     // The context while it is ready, else nullptr; libpulse's functions while it is.
     pa_context *context() const;
@@ -99,6 +102,8 @@ private:
     bool m_ready = false;
     std::vector<Sent> m_sent;
     unsigned m_needs = 0;
+    bool m_held = false;
+    bool m_wantedWhileHeld = false;
     qint64 m_askedAt = -1;
     QTimer m_retry;
     QTimer m_answers;
