@@ -239,6 +239,8 @@ private slots:
     void userSettingsComeBack_data();
     void userSettingsComeBack();
     void awaySinkComesBack();
+    void retryFollowsNeeds_data();
+    void retryFollowsNeeds();
 
     void killedServer();
     void stoppedServer();
@@ -785,6 +787,49 @@ void tst_PulseVolume::restartedWhileIdle()
     wrong = mismatchesForLevel(3 * fadeStep);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("the first tick after the restart: ") + wrong));
+}
+
+void tst_PulseVolume::retryFollowsNeeds_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("snoozing");
+    QTest::addColumn<bool>("tone");
+    QTest::addColumn<bool>("volumesAsked");
+    QTest::addColumn<int>("retry");
+
+    const int soon = PulseConnection::retryMsecs;
+    const int idle = PulseConnection::idleRetryMsecs;
+    QTest::newRow("idle") << false << false << false << false << idle;
+    QTest::newRow("armed") << true << false << false << false << soon;
+    QTest::newRow("snooze rounds to come") << false << true << false << false << soon;
+    QTest::newRow("tone") << false << false << true << false << soon;
+    QTest::newRow("fade or owed volumes") << false << false << false << true << soon;
+    QTest::newRow("armed, tone and volumes") << true << false << true << true << soon;
+}
+
+// What a lost or missing server is looked for again after, from what the connection is told.
+void tst_PulseVolume::retryFollowsNeeds()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, snoozing);
+    QFETCH(bool, tone);
+    QFETCH(bool, volumesAsked);
+    QFETCH(int, retry);
+
+    PulseConnection connection;
+    QCOMPARE(connection.needs(), 0u);
+    connection.setNeeded(PulseConnection::Armed, armed);
+    connection.setNeeded(PulseConnection::Snoozing, snoozing);
+    connection.setNeeded(PulseConnection::Tone, tone);
+    if (volumesAsked) {
+        PulseVolume volume(connection);
+        volume.settings();
+    }
+    QCOMPARE(PulseConnection::retryMsecsFor(connection.needs()), retry);
+    // A need that ends leaves the others.
+    connection.setNeeded(PulseConnection::Armed, false);
+    QCOMPARE(bool(connection.needs() & PulseConnection::Armed), false);
+    QCOMPARE(bool(connection.needs() & PulseConnection::Tone), tone);
 }
 
 // A server frozen when the alarm is stopped, as one that is restarting, and long enough to be
