@@ -252,7 +252,8 @@ void TKorvel::createControls()
     TimerShow->hide();
 
     // Over the countdown's place: what the user wants most while the song plays is to stop it.
-    StopSong = makeButton(client, TimerShow->geometry(), tr("St&op the Song"));
+    StopSong = makeButton(client, TimerShow->geometry(), //: Short: the countdown's narrow place.
+                          tr("St&op the Song", "button"));
     StopSong->hide();
     m_stopSongKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_stopSongKey->setEnabled(false);
