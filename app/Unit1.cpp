@@ -608,6 +608,7 @@ void TKorvel::showArmed(const QString &wakeTime)
     // The countdown takes the ring time's place at its first tick.
     if (std::exchange(m_rang, std::nullopt)) {
         TimerShow->clear();
+        showPanelSmall(false);
     }
     Button2->setText(tr(stopCaption));
     Start1->setText(tr(stopMenuCaption));
@@ -672,6 +673,14 @@ void TKorvel::showSongPlaying(bool playing)
     showNextRound();
 }
 
+// Two lines need a smaller font in the panel's height.
+void TKorvel::showPanelSmall(bool small)
+{
+    QFont font = TimerShow->font();
+    font.setPixelSize(small ? 9 : windowFont().pixelSize());
+    TimerShow->setFont(font);
+}
+
 QString TKorvel::nextRoundLine() const
 {
     const QString at = m_session.shownRoundTime();
@@ -690,6 +699,7 @@ void TKorvel::showNextRound()
         const QString rang = rangText(m_session.shownArmedTime(), SongState::Starting);
         // Named before the text changes: a label without a name of its own says every new text.
         setSpokenName(TimerShow, line.isEmpty() ? rang : rang + QLatin1Char('\n') + line);
+        showPanelSmall(!line.isEmpty());
         //: The countdown panel after the ring; %1 is the wake-up time.
         TimerShow->setText(line.isEmpty() ? tr("Rang %1").arg(m_session.shownArmedTime()) : line);
     } else if (TimerShow->accessibleDescription() != line) {

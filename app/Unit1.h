@@ -149,6 +149,7 @@ private:
     void showKeptFields();
     void showSongPlaying(bool playing);
     void showNextRound();
+    void showPanelSmall(bool small);
     QString nextRoundLine() const;
 
     Services m_services;

@@ -1088,6 +1088,8 @@ void tst_MainWindow::nextRoundInThePanel()
     m_fakes->launcher.end(0, 0, 180000);
     QVERIFY(w.StopSong->isHidden());
     QCOMPARE(w.TimerShow->text(), QStringLiteral("Next round at 07:35"));
+    // Both lines within the panel.
+    QVERIFY(w.TimerShow->heightForWidth(w.TimerShow->width()) <= w.TimerShow->height());
     for (int second = 0; second < 300; ++second) {
         m_fakes->clock.advanceSeconds(1);
         m_fakes->fadeTicker.tick();
@@ -1098,6 +1100,7 @@ void tst_MainWindow::nextRoundInThePanel()
     QCOMPARE(w.TimerShow->text(), QStringLiteral("Next round at 07:40"));
     w.StopSnooze->click();
     QCOMPARE(w.TimerShow->text(), QStringLiteral("Rang 07:30"));
+    QCOMPARE(w.TimerShow->font().pixelSize(), w.Button2->font().pixelSize());
     QVERIFY(!w.OnOff->toolTip().contains(QStringLiteral("Next round")));
 }
 

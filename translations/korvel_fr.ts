@@ -526,7 +526,7 @@
         <source>St&amp;op the Song</source>
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
-        <translation>Arrêt &amp;musique</translation>
+        <translation>Arrêt m&amp;usique</translation>
     </message>
 </context>
 <context>

@@ -526,7 +526,7 @@
         <source>St&amp;op the Song</source>
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
-        <translation>St&amp;op nummer</translation>
+        <translation>Stop &amp;nummer</translation>
     </message>
 </context>
 <context>

@@ -526,7 +526,7 @@
         <source>St&amp;op the Song</source>
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
-        <translation>Parar a &amp;música</translation>
+        <translation>&amp;Parar a música</translation>
     </message>
 </context>
 <context>

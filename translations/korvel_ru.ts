@@ -534,7 +534,7 @@
         <source>St&amp;op the Song</source>
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
-        <translation>&amp;Остановить</translation>
+        <translation>О&amp;становить</translation>
     </message>
 </context>
 <context>
