@@ -666,7 +666,7 @@ void TKorvel::showSongPlaying(bool playing)
     const bool hadFocus = StopSong->hasFocus();
     StopSong->setVisible(playing);
     m_stopSongKey->setEnabled(playing);
-    // The focus stays in the window, on the control under the button.
+    // The focus stays in the window, on the button beside it.
     if (hadFocus && !playing) {
         Button2->setFocus();
     }
