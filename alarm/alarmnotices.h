@@ -13,6 +13,9 @@ enum class SongState { Starting, Playing, Ended, Stopped };
 // its own.
 QString rangText(const QString &wakeTime, SongState state);
 
+// While snooze rounds are to come: "Next round at 07:35".
+QString nextRoundText(const QString &roundTime);
+
 // The alarm's news on the desktop, for a user who is not looking at Korvel's window: at the
 // ring a notification with the song and Stop the Song, and while snooze runs Stop The Snooze
 // Mode; at a failure that sounds the tone, the failure and Stop the Tone; a missed alarm. The
@@ -50,9 +53,11 @@ private:
     void showRing();
     void close();
     bool roundComing() const;
+    void roundMoved();
 
     AlarmSession &m_session;
     Notifier &m_notifier;
     Shown m_shown = Shown::Nothing;
     bool m_snooze = false; // the ring's notification offers Stop The Snooze Mode
+    QString m_round;       // the next round's time it says
 };

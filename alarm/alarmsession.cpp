@@ -194,6 +194,40 @@ void AlarmSession::setSnoozeMode(bool on)
 {
     m_snoozeMode = on;
     emit keptChanged();
+    tellRound();
+}
+
+QDateTime AlarmSession::nextRound() const
+{
+    return m_snoozeMode && m_state.SnoozeRunning ? m_nextRound : QDateTime();
+}
+
+QString AlarmSession::shownRoundTime() const
+{
+    const QDateTime round = nextRound();
+    if (!round.isValid()) {
+        return {};
+    }
+    // In the form the armed time is shown in: the region's with its AM or PM, or as typed.
+    if (shownArmedTime() != m_armedTime) {
+        return m_services.clock.shortTimeText(round.time().msecsSinceStartOfDay()
+                                              / (24.0 * 60 * 60 * 1000));
+    }
+    return round.toString(QStringLiteral("hh:mm"));
+}
+
+void AlarmSession::countRound()
+{
+    m_nextRound = m_services.clock.now().addSecs(snoozeInterval - m_state.SnoozeTicks);
+}
+
+void AlarmSession::tellRound()
+{
+    const QDateTime round = nextRound();
+    if (round != m_toldRound) {
+        m_toldRound = round;
+        emit nextRoundChanged(round);
+    }
 }
 
 void AlarmSession::setRepeatDays(const RepeatDays &days)
@@ -301,6 +335,10 @@ void AlarmSession::followRing(const QDateTime &now)
 
 void AlarmSession::clockChanged()
 {
+    if (m_state.SnoozeRunning) {
+        countRound();
+        tellRound();
+    }
     if (!m_armed) {
         if (m_roundsComing) {
             wakeForNextRound();
@@ -427,6 +465,7 @@ void AlarmSession::triggerStage(const QDateTime &now)
 void AlarmSession::fire(const QDateTime &now)
 {
     m_state.SnoozeRunning = true;
+    countRound();
     holdTrigger();
     const auto held = qScopeGuard([this] { releaseTrigger(); });
     emit firing();
@@ -457,6 +496,7 @@ void AlarmSession::fire(const QDateTime &now)
     m_showsSong = true;
     m_ringing = true;
     launch(true);
+    tellRound();
 }
 
 void AlarmSession::miss(const QDateTime &now)
@@ -491,6 +531,7 @@ void AlarmSession::fadeTick()
             play(true);
         }
         snoozePlayed(m_state);
+        countRound();
         if (m_roundsComing) {
             wakeForNextRound();
         }
@@ -499,11 +540,13 @@ void AlarmSession::fadeTick()
         endRounds();
     }
     m_userVolumes.giveBackOwed(m_services.volume);
+    tellRound();
 }
 
 void AlarmSession::playSong()
 {
     play(false);
+    tellRound();
 }
 
 void AlarmSession::play(bool asAlarm)
@@ -511,6 +554,7 @@ void AlarmSession::play(bool asAlarm)
     if (!m_state.SongPath.isEmpty()) {
         launch(asAlarm);
         m_state.SnoozeRunning = true;
+        countRound();
     } else {
         m_state.SongPath = QStringLiteral("No Song was chosen!");
     }
@@ -591,6 +635,7 @@ void AlarmSession::stopSnooze()
         endRounds();
     }
     emit snoozeStopped();
+    tellRound();
 }
 
 void AlarmSession::stopSong()

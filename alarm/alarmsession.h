@@ -120,6 +120,10 @@ public:
     // In snooze mode the song plays again every five minutes after the alarm rang.
     void setSnoozeMode(bool on);
     bool snoozeMode() const { return m_snoozeMode; }
+    // When the next snooze round plays, and that time as the window and the notification
+    // write it ("07:35"); nothing while no round is to come.
+    QDateTime nextRound() const;
+    QString shownRoundTime() const;
 
     // The days a repeated alarm rings on; none rings once. Taken at the next arming.
     void setRepeatDays(const RepeatDays &days);
@@ -242,6 +246,8 @@ signals:
     void songEnded(bool stopped);
     // No more snooze rounds.
     void snoozeStopped();
+    // The next snooze round moved, or none is to come (an invalid time).
+    void nextRoundChanged(const QDateTime &at);
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
     // After the ring, what the armed indicator says of the song: "Playing: ..." or its end.
@@ -278,6 +284,8 @@ private:
     void notHeard(Unheard why);
     void wakeForNextRound();
     void endRounds();
+    void countRound();
+    void tellRound();
 
     AlarmServices m_services;
     ArmingPrompt m_prompt;
@@ -311,4 +319,8 @@ private:
     bool m_showsSong = false;
     // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
     bool m_roundsComing = false;
+    // Counted when the snooze count starts or restarts, not at each tick: the clock's beat and
+    // the sound's differ by part of a second, and the minute shown must not flicker.
+    QDateTime m_nextRound;
+    QDateTime m_toldRound;
 };

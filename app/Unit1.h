@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
@@ -57,7 +58,7 @@ public:
     void edit1Click();                      // a click in the song box
     void edit1Enter();                      // Tab into the song box
     void Button2Click();                    // the Start Alarm / Stop Alarm button
-    void Start1Click();                     // File > Start Alarm, whose caption flips
+    void Start1Click();                     // File > Start Alarm / Stop Alarm
     void Button3Click();                    // the "Set Player Path" button: the player dialog
     void SetPlayerPath1Click();             // Setup > Set Player Path...
     void Button4Click();                    // the Quit button: full volume, then ends
@@ -91,6 +92,7 @@ public:
     QCheckBox *IsSnooze = nullptr;     // the snooze mode check box
     QPushButton *Button5 = nullptr;    // "TEST": the song now
     QPushButton *StopSnooze = nullptr; // "Stop The Snooze Mode", over the check box
+    QPushButton *StopSong = nullptr;   // "Stop the Song", in the countdown's place while it plays
     QProgressBar *TimeBar = nullptr;   // the countdown bar, over the song box
     QLabel *TimerShow = nullptr;       // the time left, over "Load MP3..."
     QFrame *OnOff = nullptr;           // the armed indicator: red off, lime armed
@@ -145,6 +147,10 @@ private:
     void showRepeatDays();
     void showIndicatorText(const QString &name);
     void showKeptFields();
+    void showSongPlaying(bool playing);
+    void showNextRound();
+    void showPanelSmall(bool small);
+    QString nextRoundLine() const;
 
     Services m_services;
     AlarmSession &m_session;
@@ -154,8 +160,8 @@ private:
     // What the window says since the alarm rang, until it is armed again or a failure's box
     // is closed.
     std::optional<SongState> m_rang;
-    // The File menu's item flips its caption at each choice, whether the alarm armed or not.
-    bool m_startItemStops = false;
+    // Escape, while the song plays.
+    QShortcut *m_stopSongKey = nullptr;
     // After the ring, the song's line for the indicator's tooltip, until the next arming.
     QString m_songLine;
     // The region's first day of the week, working days and day names.

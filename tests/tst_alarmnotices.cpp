@@ -27,6 +27,7 @@ private slots:
     void rangText();
     void ringSaysAndOffers_data();
     void ringSaysAndOffers();
+    void nextRoundFollowsTheRounds();
     void ringInTheRegionsTime_data();
     void ringInTheRegionsTime();
     void whenTheRingGoes_data();
@@ -133,15 +134,18 @@ void tst_AlarmNotices::rangText()
 void tst_AlarmNotices::ringSaysAndOffers_data()
 {
     QTest::addColumn<bool>("snooze");
+    QTest::addColumn<QString>("body");
     QTest::addColumn<QStringList>("actions");
 
-    QTest::newRow("regular") << false << QStringList{"default", "stop-song"};
-    QTest::newRow("snooze") << true << QStringList{"default", "stop-song", "stop-snooze"};
+    QTest::newRow("regular") << false << "Morning Song" << QStringList{"default", "stop-song"};
+    QTest::newRow("snooze") << true << "Morning Song\nNext round at 07:35"
+                            << QStringList{"default", "stop-song", "stop-snooze"};
 }
 
 void tst_AlarmNotices::ringSaysAndOffers()
 {
     QFETCH(bool, snooze);
+    QFETCH(QString, body);
     QFETCH(QStringList, actions);
 
     ring(snooze);
@@ -149,7 +153,7 @@ void tst_AlarmNotices::ringSaysAndOffers()
     QVERIFY(m_notifier.current);
     const Notification &shown = *m_notifier.current;
     QCOMPARE(shown.summary, QStringLiteral("Alarm 07:30"));
-    QCOMPARE(shown.body, QStringLiteral("Morning Song"));
+    QCOMPARE(shown.body, body);
     QCOMPARE(shown.urgency, Notification::Urgency::Critical);
     QVERIFY(shown.resident);
     QVERIFY(shown.silent);
@@ -163,6 +167,31 @@ void tst_AlarmNotices::ringSaysAndOffers()
     QCOMPARE(m_windowWanted, 1);
     QCOMPARE(m_activationToken, QStringLiteral("wl-token"));
     QVERIFY(m_notifier.current);
+}
+
+// The line moves on with each round, also with one the still playing song lets pass, and goes
+// with the snooze.
+void tst_AlarmNotices::nextRoundFollowsTheRounds()
+{
+    ring(true);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:35"));
+    run({QStringLiteral("song ends")});
+    for (int second = 0; second < 300; ++second) {
+        m_fakes->clock.advanceSeconds(1);
+        m_session->fadeTick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:40"));
+    // The second round's song plays on through the third round's time.
+    for (int second = 0; second < 300; ++second) {
+        m_fakes->clock.advanceSeconds(1);
+        m_session->fadeTick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:45"));
+    m_session->stopSnooze();
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song"));
+    QCOMPARE(m_notifier.actionKeys(), (QStringList{"default", "stop-song"}));
 }
 
 // The heading in the region's short form: on a 12-hour clock with the AM or PM the alarm was

@@ -84,6 +84,11 @@
         <source>Alarm missed</source>
         <translation>错过了闹钟</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>下一轮于 %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -508,6 +513,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>已于 %1 响铃</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>停止歌曲(&amp;O)</translation>
     </message>
 </context>
 <context>
