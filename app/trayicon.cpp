@@ -1,6 +1,7 @@
 #include "trayicon.h"
 
 #include "Unit1.h"
+#include "pngimages.h"
 
 #include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
@@ -29,7 +30,7 @@ TrayIcon::TrayIcon(TKorvel &window, QObject *parent)
     m_menu->addSeparator();
     m_menu->addAction(m_window.Quit1);
 
-    m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    m_icon = new QSystemTrayIcon(pngIcon(QStringLiteral("korvel")), this);
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, &m_window,
             [this](QSystemTrayIcon::ActivationReason reason) {
