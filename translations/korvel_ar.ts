@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>فات المنبه</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>يبقى Korvel قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>يبقى Korvel قيد التشغيل لكي يرن المنبّه. ملف &gt; إنهاء يُغلقه.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

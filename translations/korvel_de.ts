@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Wecker verpasst</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel läuft weiter</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel läuft weiter, damit der Wecker klingeln kann. Datei &gt; Beenden beendet es.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

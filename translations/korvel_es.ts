@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Alarma perdida</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel sigue en marcha</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel sigue en marcha para que la alarma pueda sonar. Archivo &gt; Salir lo cierra.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Sveglia persa</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel resta attivo</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel resta attivo perché la sveglia possa suonare. File &gt; Esci lo chiude.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>アラームを逃しました</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel は動作を続けます</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>アラームが鳴るように Korvel は動作を続けます。ファイル &gt; 終了 で終了します。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Wekker gemist</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel blijft actief</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel blijft actief zodat de wekker kan afgaan. Bestand &gt; Afsluiten beëindigt het.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

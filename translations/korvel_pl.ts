@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Przegapiony alarm</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel działa dalej</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel działa dalej, aby budzik mógł zadzwonić. Plik &gt; Zakończ go zamyka.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Alarme perdido</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>O Korvel continua em execução</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>O Korvel continua em execução para que o alarme possa tocar. Arquivo &gt; Sair o encerra.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

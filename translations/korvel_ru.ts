@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Пропущенный будильник</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel продолжает работать</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel продолжает работать, чтобы будильник мог прозвонить. Файл &gt; Выход завершает его.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

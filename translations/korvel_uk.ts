@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>Пропущений будильник</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel працює далі</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel працює далі, щоб будильник міг задзвонити. Файл &gt; Вийти завершує його.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

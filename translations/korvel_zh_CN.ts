@@ -84,6 +84,14 @@
         <source>Alarm missed</source>
         <translation>错过了闹钟</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel 仍在运行</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel 仍在运行，以便闹钟能够响起。文件 &gt; 退出 可将其关闭。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
