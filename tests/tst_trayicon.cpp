@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -123,7 +124,9 @@ private slots:
 
 private:
     void arm(const QString &wakeTime);
+    QStringList registeredItems() const;
     bool itemOnBus() const;
+    QString menuOnBus() const;
 
     QString m_busAddress;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -169,8 +172,8 @@ void tst_TrayIcon::arm(const QString &wakeTime)
     QVERIFY(m_session->isArmed());
 }
 
-// Whether an item of this process's is on the bus, as the watcher was told of it.
-bool tst_TrayIcon::itemOnBus() const
+// The items the watcher was told of, as the panel reads them.
+QStringList tst_TrayIcon::registeredItems() const
 {
     QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("test"));
     const QDBusMessage reply =
@@ -178,14 +181,37 @@ bool tst_TrayIcon::itemOnBus() const
                      watcherService, QStringLiteral("/StatusNotifierWatcher"),
                      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"))
                  << watcherService << QStringLiteral("RegisteredStatusNotifierItems"));
-    const QStringList items =
-        qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant().toStringList();
-    for (const QString &item : items) {
-        if (bus.interface()->isServiceRegistered(item)) {
-            return true;
-        }
+    return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant().toStringList();
+}
+
+// Whether an item of this process's is on the bus.
+bool tst_TrayIcon::itemOnBus() const
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("test"));
+    const QStringList items = registeredItems();
+    return std::any_of(items.begin(), items.end(), [&bus](const QString &item) {
+        return bus.interface()->isServiceRegistered(item);
+    });
+}
+
+// The item's menu as a panel asks for it (com.canonical.dbusmenu), printed by dbus-send: this
+// process answers from its event loop meanwhile.
+QString tst_TrayIcon::menuOnBus() const
+{
+    const QStringList items = registeredItems();
+    if (items.isEmpty()) {
+        return {};
     }
-    return false;
+    QProcess ask;
+    ask.start(QStringLiteral("dbus-send"),
+              {QStringLiteral("--bus=") + m_busAddress, QStringLiteral("--print-reply"),
+               QStringLiteral("--dest=") + items.constLast(), QStringLiteral("/MenuBar"),
+               QStringLiteral("com.canonical.dbusmenu.GetLayout"), QStringLiteral("int32:0"),
+               QStringLiteral("int32:-1"), QStringLiteral("array:string:label")});
+    if (!QTest::qWaitFor([&ask] { return ask.state() == QProcess::NotRunning; }, 10000)) {
+        return {};
+    }
+    return QString::fromUtf8(ask.readAllStandardOutput());
 }
 
 void tst_TrayIcon::itemWhileArmedOrRinging()
@@ -233,6 +259,12 @@ void tst_TrayIcon::menu()
     m_window->IsSnooze->setChecked(true);
     arm(QStringLiteral("7:30"));
     QVERIFY(!stopSnooze->isEnabled());
+    QTRY_VERIFY(itemOnBus());
+    // The panel's menu, with the mnemonics as dbusmenu marks them.
+    const QString shown = menuOnBus();
+    for (const char *label : {"Show Korvel", "St_op the Song", "Stop The Snooze Mode", "_Quit"}) {
+        QVERIFY2(shown.contains(QLatin1String(label)), qPrintable(shown));
+    }
     m_window->showMinimized();
     m_fakes->clock.set(7, 30, 0);
     m_fakes->clockTicker.tick();
