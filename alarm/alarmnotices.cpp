@@ -145,6 +145,20 @@ void AlarmNotices::snoozeStopped()
     }
 }
 
+bool AlarmNotices::keepsRunning()
+{
+    if (m_shown != Shown::Nothing && m_shown != Shown::KeepsRunning) {
+        return false;
+    }
+    Notification running;
+    running.summary = tr("Korvel keeps running");
+    running.body = tr("Korvel keeps running so that the alarm can ring. File > Quit ends it.");
+    running.actions = {showKorvel()};
+    m_notifier.show(running);
+    m_shown = Shown::KeepsRunning;
+    return true;
+}
+
 void AlarmNotices::failureEnded()
 {
     if (m_shown == Shown::Failure) {

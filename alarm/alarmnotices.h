@@ -33,6 +33,9 @@ public:
 
     // Korvel could not ring on time, for this reason.
     void missed(const QString &text);
+    // The window was closed while armed: Korvel goes on in the background, and File > Quit
+    // ends it. Said over nothing else that is shown; whether it was said.
+    bool keepsRunning();
 
 signals:
     // The notification itself was clicked; with the desktop's token for the window to come to
@@ -42,7 +45,7 @@ signals:
     void snoozeStopWanted();
 
 private:
-    enum class Shown { Nothing, Ring, Failure, Missed };
+    enum class Shown { Nothing, Ring, Failure, Missed, KeepsRunning };
 
     void rang();
     void failed(const QString &text);

@@ -484,6 +484,7 @@ void TKorvel::closeEvent(QCloseEvent *event)
     if (m_session.isArmed() && !m_quitting) {
         event->ignore();
         showMinimized();
+        emit keptRunning();
         return;
     }
     guarded([this] { m_session.giveVolumesBack(); });

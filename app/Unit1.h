@@ -38,6 +38,7 @@ public:
     void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
 
     AlarmSession &session() { return m_session; }
+    AlarmNotices &notices() { return m_notices; }
 
     // Shows the window in front, also when it was minimised, as a notification's click asks;
     // on Wayland with the token the desktop gave for it, where there is one.
@@ -118,6 +119,10 @@ public:
     QMenu *PopupMenu1 = nullptr;       // the wake-up time box's context menu
     QAction *In1Hour1 = nullptr;       // "In 1 Hour"
     QAction *In2Hours1 = nullptr;      // "In 2 Hours"
+
+signals:
+    // The close box of an armed Korvel minimised it: it goes on in the background.
+    void keptRunning();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

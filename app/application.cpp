@@ -5,6 +5,7 @@
 #include "languages.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
+#include "trayicon.h"
 
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
@@ -258,6 +259,9 @@ void KorvelApplication::makeWindows()
     Korvel = std::make_unique<TKorvel>(*m_services, *m_session);
     Form2 = std::make_unique<TForm2>(*m_services, *m_session);
     Korvel->setPlayerPathDialog(Form2.get());
+    m_tray = std::make_unique<TrayIcon>(*Korvel);
+    tellKeptRunningOnce(*Korvel,
+                        m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
     m_messages->setParentWindow(Korvel.get());
     m_session->keepWith(m_keeper.get());
     // Another Korvel of the user's, on another display, keeps the same alarm: each shows what
@@ -297,7 +301,7 @@ int KorvelApplication::exec()
     QObject::connect(&session, &AlarmSession::snoozeStopped, &pulse,
                      [&pulse] { pulse.setNeeded(PulseConnection::Snoozing, false); });
     if (m_autostarted) {
-        Korvel->showMinimized();
+        showMinimisedAtStart(*Korvel);
     } else {
         Korvel->show();
     }

@@ -35,6 +35,7 @@ private slots:
     void failures_data();
     void failures();
     void missedIsPassing();
+    void keepsRunningOverNothingElse();
 
 private:
     void ring(bool snooze);
@@ -335,6 +336,24 @@ void tst_AlarmNotices::missedIsPassing()
     m_session->setWakeTime(QStringLiteral("8:00"));
     m_session->arm();
     QVERIFY(!m_notifier.current);
+}
+
+// The close box's notice never takes the place of the ring's, which holds Stop the Song.
+void tst_AlarmNotices::keepsRunningOverNothingElse()
+{
+    QVERIFY(m_notices->keepsRunning());
+    QCOMPARE(m_notifier.current->summary, QStringLiteral("Korvel keeps running"));
+    QCOMPARE(
+        m_notifier.current->body,
+        QStringLiteral("Korvel keeps running so that the alarm can ring. File > Quit ends it."));
+    QVERIFY(!m_notifier.current->resident);
+    QCOMPARE(m_notifier.actionKeys(), QStringList{"default"});
+
+    ring(false);
+    const Notification shownAtRing = *m_notifier.current;
+    QVERIFY(!m_notices->keepsRunning());
+    QCOMPARE(m_notifier.current->summary, shownAtRing.summary);
+    QCOMPARE(m_notifier.actionKeys(), (QStringList{"default", "stop-song"}));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmNotices)

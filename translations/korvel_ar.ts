@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>الجولة التالية في %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>يبقى Korvel قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>يبقى Korvel قيد التشغيل لكي يرن المنبّه. ملف &gt; إنهاء يُغلقه.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

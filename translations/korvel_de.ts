@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Nächste Runde um %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel läuft weiter</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel läuft weiter, damit der Wecker klingeln kann. Datei &gt; Beenden beendet es.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Próxima ronda a las %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel sigue en marcha</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel sigue en marcha para que la alarma pueda sonar. Archivo &gt; Salir lo cierra.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

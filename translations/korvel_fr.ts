@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Prochain tour à %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel reste actif</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel reste actif pour que l’alarme puisse sonner. Fichier &gt; Quitter le ferme.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Prossimo giro alle %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel resta attivo</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel resta attivo perché la sveglia possa suonare. File &gt; Esci lo chiude.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

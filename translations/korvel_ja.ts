@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>次回は %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel は動作を続けます</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>アラームが鳴るように Korvel は動作を続けます。ファイル &gt; 終了 で終了します。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Volgende ronde om %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel blijft actief</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel blijft actief zodat de wekker kan afgaan. Bestand &gt; Afsluiten beëindigt het.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Następna runda o %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel działa dalej</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel działa dalej, aby budzik mógł zadzwonić. Plik &gt; Zakończ go zamyka.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Próxima rodada às %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>O Korvel continua em execução</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>O Korvel continua em execução para que o alarme possa tocar. Arquivo &gt; Sair o encerra.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Следующий раз в %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel продолжает работать</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel продолжает работать, чтобы будильник мог прозвонить. Файл &gt; Выход завершает его.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

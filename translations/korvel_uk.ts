@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>Наступний раз о %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel працює далі</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel працює далі, щоб будильник міг задзвонити. Файл &gt; Вийти завершує його.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>

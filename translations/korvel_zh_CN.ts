@@ -89,6 +89,14 @@
         <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
         <translation>下一轮于 %1</translation>
     </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel 仍在运行</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel 仍在运行，以便闹钟能够响起。文件 &gt; 退出 可将其关闭。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
