@@ -1,6 +1,9 @@
 #include "alarm/otherplayers.h"
+#include "fakes/alarmfakes.h"
 #include "fakes/fakemediaplayers.h"
+#include "fakes/testfiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,6 +22,8 @@ class tst_OtherPlayers : public QObject
 private slots:
     void pausedAndPlayedAgain_data();
     void pausedAndPlayedAgain();
+    void pausedUntilTheAlarmIsOver_data();
+    void pausedUntilTheAlarmIsOver();
 };
 
 void tst_OtherPlayers::pausedAndPlayedAgain_data()
@@ -83,6 +88,62 @@ void tst_OtherPlayers::pausedAndPlayedAgain()
     QCOMPARE(players.players[player].status, afterward);
     QCOMPARE(players.players[QStringLiteral("org.mpris.MediaPlayer2.korvel")].status,
              QStringLiteral("Playing"));
+}
+
+void tst_OtherPlayers::pausedUntilTheAlarmIsOver_data()
+{
+    QTest::addColumn<bool>("snoozeMode");
+    QTest::addColumn<QString>("then"); // what follows the ring
+    QTest::addColumn<bool>("over");
+
+    QTest::newRow("the user stops the song") << false << "stop the song" << true;
+    QTest::newRow("the user stops the snooze") << true << "stop the snooze" << true;
+    QTest::newRow("the song ends with no round to come") << false << "the song ends" << true;
+    QTest::newRow("the song ends with rounds to come") << true << "the song ends" << false;
+    QTest::newRow("the song plays on") << false << "" << false;
+}
+
+// The alarm's ring and its end, as the session knows them, with its own player playing beside.
+void tst_OtherPlayers::pausedUntilTheAlarmIsOver()
+{
+    QFETCH(bool, snoozeMode);
+    QFETCH(QString, then);
+    QFETCH(bool, over);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    AlarmFakes fakes;
+    fakes.clock.set(7, 10, 15);
+    fakes.launcher.playersKeepRunning = true;
+    FakeMediaPlayers players;
+    const QString korvels = QStringLiteral("org.mpris.MediaPlayer2.mpv");
+    players.players[player] = {7, QStringLiteral("Playing")};
+    players.players[korvels] = {fakes.launcher.firstPid, QStringLiteral("Playing")};
+    AlarmSession session(fakes.services());
+    session.pauseOtherPlayersWith(players);
+    session.setSnoozeMode(snoozeMode);
+    session.setSong(readableSong(folder, QStringLiteral("Morning Song.mp3")));
+    session.setPlayerPath(QStringLiteral("/usr/bin/player"));
+    session.setWakeTime(QStringLiteral("07:30"));
+    session.arm();
+    fakes.clock.set(7, 30, 0);
+    fakes.clockTicker.tick();
+    QCOMPARE(fakes.launcher.lastProcessId(), fakes.launcher.firstPid);
+    players.answerAll();
+    QCOMPARE(players.players[player].status, QStringLiteral("Paused"));
+    QCOMPARE(players.players[korvels].status, QStringLiteral("Playing"));
+
+    if (then == QLatin1String("stop the song")) {
+        session.stopSong();
+    } else if (then == QLatin1String("stop the snooze")) {
+        session.stopSnooze();
+    } else if (then == QLatin1String("the song ends")) {
+        fakes.launcher.end(0, 0, 400000);
+    }
+    players.answerAll();
+    QCOMPARE(players.players[player].status,
+             over ? QStringLiteral("Playing") : QStringLiteral("Paused"));
+    QCOMPARE(players.players[korvels].status, QStringLiteral("Playing"));
 }
 
 QTEST_GUILESS_MAIN(tst_OtherPlayers)
