@@ -34,6 +34,7 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     connect(&m_follower, &SongFollower::songStreamFound, this,
             [this](const QList<qint64> &processes) {
                 m_ownPlayers << processes;
+                m_otherPlayers.songFoundIn(processes);
                 m_services.launcher.followSong(processes);
             });
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });

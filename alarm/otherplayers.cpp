@@ -22,7 +22,11 @@ void OtherPlayers::ring()
                 m_users.insert(name);
                 return false;
             }
-            return !m_korvels(pid);
+            if (m_korvels(pid)) {
+                return false;
+            }
+            m_processes[name] = pid;
+            return true;
         },
         [this, alarm = m_alarm](const QStringList &names) {
             if (alarm == m_alarm) {
@@ -43,6 +47,24 @@ void OtherPlayers::paused(const QStringList &names)
             m_paused << name;
         }
     }
+}
+
+void OtherPlayers::songFoundIn(const QList<qint64> &processes)
+{
+    QStringList korvels;
+    for (const QString &name : std::as_const(m_paused)) {
+        if (processes.contains(m_processes.value(name))) {
+            korvels << name;
+        }
+    }
+    if (korvels.isEmpty()) {
+        return;
+    }
+    for (const QString &name : std::as_const(korvels)) {
+        m_paused.removeAll(name);
+    }
+    m_players->playPaused(
+        korvels, [](const QStringList &) {}, &m_context);
 }
 
 void OtherPlayers::over()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -22,6 +24,9 @@ public:
 
     // A ring: pauses every other player that plays now.
     void ring();
+    // The song plays in one of these processes: a player that was handed the song after the
+    // ring paused it is Korvel's, and plays again.
+    void songFoundIn(const QList<qint64> &processes);
     // The alarm is over: plays again what the rings paused and is paused still.
     void over();
 
@@ -34,6 +39,8 @@ private:
     QStringList m_paused;
     // Paused by a ring and playing again at a later one: the user started it.
     QSet<QString> m_users;
+    // The process of each player a ring paused.
+    QMap<QString, qint64> m_processes;
     bool m_ringing = false;
     // Answers to an older alarm are not this one's.
     quint64 m_alarm = 0;

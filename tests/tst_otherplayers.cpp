@@ -31,7 +31,8 @@ void tst_OtherPlayers::pausedAndPlayedAgain_data()
     QTest::addColumn<QString>("before");    // its status at the ring
     QTest::addColumn<qint64>("pid");        // its process
     QTest::addColumn<QString>("steps");     // after the ring: r a round rings, a the answers
-                                            // come, u the user plays it, p the user pauses it
+                                            // come, u the user plays it, p the user pauses it,
+                                            // s Korvel's song is found to play in it
     QTest::addColumn<QString>("atRing");    // its status once the ring has asked
     QTest::addColumn<QString>("afterward"); // once the alarm is over
 
@@ -51,6 +52,8 @@ void tst_OtherPlayers::pausedAndPlayedAgain_data()
         << playing << qint64(7) << "auara" << paused << playing;
     QTest::newRow("started again, then paused by the user: the user's pause stays")
         << playing << qint64(7) << "auarap" << paused << paused;
+    QTest::newRow("handed Korvel's song after the ring paused it: plays again at once")
+        << playing << qint64(7) << "asp" << paused << paused;
     QTest::newRow("the alarm over before the pause answered: played again then")
         << playing << qint64(7) << "" << paused << playing;
 }
@@ -77,6 +80,10 @@ void tst_OtherPlayers::pausedAndPlayedAgain()
             other.ring();
         } else if (step == QLatin1Char('a')) {
             players.answerAll();
+        } else if (step == QLatin1Char('s')) {
+            other.songFoundIn({pid, 1});
+            players.answerAll();
+            QCOMPARE(players.players[player].status, QStringLiteral("Playing"));
         } else {
             players.players[player].status =
                 step == QLatin1Char('u') ? QStringLiteral("Playing") : QStringLiteral("Paused");
