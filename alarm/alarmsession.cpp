@@ -32,7 +32,11 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::streamStateChanged);
     connect(&m_follower, &SongFollower::unheard, this, &AlarmSession::notHeard);
     connect(&m_follower, &SongFollower::songStreamFound, this,
-            [this](const QList<qint64> &processes) { m_services.launcher.followSong(processes); });
+            [this](const QList<qint64> &processes) {
+                m_ownPlayers << processes;
+                m_otherPlayers.songFoundIn(processes);
+                m_services.launcher.followSong(processes);
+            });
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
             [this] { emit wakeNoticeChanged(currentWakeNotice()); });
@@ -397,6 +401,29 @@ void AlarmSession::endRounds()
     } else {
         release();
     }
+    songMayBeOver();
+}
+
+// The song ended with no round to come and no replay for the fade.
+void AlarmSession::songMayBeOver()
+{
+    if (m_roundsComing
+        || replaysForFade(m_follower.visible(), StreamState::Ended, m_startedDuringFade,
+                          m_playedTicks)) {
+        return;
+    }
+    // A player that handed the song over has ended while the song plays on.
+    if (m_follower.visible() ? m_follower.state() == StreamState::Ended
+                             : !m_services.launcher.lastIsRunning()) {
+        alarmOver();
+    }
+}
+
+// The user stopped the song or the snooze, or the song ended with no round to come.
+void AlarmSession::alarmOver()
+{
+    m_otherPlayers.over();
+    m_ownPlayers.clear();
 }
 
 void AlarmSession::release()
@@ -497,6 +524,7 @@ void AlarmSession::fire(const QDateTime &now)
     m_ringing = true;
     launch(true);
     tellRound();
+    m_otherPlayers.ring();
 }
 
 void AlarmSession::miss(const QDateTime &now)
@@ -530,6 +558,7 @@ void AlarmSession::fadeTick()
         if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
         }
+        m_otherPlayers.ring();
         snoozePlayed(m_state);
         countRound();
         if (m_roundsComing) {
@@ -575,12 +604,16 @@ void AlarmSession::launch(bool asAlarm)
     }
     m_startedDuringFade = m_fade.FadeActive;
     m_playedTicks = 0;
+    m_ownPlayers << m_services.launcher.lastProcessId();
     m_follower.follow(m_services.launcher.lastProcessId());
     emit playerStarted();
 }
 
 void AlarmSession::streamStateChanged(StreamState state)
 {
+    if (state == StreamState::Ended) {
+        songMayBeOver();
+    }
     if (!m_showsSong) {
         return;
     }
@@ -601,6 +634,7 @@ void AlarmSession::playerEnded(const ProgramEnd &end)
     }
     if (!m_services.launcher.lastIsRunning()) {
         emit songEnded(end.stopped);
+        songMayBeOver();
     }
 }
 
@@ -634,6 +668,7 @@ void AlarmSession::stopSnooze()
     if (m_roundsComing) {
         endRounds();
     }
+    alarmOver();
     emit snoozeStopped();
     tellRound();
 }
@@ -643,6 +678,7 @@ void AlarmSession::stopSong()
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
     m_services.launcher.stop();
+    alarmOver();
 }
 
 bool AlarmSession::songPlaying() const

@@ -2,6 +2,7 @@
 
 #include "fade.h"
 #include "keptalarm.h"
+#include "otherplayers.h"
 #include "programstate.h"
 #include "ringschedule.h"
 #include "songstream.h"
@@ -22,6 +23,7 @@ class AlarmTone;
 class Clock;
 class DeviceVolume;
 class Launcher;
+class MediaPlayers;
 class ProgramFolder;
 class SleepInhibitor;
 class SoundStreams;
@@ -212,6 +214,9 @@ public:
     void giveVolumesBack();
 
     // Tells `keeper`, which outlives the session, what is owed, each time that changes.
+    // The media players of the session, which the ring pauses (all but Korvel's own) and the
+    // end of the alarm plays again.
+    void pauseOtherPlayersWith(MediaPlayers &players) { m_otherPlayers.setPlayers(&players); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
     // Every output at full volume, which the saved volumes then must not undo; those of the
     // outputs that did not take it (a sound server that does not answer) stay owed.
@@ -286,6 +291,8 @@ private:
     void endRounds();
     void countRound();
     void tellRound();
+    void songMayBeOver();
+    void alarmOver();
 
     AlarmServices m_services;
     ArmingPrompt m_prompt;
@@ -323,4 +330,7 @@ private:
     // the sound's differ by part of a second, and the minute shown must not flicker.
     QDateTime m_nextRound;
     QDateTime m_toldRound;
+    // The processes of Korvel's players since the ring: the ones it started and the streams'.
+    QList<qint64> m_ownPlayers;
+    OtherPlayers m_otherPlayers{[this](qint64 pid) { return m_ownPlayers.contains(pid); }};
 };

@@ -225,6 +225,7 @@ void KorvelApplication::makeSession()
                                                   + QStringLiteral("korvel-guardian"));
     m_session = std::make_unique<AlarmSession>(alarmServices(*m_services));
     m_session->guardVolumesWith(*m_guardian);
+    m_session->pauseOtherPlayersWith(*m_mediaPlayers);
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
     MessageBoxes &messages = *m_messages;
     m_session->keepVolumesIn(
