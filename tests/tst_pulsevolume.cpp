@@ -647,6 +647,9 @@ void tst_PulseVolume::awaySinkComesBack()
 void tst_PulseVolume::killedServer()
 {
     PulseConnection connection;
+    // As while an alarm is armed, when the server is looked for twice a second; the idle
+    // retry, every 30 s, is retryFollowsNeeds's.
+    connection.setNeeded(PulseConnection::Armed, true);
     PulseVolume pulse(connection);
     QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
@@ -687,6 +690,9 @@ void tst_PulseVolume::killedServer()
 void tst_PulseVolume::stoppedServer()
 {
     PulseConnection connection;
+    // As while an alarm is armed, when the server is looked for twice a second; the idle
+    // retry, every 30 s, is retryFollowsNeeds's.
+    connection.setNeeded(PulseConnection::Armed, true);
     PulseVolume pulse(connection);
     QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
