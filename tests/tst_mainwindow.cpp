@@ -1413,7 +1413,9 @@ void tst_MainWindow::userVolumesComeBack_data()
     QTest::newRow("fired: the trigger's own stop") << true << true << Ending::None << false;
     QTest::newRow("Quit menu item during the fade") << true << true << Ending::QuitMenu << true;
     QTest::newRow("close box during the fade") << true << true << Ending::CloseBox << true;
-    QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << false;
+    // Held levels come back; the device Korvel holds nothing of gets full volume.
+    QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << true;
+    QTest::newRow("Quit button during the fade") << true << true << Ending::QuitButton << true;
 }
 
 // The user's own levels and mute flags, Korvel's silence over them, and whether they come back.
@@ -1488,6 +1490,13 @@ void tst_MainWindow::userVolumesComeBack()
     }
 
     QVERIFY(m_fakes->messages.errors.isEmpty());
+    if (ending == Ending::QuitButton) {
+        QCOMPARE(volume.restores.size(), 1);
+        QCOMPARE(volume.levels,
+                 (QMap<int, quint32>{{0, 0x12345678}, {1, 0x0000FFFF}, {2, fullVolume}}));
+        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}, {2, false}}));
+        return;
+    }
     if (restored) {
         QCOMPARE(volume.restores.size(), 1);
         // The device plugged in after arming owes nothing: the fade's level stays its own.
@@ -1502,14 +1511,8 @@ void tst_MainWindow::userVolumesComeBack()
         return;
     }
     QVERIFY(volume.restores.isEmpty());
-    if (ending == Ending::QuitButton) {
-        QCOMPARE(volume.levels,
-                 (QMap<int, quint32>{{0, fullVolume}, {1, fullVolume}, {2, fullVolume}}));
-        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, false}, {2, false}}));
-    } else {
-        QCOMPARE(volume.levels, levelsBefore);
-        QCOMPARE(volume.muted, mutedBefore);
-    }
+    QCOMPARE(volume.levels, levelsBefore);
+    QCOMPARE(volume.muted, mutedBefore);
 }
 
 void tst_MainWindow::sleepHeldWhileArmed_data()
