@@ -243,10 +243,16 @@ void UserVolumes::alarmOver(DeviceVolume &volume)
     m_fading = false;
     m_held = false;
     const GiveBack back = giveBack(volume, m_user, m_userKorvel);
-    m_user.clear();
-    m_userKorvel.clear();
+    // A device that is away returns at the level it had, which may be the fade's.
     m_saved = back.owed;
     m_korvel.clear();
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        if (m_userKorvel.contains(entry.name)) {
+            m_korvel.insert(entry.name, m_userKorvel.value(entry.name));
+        }
+    }
+    m_user.clear();
+    m_userKorvel.clear();
     store();
 }
 
