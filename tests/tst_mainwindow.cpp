@@ -108,6 +108,8 @@ private slots:
     void quitMenuLeavesVolume();
     void userVolumesComeBack_data();
     void userVolumesComeBack();
+    void quitButtonSaysTheAlarmStaysSet_data();
+    void quitButtonSaysTheAlarmStaysSet();
     void sleepHeldWhileArmed_data();
     void sleepHeldWhileArmed();
     void sleepHeldAnewAtEachArming();
@@ -1513,6 +1515,47 @@ void tst_MainWindow::userVolumesComeBack()
     QVERIFY(volume.restores.isEmpty());
     QCOMPARE(volume.levels, levelsBefore);
     QCOMPARE(volume.muted, mutedBefore);
+}
+
+void tst_MainWindow::quitButtonSaysTheAlarmStaysSet_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("notAgain");
+    QTest::addColumn<QStringList>("said");
+
+    const QString staysSet =
+        QStringLiteral("The alarm stays set for 07:30: Korvel starts again at login.");
+    QTest::newRow("armed: said at each Quit") << true << false << QStringList{staysSet, staysSet};
+    QTest::newRow("armed, not to be said again") << true << true << QStringList{staysSet};
+    QTest::newRow("off: nothing stays set") << false << false << QStringList{};
+}
+
+// Quit twice with the same kept folder: the check box's choice outlives the run.
+void tst_MainWindow::quitButtonSaysTheAlarmStaysSet()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, notAgain);
+    QFETCH(QStringList, said);
+
+    m_fakes->folder.user = m_folder->path() + QStringLiteral("/settings/");
+    m_fakes->messages.checkNotAgain = notAgain;
+    TKorvel &w = *m_window;
+    if (armed) {
+        arm(QStringLiteral("07:30"));
+    }
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int quit = 0; quit < 2; ++quit) {
+        QTimer::singleShot(0, &w, [&] { w.Button4->click(); });
+        QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+    QCOMPARE(m_fakes->messages.messages, said);
+    if (!said.isEmpty()) {
+        QCOMPARE(m_fakes->messages.checkBoxes.constFirst(),
+                 QStringLiteral("Do not say this again"));
+    }
+    QVERIFY(m_session->isArmed() == armed);
 }
 
 void tst_MainWindow::sleepHeldWhileArmed_data()
