@@ -517,6 +517,16 @@
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Sonné à %1</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>L’alarme reste réglée pour %1 : Korvel redémarre à la connexion.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Ne plus le dire</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

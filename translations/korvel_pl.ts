@@ -525,6 +525,16 @@
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Dzwonił o %1</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Alarm pozostaje ustawiony na %1: Korvel uruchomi się ponownie po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Nie mów tego więcej</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>
