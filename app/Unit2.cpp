@@ -74,6 +74,8 @@ void TForm2::createControls()
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, look::dialogEditColour);
     palette.setColor(QPalette::Text, look::textColour);
+    // The placeholder reads as the box's text did before a player was chosen.
+    palette.setColor(QPalette::PlaceholderText, look::textColour);
     Edit1->setPalette(palette);
 
     Players1 = new QComboBox(this);

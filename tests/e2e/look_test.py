@@ -48,8 +48,9 @@ MAIN_TEXTS = [
     ("Panel1's clock text", (90, 46, 163, 63), PANEL_COLOUR),
 ]
 DIALOG_TEXTS = [
-    ("Label1 'Path of your MP3 Player'", (60, 8, 300, 27), DIALOG_COLOUR),
-    ("Edit1's text", (9, 29, 300, 46), PATH_BOX_COLOUR),
+    ("Label2, what a player is", (8, 6, 301, 36), DIALOG_COLOUR),
+    ("Label1 'Path of your MP3 Player'", (60, 38, 300, 55), DIALOG_COLOUR),
+    ("Edit1's text", (9, 57, 300, 74), PATH_BOX_COLOUR),
 ]
 # Once armed: the wake-up time in the disabled box, and the countdown in its own colour.
 ARMED_TEXTS = [
@@ -66,9 +67,9 @@ MAIN_BUTTONS = [
     ("Button5 'TEST'", (154, 136, 41, 13)),
 ]
 DIALOG_BUTTONS = [
-    ("Button3 '&Browse...'", (8, 56, 75, 25)),
-    ("Button2 '&OK'", (116, 56, 75, 25)),
-    ("Button1 '&Cancel'", (224, 56, 75, 25)),
+    ("Button3 '&Browse...'", (8, 108, 75, 25)),
+    ("Button2 '&OK'", (116, 108, 75, 25)),
+    ("Button1 '&Cancel'", (224, 108, 75, 25)),
 ]
 
 
@@ -239,8 +240,8 @@ class Run:
         self.dialog = dialog
         _left, _top, width, height = self.screen.geometry(dialog)
         log(f"  player path dialog {width} x {height}")
-        check((width, height) == (310 * s, 92 * s),
-              f"player path dialog {width} x {height}, not {310 * s} x {92 * s}")
+        check((width, height) == (310 * s, 144 * s),
+              f"player path dialog {width} x {height}, not {310 * s} x {144 * s}")
 
         def painted():
             image = self.screen.screenshot(dialog)
