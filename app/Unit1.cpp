@@ -775,6 +775,8 @@ void TKorvel::showRepeatDays()
     if (Days1->sizeHint().height() > Days1->height()) {
         Days1->setText(linesThatFit(repeatDaysText(days, m_locale, QLocale::NarrowFormat), Days1));
     }
+    // An alarm that rings once has no line here, and no empty label for a screen reader.
+    Days1->setVisible(!Days1->text().isEmpty());
 }
 
 void TKorvel::showSongLine(const QString &line)

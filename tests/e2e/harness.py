@@ -465,9 +465,9 @@ def cancel_first_player_dialog(screen, process):
     """The first start's player path dialog, cancelled: the tests choose a player their own
     way."""
     dialog = screen.wait_window(process.pid, "MP3 Player path...")
-    left, top, _width, _height = screen.geometry(dialog)
-    x, y, width, height = DIALOG_CANCEL
-    screen.click(left + x + width // 2, top + y + height // 2)
+    # Escape, not a click on Cancel: the focus stays in the box, where a later Return is OK.
+    screen.focus(dialog)
+    screen.key("Escape")
     screen.wait_gone(process.pid, dialog)
     log("the first start's player path dialog opened by itself, and was cancelled")
 
@@ -568,7 +568,6 @@ IS_SNOOZE = (24, 108, 213, 17)
 # and of the player path dialog
 DIALOG_BROWSE = (8, 108, 75, 25)
 DIALOG_OK = (116, 108, 75, 25)
-DIALOG_CANCEL = (224, 108, 75, 25)
 
 
 def save_player_path(korvel, player, inspect=None):

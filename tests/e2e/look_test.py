@@ -293,8 +293,8 @@ class Run:
         wake-up time the clock never shows refused in a message box, then the alarm armed:
         the window with the song's title, the refusal, and the armed window."""
         s = self.scale
-        self.choose_file(gtk, lambda: self.click_in(self.dialog, 45, 68), player)
-        self.click_in(self.dialog, 153, 68)
+        self.choose_file(gtk, lambda: self.click_in(self.dialog, 45, 120), player)
+        self.click_in(self.dialog, 153, 120)
         self.screen.wait_gone(self.process.pid, self.dialog)
         self.choose_file(gtk, lambda: self.click_in(self.window, 64, 204, menu_bar), song)
 
