@@ -2,7 +2,6 @@
 
 #include "Unit1.h"
 #include "app/dialogs/look.h"
-#include "firstrun.h"
 #include "languages.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
@@ -307,7 +306,6 @@ int KorvelApplication::exec()
     } else {
         Korvel->show();
     }
-    offerPlayerAtFirstStart(*Korvel, *m_programFolder, m_autostarted);
     // From the event loop, so that a box the checks open has its window to stand on.
     QMetaObject::invokeMethod(
         Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
