@@ -47,7 +47,7 @@ def run(program):
         with open(song, "wb") as file:
             file.write(b"\0" * 16)
         config = session.path("config", "korvel")
-        os.makedirs(config)
+        os.makedirs(config, exist_ok=True)
         ring = time.strftime("%Y-%m-%dT%H:%M:00Z", time.gmtime(time.time() + 7200))
         with open(os.path.join(config, "alarm.conf"), "w") as file:
             file.write(f"[alarm]\narmed=true\ndays=\nring={ring}\nsnooze=false\n"
