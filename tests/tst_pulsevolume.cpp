@@ -214,7 +214,8 @@ int countOnceBack(PulseVolume &volume, int expected)
 {
     QElapsedTimer waited;
     waited.start();
-    if (QTest::qWaitFor([&] { return volume.deviceCount() == expected; }, 10000)) {
+    // A server just woken answers its backlog first, and a busy machine slows that down.
+    if (QTest::qWaitFor([&] { return volume.deviceCount() == expected; }, 30000)) {
         qInfo("devices found again after %lld ms", waited.elapsed());
     }
     return volume.deviceCount();
