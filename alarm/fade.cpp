@@ -64,19 +64,17 @@ void Fade::step(DeviceVolume &volume)
     }
     FadeLevel += fadeStep;
     if (FadeLevel > 0xFCFCFCFDu) {
-        end();
+        FadeArmed = false;
+        FadeActive = false;
+        FadeLevel = 0;
+        FadeLeft.clear();
+        FadeByHand.clear();
+        return;
     }
     // Read back rather than worked out, since how a level maps onto a device's channels is
     // the sound server's business. A hand that lands between the step and this reading is
     // taken for the step; the user's next turn is seen.
     FadeLeft = volume.settings();
-}
-
-void Fade::end()
-{
-    FadeArmed = false;
-    FadeActive = false;
-    FadeLevel = 0;
 }
 
 void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
@@ -111,10 +109,6 @@ void UserVolumes::save(DeviceVolume &volume)
         if (const auto earlier = findDevice(m_saved, device.name);
             earlier != m_saved.cend() && atKorvelLevel(device, m_korvel.value(device.name))) {
             saved << *earlier;
-        } else if (const auto user = findDevice(m_user, device.name);
-                   m_ring && user != m_user.cend()
-                   && atKorvelLevel(device, m_userKorvel.value(device.name))) {
-            saved << *user;
         } else if (!atKorvelSilence(device)) {
             saved << device;
         } else if (const auto other = findDevice(kept, device.name); other != kept.cend()) {
@@ -130,9 +124,6 @@ void UserVolumes::save(DeviceVolume &volume)
     m_korvel.clear();
     m_fading = false;
     m_held = true;
-    m_ring = false;
-    m_user = saved;
-    m_userKorvel.clear();
     store();
 }
 
@@ -157,7 +148,6 @@ void UserVolumes::restoreIfMuted(const Fade &fade, DeviceVolume &volume)
         // The ring: the fade starts from Korvel's silence, and the user's levels wait for it.
         m_held = false;
         m_fading = true;
-        m_ring = true;
     } else {
         forget();
     }
@@ -168,7 +158,6 @@ void UserVolumes::followFade(const Fade &fade)
     if (!m_fading) {
         return;
     }
-    followUserLevels(fade);
     if (!fade.FadeActive) {
         forget();
         return;
@@ -205,82 +194,9 @@ void UserVolumes::followFade(const Fade &fade)
     }
 }
 
-// A level the fade has not moved from is left as it was: the step before may still be on its
-// way to the server.
-void UserVolumes::followUserLevels(const Fade &fade)
-{
-    QList<DeviceSettings> kept;
-    for (const DeviceSettings &entry : std::as_const(m_user)) {
-        if (fade.FadeByHand.contains(entry.name)) {
-            m_userKorvel.remove(entry.name);
-            continue;
-        }
-        kept << entry;
-        const auto left = findDevice(fade.FadeLeft, entry.name);
-        if (left == fade.FadeLeft.cend() || left->channels.isEmpty()) {
-            continue;
-        }
-        const quint32 fadeLevel = *std::max_element(left->channels.begin(), left->channels.end());
-        const KorvelLevels levels = m_userKorvel.value(entry.name);
-        if (fadeLevel != levels.high) {
-            m_userKorvel.insert(entry.name, {levels.high, fadeLevel});
-        }
-    }
-    m_user = kept;
-}
-
-void UserVolumes::fadeEnded()
-{
-    m_fading = false;
-}
-
-void UserVolumes::alarmOver(DeviceVolume &volume)
-{
-    if (!m_ring) {
-        return;
-    }
-    m_ring = false;
-    m_fading = false;
-    m_held = false;
-    const GiveBack back = giveBack(volume, m_user, m_userKorvel);
-    // A device that is away returns at the level it had, which may be the fade's.
-    m_saved = back.owed;
-    m_korvel.clear();
-    for (const DeviceSettings &entry : std::as_const(m_saved)) {
-        if (m_userKorvel.contains(entry.name)) {
-            m_korvel.insert(entry.name, m_userKorvel.value(entry.name));
-        }
-    }
-    m_user.clear();
-    m_userKorvel.clear();
-    store();
-}
-
-void UserVolumes::giveBackOrFull(DeviceVolume &volume)
-{
-    const int count = volume.deviceCount();
-    const QList<DeviceSettings> current = volume.settings();
-    // From the ring on, the user's settings; before it, while the silence holds, what is owed.
-    const GiveBack plan = m_ring ? planGiveBack(m_user, current, m_userKorvel)
-                                 : planGiveBack(m_saved, current, m_korvel);
-    for (int device = 0; device < count; ++device) {
-        if (device >= current.size()
-            || findDevice(plan.apply, current.at(device).name) == plan.apply.cend()) {
-            volume.setVolume(device, fullVolume);
-        }
-    }
-    if (!plan.apply.isEmpty()) {
-        volume.restore(plan.apply);
-    }
-    m_ring = false;
-    m_user.clear();
-    m_userKorvel.clear();
-    forgetOnceSet(volume);
-}
-
 void UserVolumes::giveBackOwed(DeviceVolume &volume)
 {
-    if (!m_held && !m_fading && !m_ring && !m_saved.isEmpty() && !m_leftForNextStart) {
+    if (!m_held && !m_fading && !m_saved.isEmpty() && !m_leftForNextStart) {
         giveBackNow(volume);
     }
 }
