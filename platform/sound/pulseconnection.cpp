@@ -142,7 +142,7 @@ struct PulseConnection::Loop
 PulseConnection::PulseConnection(QObject *parent) : QObject(parent)
 {
     m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, &PulseConnection::connectNow);
+    connect(&m_retry, &QTimer::timeout, this, &PulseConnection::open);
     m_connecting.setSingleShot(true);
     connect(&m_connecting, &QTimer::timeout, this, &PulseConnection::failed);
     m_answers.setInterval(answerMsecs / 4);
@@ -156,51 +156,6 @@ PulseConnection::~PulseConnection()
 }
 
 void PulseConnection::open()
-{
-    if (m_held) {
-        m_wantedWhileHeld = true;
-        return;
-    }
-    if (m_retry.isActive() && m_retry.remainingTime() > retryMsecsFor(needs())) {
-        m_retry.stop();
-    }
-    connectNow();
-}
-
-void PulseConnection::hold(bool held)
-{
-    m_held = held;
-    if (!held && std::exchange(m_wantedWhileHeld, false)) {
-        open();
-    }
-}
-
-void PulseConnection::askVolumes()
-{
-    QElapsedTimer clock;
-    clock.start();
-    m_askedAt = clock.msecsSinceReference();
-    open();
-}
-
-void PulseConnection::setNeeded(Need need, bool needed)
-{
-    const unsigned before = m_needs;
-    m_needs = needed ? m_needs | need : m_needs & ~need;
-    if (m_needs & ~before) {
-        open();
-    }
-}
-
-unsigned PulseConnection::needs() const
-{
-    QElapsedTimer clock;
-    clock.start();
-    const bool asked = m_askedAt >= 0 && clock.msecsSinceReference() - m_askedAt < askedMsecs;
-    return m_needs | (asked ? VolumesAsked : 0u);
-}
-
-void PulseConnection::connectNow()
 {
     // libpulse runs in the event loop: before the application is made there is none.
     if (m_context || m_retry.isActive() || !QCoreApplication::instance()) {
@@ -228,7 +183,7 @@ void PulseConnection::connectNow()
     m_context = m_pulse->pa_context_new_with_proplist(m_loop->api(), "Korvel", properties);
     m_pulse->pa_proplist_free(properties);
     if (!m_context) {
-        m_retry.start(retryMsecsFor(needs()));
+        m_retry.start(retryMsecs);
         return;
     }
     m_pulse->pa_context_set_state_callback(m_context, onState, this);
@@ -326,7 +281,7 @@ void PulseConnection::failed()
 {
     const bool wasReady = m_ready;
     drop();
-    m_retry.start(retryMsecsFor(needs()));
+    m_retry.start(retryMsecs);
     if (wasReady) {
         emit lost();
     }

@@ -16,8 +16,7 @@ PulseStreams::PulseStreams(PulseConnection &connection, QObject *parent)
     if (connection.context()) {
         list();
     }
-    // From the event loop: libpulse is loaded and the server reached after the window is shown.
-    QMetaObject::invokeMethod(&connection, &PulseConnection::open, Qt::QueuedConnection);
+    connection.open();
 }
 
 PulseStreams::~PulseStreams()
