@@ -363,6 +363,11 @@ bool AlarmBook::remove(int number)
         m_outputs->stepper = firstSession();
     }
     entry.reset();
+    // alarm.conf holds the first alarm, for a Korvel of one alarm.
+    if (m_firstKeeper && number < m_entries.begin()->first) {
+        firstSession()->keepWith(m_firstKeeper);
+        firstSession()->keepSettled();
+    }
     emit removed(number);
     keep(false);
     followOutputs();
@@ -383,7 +388,7 @@ void AlarmBook::alarmChanged(int number)
 
 void AlarmBook::keep(bool settled)
 {
-    if (m_folder.isEmpty() || m_loading) {
+    if (m_folder.isEmpty() || m_loading || m_laterFile) {
         return;
     }
     const QList<Alarm> now = alarms();
@@ -394,7 +399,6 @@ void AlarmBook::keep(bool settled)
     try {
         saveKeptAlarms(m_folder, kept);
         m_kept = kept;
-        m_laterFile = false;
         m_keepingFailed = false;
     } catch (const FileError &error) {
         if (!std::exchange(m_keepingFailed, true)) {

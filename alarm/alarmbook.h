@@ -177,7 +177,6 @@ private:
     QString m_folder;
     QString m_playerPath;
     MediaPlayers *m_players = nullptr;
-    OwedVolumesKeeper *m_guard = nullptr;
     AlarmKeeper *m_firstKeeper = nullptr;
     bool m_loading = false;
     bool m_spreadingPath = false;
