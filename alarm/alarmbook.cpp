@@ -155,12 +155,13 @@ void AlarmBook::keepFirstWith(AlarmKeeper *keeper)
     followOutputs();
 }
 
+// The file is written once, after them all.
 void AlarmBook::armKept()
 {
-    m_armingKept = false;
     for (const auto &[number, entry] : m_entries) {
         entry->session->armKeptAlarm();
     }
+    m_armingKept = false;
     keep(false);
 }
 
