@@ -359,8 +359,9 @@ void tst_AlarmBook::snoozeByItsOwnLength()
     runTo(QTime(7, 21, 5));
     QCOMPARE(own(2).launcher->launches.size(), 2);
     QVERIFY(own(2).notifier->current->body.contains(QLatin1String("Next round at 07:30")));
-    // Stopped on its own: the other's rounds go on.
-    m_book->session(2)->stopSnooze();
+    // Stopped on its own, from its notification: the other's rounds go on.
+    own(2).notifier->choose(QStringLiteral("stop-snooze"));
+    QVERIFY(!m_book->session(2)->nextRound().isValid());
     runTo(QTime(7, 27, 5));
     QCOMPARE(own(3).launcher->launches.size(), 4);
     runTo(QTime(7, 31, 5));
