@@ -90,6 +90,11 @@ AlarmBook::Entry &AlarmBook::make(int number)
         session->setPlayerPath(m_playerPath);
     }
     session->setRingCheck([this, session] { return clashOf(session); });
+    session->setKorvelPlayers([this](qint64 pid) {
+        return std::any_of(m_entries.begin(), m_entries.end(), [pid](const auto &entry) {
+            return entry.second->session->startedPlayer(pid);
+        });
+    });
     if (entry->own.notifier) {
         entry->notices = std::make_unique<AlarmNotices>(*session, *entry->own.notifier);
         AlarmNotices *notices = entry->notices.get();
