@@ -239,6 +239,7 @@ private slots:
     void userSettingsComeBack_data();
     void userSettingsComeBack();
     void awaySinkComesBack();
+    void userSettingsBackAfterStopTheSong_data();
     void userSettingsBackAfterStopTheSong();
 
     void killedServer();
@@ -597,8 +598,20 @@ void tst_PulseVolume::userSettingsComeBack()
 
 // The fade passes the mono sink's level and not the stereo one's, which is muted; Stop the Song
 // gives both back, and the sink turned down by hand keeps the user's hand.
+void tst_PulseVolume::userSettingsBackAfterStopTheSong_data()
+{
+    QTest::addColumn<bool>("armAgain");
+
+    QTest::newRow("Stop the Song") << false;
+    // The arming reads the sinks before the server has answered for the give-back, and Quit
+    // comes once it has, before its events.
+    QTest::newRow("Stop the Song, armed again at once, then Quit") << true;
+}
+
 void tst_PulseVolume::userSettingsBackAfterStopTheSong()
 {
+    QFETCH(bool, armAgain);
+
     QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
                     true));
     QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, false));
@@ -623,6 +636,14 @@ void tst_PulseVolume::userSettingsBackAfterStopTheSong()
 
     korvel.StopSong1Click();
     QVERIFY(!korvel.session().fade().FadeActive);
+    if (armAgain) {
+        QCOMPARE(korvel.Button2->text(), QStringLiteral("Start Alarm"));
+        korvel.Button2->click();
+        fakes.clockTicker.tick();
+        QVERIFY(korvel.session().fade().FadeArmed);
+        QVERIFY(answered(connection));
+        korvel.Button4Click();
+    }
     QVERIFY(answered(connection));
     QMap<QString, QString> expected = before;
     expected.insert(QStringLiteral("surround"), byHand);
