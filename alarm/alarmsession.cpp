@@ -298,6 +298,7 @@ void AlarmSession::keep(bool settled)
 
 void AlarmSession::arm()
 {
+    alarmOver();
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
@@ -412,18 +413,12 @@ void AlarmSession::songMayBeOver()
                           m_playedTicks)) {
         return;
     }
-    // A player that handed the song over has ended while the song plays on.
+    // A player that handed the song over has ended while the song plays on; without streams to
+    // see, an end during the fade may be such a hand-over, and the fade runs on to its end.
     if (m_follower.visible() ? m_follower.state() == StreamState::Ended
-                             : !m_services.launcher.lastIsRunning()) {
+                             : !m_services.launcher.lastIsRunning() && !m_fade.FadeActive) {
         alarmOver();
     }
-}
-
-// The user stopped the song or the snooze, or the song ended with no round to come.
-void AlarmSession::alarmOver()
-{
-    m_otherPlayers.over();
-    m_ownPlayers.clear();
 }
 
 void AlarmSession::release()
@@ -568,6 +563,13 @@ void AlarmSession::fadeTick()
     if (m_roundsComing && !(m_snoozeMode && m_state.SnoozeRunning)) {
         endRounds();
     }
+    // An error box still open, with its tone, is the alarm still going. Without streams to
+    // see, a player that handed the song over has ended too: the fade goes on to its end.
+    if (m_userVolumes.keepsRing() && !m_roundsComing && !m_failureOpen
+        && (visible || !m_fade.FadeActive)
+        && songOver(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
+        alarmOver();
+    }
     m_userVolumes.giveBackOwed(m_services.volume);
     tellRound();
 }
@@ -678,7 +680,25 @@ void AlarmSession::stopSong()
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
     m_services.launcher.stop();
-    alarmOver();
+    if (m_fade.FadeActive) {
+        m_fade.end();
+        m_userVolumes.fadeEnded();
+    }
+    // A round still to come must be heard: the outputs wait for the snooze's end.
+    if (!m_roundsComing) {
+        alarmOver();
+    }
+}
+
+void AlarmSession::alarmOver()
+{
+    m_otherPlayers.over();
+    m_ownPlayers.clear();
+    if (!m_userVolumes.keepsRing()) {
+        return;
+    }
+    m_fade.end();
+    m_userVolumes.alarmOver(m_services.volume);
 }
 
 bool AlarmSession::songPlaying() const
@@ -699,11 +719,11 @@ void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
 
 void AlarmSession::giveVolumesBack()
 {
+    alarmOver();
     m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()
 {
-    setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forgetOnceSet(m_services.volume);
+    m_userVolumes.giveBackOrFull(m_services.volume);
 }

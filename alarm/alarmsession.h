@@ -210,7 +210,8 @@ public:
     // `cannotKeep` says, once, that no place can keep them.
     void keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                        std::function<void(const QString &)> cannotKeep);
-    // Gives back the user's volumes while Korvel's silence is in force.
+    // Gives back the user's volumes while Korvel's silence is in force, and those of an alarm
+    // that has rung: Korvel ends, and the alarm with it.
     void giveVolumesBack();
 
     // Tells `keeper`, which outlives the session, what is owed, each time that changes.
@@ -218,8 +219,9 @@ public:
     // end of the alarm plays again.
     void pauseOtherPlayersWith(MediaPlayers &players) { m_otherPlayers.setPlayers(&players); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
-    // Every output at full volume, which the saved volumes then must not undo; those of the
-    // outputs that did not take it (a sound server that does not answer) stay owed.
+    // The Quit button: every output whose volume Korvel keeps gets the user's back, every other
+    // full volume, which the saved volumes then must not undo; those of the outputs that did
+    // not take theirs (a sound server that does not answer) stay owed.
     void setFullVolume();
 
 signals:
@@ -292,6 +294,8 @@ private:
     void countRound();
     void tellRound();
     void songMayBeOver();
+    // The user stopped the song or the snooze, or the song ended with no round to come: the
+    // fade ends and the user's volumes come back.
     void alarmOver();
 
     AlarmServices m_services;

@@ -15,6 +15,7 @@
 #include "ports/clock.h"
 #include "ports/programfolder.h"
 #include "settings/playerpathfile.h"
+#include "staysset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -833,6 +834,11 @@ void TKorvel::SetPlayerPath1Click()
 
 void TKorvel::Button4Click()
 {
+    // The box does not hold the trigger: an alarm due meanwhile rings.
+    if (m_session.isArmed()) {
+        tellAlarmStaysSet(m_services.messages, m_services.programFolder.userFolder(),
+                          m_session.shownArmedTime());
+    }
     m_session.setFullVolume();
     quit();
 }

@@ -215,11 +215,13 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
     m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), QStringLiteral("71:59:59"));
 
-    // This morning's fade goes on to its end, and nothing silences the weekend.
+    // This morning's fade goes on to its end. The song has ended by then, so the alarm is over
+    // and the outputs are the user's again; nothing silences the weekend.
     for (int tick = 0; tick < 130; ++tick) {
         m_fakes->fadeTicker.tick();
     }
-    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0xFCFCFCFC}}));
+    QCOMPARE(volume.levels, userLevels);
+    QCOMPARE(volume.restores.size(), 1);
     volume.levels[1] = 0x30003000; // the user turns one down on Saturday
     for (QDateTime now = berlin(12, 18, 8, 0); now < berlin(12, 21, 7, 30);
          now = now.addSecs(977)) {
@@ -227,9 +229,9 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
         m_fakes->clockTicker.tick();
         m_fakes->fadeTicker.tick();
     }
-    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0x30003000}}));
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, userLevels.value(0)}, {1, 0x30003000}}));
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QVERIFY(volume.restores.isEmpty());
+    QCOMPARE(volume.restores.size(), 1);
 
     m_fakes->clock.set(berlin(12, 21, 7, 30, 0));
     m_fakes->clockTicker.tick();

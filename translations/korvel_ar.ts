@@ -568,6 +568,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>إيقاف الأ&amp;غنية</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>يبقى المنبّه مضبوطًا على %1: يبدأ Korvel من جديد عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>لا تقل هذا مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

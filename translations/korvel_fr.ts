@@ -536,6 +536,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Arrêt m&amp;usique</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>L’alarme reste réglée pour %1 : Korvel redémarre à la connexion.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Ne plus le dire</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

@@ -528,6 +528,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>曲を停止(&amp;O)</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>アラームは %1 に設定されたままです。Korvel はログイン時に再び起動します。</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>今後は表示しない</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

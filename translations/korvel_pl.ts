@@ -544,6 +544,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Zatrzymaj &amp;utwór</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Alarm pozostaje ustawiony na %1: Korvel uruchomi się ponownie po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Nie mów tego więcej</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

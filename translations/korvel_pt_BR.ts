@@ -536,6 +536,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>&amp;Parar a música</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>O alarme continua marcado para %1: o Korvel inicia de novo no login.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Não dizer de novo</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

@@ -528,6 +528,16 @@
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>停止歌曲(&amp;O)</translation>
     </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>闹钟仍设在 %1：Korvel 会在登录时再次启动。</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>不再提示</translation>
+    </message>
 </context>
 <context>
     <name>WakeTexts</name>

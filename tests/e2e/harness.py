@@ -96,6 +96,10 @@ class Session:
         env = dict(os.environ)
         # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
         env["XDG_CONFIG_HOME"] = self.path("config")
+        # The tests that quit an armed Korvel are not about the box that says the alarm stays
+        # set: their user has asked not to be told again.
+        os.makedirs(self.path("config", "korvel"), mode=0o700, exist_ok=True)
+        open(self.path("config", "korvel", "stays-set-told"), "a").close()
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
