@@ -70,6 +70,13 @@ def start_ticks(pid):
         return int(stat.read().rsplit(")", 1)[1].split()[19])
 
 
+def told_player(config):
+    """Korvel's marker in the config folder CONFIG that its first start's player dialog has
+    opened, so that it does not open by itself there."""
+    os.makedirs(os.path.join(config, "korvel"), exist_ok=True)
+    open(os.path.join(config, "korvel", "told-what-a-player-is"), "a").close()
+
+
 class Session:
     """A temporary folder and every process started from it. Processes that Korvel starts
     detached are found by a marker in their environment, and become our children once their
@@ -96,6 +103,8 @@ class Session:
         env = dict(os.environ)
         # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
         env["XDG_CONFIG_HOME"] = self.path("config")
+        # The first start's player dialog has been met: the tests choose a player their own way.
+        told_player(self.path("config"))
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
@@ -442,36 +451,6 @@ class Image:
 CLIENT = (230, 268)
 
 
-def opens_player_dialog(argv, env):
-    """Whether this start is a first one, at which Korvel opens its player path dialog by itself:
-    no player path file where it reads or would write one, and not a login start."""
-    if "--autostart" in argv:
-        return False
-    env = os.environ if env is None else env
-    folder = os.path.dirname(os.path.realpath(argv[0]))
-    beside = os.path.join(folder, "PlayerPath.cfg")
-    if os.access(folder, os.W_OK):
-        return not os.path.exists(beside)
-    config = env.get("XDG_CONFIG_HOME", "")
-    if not os.path.isabs(config):
-        config = os.path.join(env.get("HOME", ""), ".config")
-    shared = [base for base in env.get("XDG_CONFIG_DIRS", "").split(":") if os.path.isabs(base)]
-    places = [beside, os.path.join(config, "korvel", "PlayerPath.cfg")] + [
-        os.path.join(base, "korvel", "PlayerPath.cfg") for base in shared or ["/etc/xdg"]]
-    return not any(os.path.exists(place) for place in places)
-
-
-def cancel_first_player_dialog(screen, process):
-    """The first start's player path dialog, cancelled: the tests choose a player their own
-    way."""
-    dialog = screen.wait_window(process.pid, "MP3 Player path...")
-    # Escape, not a click on Cancel: the focus stays in the box, where a later Return is OK.
-    screen.focus(dialog)
-    screen.key("Escape")
-    screen.wait_gone(process.pid, dialog)
-    log("the first start's player path dialog opened by itself, and was cancelled")
-
-
 def start_window(session, screen, argv, env, make, **options):
     """Starts Korvel and returns make(process, start time) once its main window shows.
     A Korvel that the X server turned away at connection while a fresh client still gets through
@@ -479,11 +458,10 @@ def start_window(session, screen, argv, env, make, **options):
     tried once more. Any other early end fails at once."""
     for attempt in (1, 2):
         earlier = len(session.log_text("korvel"))
-        first = opens_player_dialog(argv, env)
         started = time.time()
         process = session.start("korvel", argv, env=env, **options)
         try:
-            window = make(process, started)
+            return make(process, started)
         except Failure:
             output = session.log_text("korvel")[earlier:]
             turned_away = "could not connect to display" in output
@@ -491,10 +469,6 @@ def start_window(session, screen, argv, env, make, **options):
                 raise
             log(f"NOTE: Korvel could not connect to the X server at {screen.display}, which "
                 f"answers other clients; starting it once more. Its output: {output.strip()}")
-            continue
-        if first:
-            cancel_first_player_dialog(screen, process)
-        return window
 
 
 class MainWindow:
@@ -570,11 +544,13 @@ DIALOG_BROWSE = (8, 108, 75, 25)
 DIALOG_OK = (116, 108, 75, 25)
 
 
-def save_player_path(korvel, player, inspect=None):
-    """Set Player Path, Browse, the player's full name typed into the file dialog, then OK.
-    inspect(dialog window) runs once the player path dialog is open."""
+def save_player_path(korvel, player, inspect=None, first_start=False):
+    """Set Player Path (or, at a FIRST_START, the dialog that opens by itself), Browse, the
+    player's full name typed into the file dialog, then OK. inspect(dialog window) runs once the
+    player path dialog is open."""
     screen = korvel.screen
-    korvel.click_control(*BUTTON3)
+    if not first_start:
+        korvel.click_control(*BUTTON3)
     dialog = screen.wait_window(korvel.process.pid, "MP3 Player path...")
     if inspect:
         inspect(dialog)
