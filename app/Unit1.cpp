@@ -796,7 +796,6 @@ void TKorvel::RepeatDayClick(Qt::DayOfWeek day)
     RepeatClick(days);
 }
 
-// Qt flips a checkable item before it reports the click: every mark is set from the days.
 namespace {
 
 // The text broken where its language allows a line to end, into lines as wide as the label. A
@@ -826,6 +825,7 @@ QString linesThatFit(const QString &text, const QLabel *label)
 
 } // namespace
 
+// Qt flips a checkable item before it reports the click: every mark is set from the days.
 void TKorvel::showRepeatDays()
 {
     const RepeatDays &days = m_session.repeatDays();
