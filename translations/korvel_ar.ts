@@ -365,6 +365,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>المنبه معطّل</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>أيام العمل</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -396,6 +406,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>ت&amp;صفّح...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>يشغّل Korvel الأغنية ببرنامج مشغّل موسيقى من اختيارك.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>المشغّلات الموجودة على هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>لا يوجد برنامج باسم «%1» في مجلدات PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>المشغّل الافتراضي لسطح المكتب</translation>
     </message>
 </context>
 <context>

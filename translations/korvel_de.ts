@@ -333,6 +333,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Wecker aus</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Werktags</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,6 +374,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel spielt das Lied mit einem Musikprogramm Ihrer Wahl ab.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Gefundene Player</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>In den Ordnern von PATH gibt es kein Programm namens „%1“.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>Standardplayer des Desktops</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarma desactivada</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Laborables</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,6 +374,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel reproduce la canción con el reproductor de música que elija.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Reproductores encontrados en este equipo</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>No hay ningún programa llamado «%1» en las carpetas de PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>el reproductor predeterminado del escritorio</translation>
     </message>
 </context>
 <context>

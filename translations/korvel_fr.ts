@@ -333,6 +333,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarme désactivée</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>En semaine</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,6 +374,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel joue le morceau avec le lecteur de musique de votre choix.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Lecteurs trouvés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Aucun programme nommé « %1 » ne se trouve dans les dossiers de PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>le lecteur par défaut du bureau</translation>
     </message>
 </context>
 <context>

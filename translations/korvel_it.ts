@@ -333,6 +333,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Sveglia disattivata</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Feriali</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,6 +374,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel riproduce il brano con il lettore musicale che preferisci.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Lettori trovati su questo computer</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Nelle cartelle di PATH non c’è alcun programma chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>il lettore predefinito del desktop</translation>
     </message>
 </context>
 <context>

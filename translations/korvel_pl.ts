@@ -341,6 +341,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarm wyłączony</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Dni robocze</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -372,6 +382,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel odtwarza utwór wybranym przez Ciebie odtwarzaczem muzyki.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Odtwarzacze znalezione na tym komputerze</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>W folderach PATH nie ma programu o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>domyślny odtwarzacz pulpitu</translation>
     </message>
 </context>
 <context>

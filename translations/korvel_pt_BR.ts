@@ -333,6 +333,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarme desativado</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Todo dia</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Dias úteis</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,6 +374,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>O Korvel toca a música com o reprodutor de música que você escolher.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Reprodutores encontrados neste computador</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Nenhum programa chamado “%1” foi encontrado nas pastas do PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>o reprodutor padrão da área de trabalho</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Будильник вимкнено</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Щодня</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Будні</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -372,6 +382,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel грає пісню в музичному програвачі, який ви оберете.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Програвачі, знайдені на цьому комп’ютері</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>У теках PATH немає програми з назвою «%1».</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>типовий програвач робочого столу</translation>
     </message>
 </context>
 <context>
