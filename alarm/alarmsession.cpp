@@ -362,6 +362,7 @@ void AlarmSession::keep(bool settled)
 
 void AlarmSession::arm()
 {
+    alarmOver();
     const ClockFace clockFace = face();
     m_armedTime = armedWakeTime(m_typedTime, clockFace).value_or(m_typedTime);
     m_armed = true;
@@ -481,18 +482,13 @@ void AlarmSession::songMayBeOver()
                           m_playedTicks)) {
         return;
     }
-    // A player that handed the song over has ended while the song plays on.
-    if (m_follower.visible() ? m_follower.state() == StreamState::Ended
-                             : !m_services.launcher.lastIsRunning()) {
+    // A player that handed the song over has ended while the song plays on; without streams to
+    // see, an end during the fade may be such a hand-over, and the fade runs on to its end.
+    if (m_follower.visible()
+            ? m_follower.state() == StreamState::Ended
+            : !m_services.launcher.lastIsRunning() && !m_outputs->fade.FadeActive) {
         alarmOver();
     }
-}
-
-// The user stopped the song or the snooze, or the song ended with no round to come.
-void AlarmSession::alarmOver()
-{
-    m_otherPlayers.over();
-    m_ownPlayers.clear();
 }
 
 void AlarmSession::release()
@@ -595,6 +591,9 @@ void AlarmSession::fire(const QDateTime &now)
     if (m_snoozeMode) {
         emit snoozeStarted();
     }
+    if (!m_outputs->ringing.contains(this)) {
+        m_outputs->ringing.append(this);
+    }
     emit rang();
     m_showsSong = true;
     m_ringing = true;
@@ -647,6 +646,13 @@ void AlarmSession::fadeTick()
     }
     if (m_roundsComing && !(m_snoozeMode && m_state.SnoozeRunning)) {
         endRounds();
+    }
+    // An error box still open, with its tone, is the alarm still going. Without streams to
+    // see, a player that handed the song over has ended too: the fade goes on to its end.
+    if (m_outputs->userVolumes.keepsRing() && !m_roundsComing && !m_failureOpen
+        && (visible || !m_outputs->fade.FadeActive)
+        && songOver(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
+        alarmOver();
     }
     if (steps) {
         m_outputs->userVolumes.giveBackOwed(m_services.volume);
@@ -760,7 +766,34 @@ void AlarmSession::stopSong()
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
     m_services.launcher.stop();
-    alarmOver();
+    // Another alarm ringing in the same fade keeps it rising.
+    if (m_outputs->fade.FadeActive && !ringsBeside()) {
+        m_outputs->fade.end();
+        m_outputs->userVolumes.fadeEnded();
+    }
+    // A round still to come must be heard: the outputs wait for the snooze's end.
+    if (!m_roundsComing) {
+        alarmOver();
+    }
+}
+
+bool AlarmSession::ringsBeside() const
+{
+    return std::any_of(m_outputs->ringing.begin(), m_outputs->ringing.end(),
+                       [this](const AlarmSession *other) { return other != this; });
+}
+
+void AlarmSession::alarmOver()
+{
+    m_otherPlayers.over();
+    m_ownPlayers.clear();
+    m_outputs->ringing.removeAll(this);
+    // The outputs' alarm is over with the last of the rings in its silence and fade.
+    if (!m_outputs->ringing.isEmpty() || !m_outputs->userVolumes.keepsRing()) {
+        return;
+    }
+    m_outputs->fade.end();
+    m_outputs->userVolumes.alarmOver(m_services.volume);
 }
 
 bool AlarmSession::songPlaying() const
@@ -781,11 +814,11 @@ void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
 
 void AlarmSession::giveVolumesBack()
 {
+    alarmOver();
     m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()
 {
-    setEveryDevice(m_services.volume, fullVolume);
-    m_outputs->userVolumes.forgetOnceSet(m_services.volume);
+    m_outputs->userVolumes.giveBackOrFull(m_services.volume);
 }

@@ -83,6 +83,8 @@ struct AlarmOutputs
     const AlarmSession *owner = nullptr;
     // The session whose sound ticks step the fade; none: each steps its own.
     const AlarmSession *stepper = nullptr;
+    // The sessions that rang in this silence and fade and whose alarm is not over yet.
+    QList<const AlarmSession *> ringing;
 };
 
 // Shows a notice, and returns once the user has seen it or, for NoPlayer, answered the dialog.
@@ -243,7 +245,8 @@ public:
     // `cannotKeep` says, once, that no place can keep them.
     void keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                        std::function<void(const QString &)> cannotKeep);
-    // Gives back the user's volumes while Korvel's silence is in force.
+    // Gives back the user's volumes while Korvel's silence is in force, and those of an alarm
+    // that has rung: Korvel ends, and the alarm with it.
     void giveVolumesBack();
 
     // Tells `keeper`, which outlives the session, what is owed, each time that changes.
@@ -258,8 +261,9 @@ public:
     // Whether this process is one of the players this session started since its ring.
     bool startedPlayer(qint64 pid) const { return m_ownPlayers.contains(pid); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
-    // Every output at full volume, which the saved volumes then must not undo; those of the
-    // outputs that did not take it (a sound server that does not answer) stay owed.
+    // The Quit button: every output whose volume Korvel keeps gets the user's back, every other
+    // full volume, which the saved volumes then must not undo; those of the outputs that did
+    // not take theirs (a sound server that does not answer) stay owed.
     void setFullVolume();
 
 signals:
@@ -332,9 +336,12 @@ private:
     void countRound();
     void tellRound();
     void songMayBeOver();
+    // The user stopped the song or the snooze, or the song ended with no round to come: the
+    // fade ends and the user's volumes come back.
     void alarmOver();
 
     bool ownsOutputs() const;
+    bool ringsBeside() const;
     bool silenceForRing();
 
     AlarmServices m_services;

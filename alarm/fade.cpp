@@ -64,17 +64,19 @@ void Fade::step(DeviceVolume &volume)
     }
     FadeLevel += fadeStep;
     if (FadeLevel > 0xFCFCFCFDu) {
-        FadeArmed = false;
-        FadeActive = false;
-        FadeLevel = 0;
-        FadeLeft.clear();
-        FadeByHand.clear();
-        return;
+        end();
     }
     // Read back rather than worked out, since how a level maps onto a device's channels is
     // the sound server's business. A hand that lands between the step and this reading is
     // taken for the step; the user's next turn is seen.
     FadeLeft = volume.settings();
+}
+
+void Fade::end()
+{
+    FadeArmed = false;
+    FadeActive = false;
+    FadeLevel = 0;
 }
 
 void UserVolumes::keepIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
@@ -109,6 +111,10 @@ void UserVolumes::save(DeviceVolume &volume)
         if (const auto earlier = findDevice(m_saved, device.name);
             earlier != m_saved.cend() && atKorvelLevel(device, m_korvel.value(device.name))) {
             saved << *earlier;
+        } else if (const auto user = findDevice(m_user, device.name);
+                   m_ring && user != m_user.cend()
+                   && atKorvelLevel(device, m_userKorvel.value(device.name))) {
+            saved << *user;
         } else if (!atKorvelSilence(device)) {
             saved << device;
         } else if (const auto other = findDevice(kept, device.name); other != kept.cend()) {
@@ -124,6 +130,9 @@ void UserVolumes::save(DeviceVolume &volume)
     m_korvel.clear();
     m_fading = false;
     m_held = true;
+    m_ring = false;
+    m_user = saved;
+    m_userKorvel.clear();
     store();
 }
 
@@ -148,6 +157,7 @@ void UserVolumes::restoreIfMuted(const Fade &fade, DeviceVolume &volume)
         // The ring: the fade starts from Korvel's silence, and the user's levels wait for it.
         m_held = false;
         m_fading = true;
+        m_ring = true;
     } else {
         forget();
     }
@@ -158,6 +168,7 @@ void UserVolumes::followFade(const Fade &fade)
     if (!m_fading) {
         return;
     }
+    followUserLevels(fade);
     if (!fade.FadeActive) {
         forget();
         return;
@@ -194,9 +205,82 @@ void UserVolumes::followFade(const Fade &fade)
     }
 }
 
+// A level the fade has not moved from is left as it was: the step before may still be on its
+// way to the server.
+void UserVolumes::followUserLevels(const Fade &fade)
+{
+    QList<DeviceSettings> kept;
+    for (const DeviceSettings &entry : std::as_const(m_user)) {
+        if (fade.FadeByHand.contains(entry.name)) {
+            m_userKorvel.remove(entry.name);
+            continue;
+        }
+        kept << entry;
+        const auto left = findDevice(fade.FadeLeft, entry.name);
+        if (left == fade.FadeLeft.cend() || left->channels.isEmpty()) {
+            continue;
+        }
+        const quint32 fadeLevel = *std::max_element(left->channels.begin(), left->channels.end());
+        const KorvelLevels levels = m_userKorvel.value(entry.name);
+        if (fadeLevel != levels.high) {
+            m_userKorvel.insert(entry.name, {levels.high, fadeLevel});
+        }
+    }
+    m_user = kept;
+}
+
+void UserVolumes::fadeEnded()
+{
+    m_fading = false;
+}
+
+void UserVolumes::alarmOver(DeviceVolume &volume)
+{
+    if (!m_ring) {
+        return;
+    }
+    m_ring = false;
+    m_fading = false;
+    m_held = false;
+    const GiveBack back = giveBack(volume, m_user, m_userKorvel);
+    // A device that is away returns at the level it had, which may be the fade's.
+    m_saved = back.owed;
+    m_korvel.clear();
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        if (m_userKorvel.contains(entry.name)) {
+            m_korvel.insert(entry.name, m_userKorvel.value(entry.name));
+        }
+    }
+    m_user.clear();
+    m_userKorvel.clear();
+    store();
+}
+
+void UserVolumes::giveBackOrFull(DeviceVolume &volume)
+{
+    const int count = volume.deviceCount();
+    const QList<DeviceSettings> current = volume.settings();
+    // From the ring on, the user's settings; before it, while the silence holds, what is owed.
+    const GiveBack plan = m_ring ? planGiveBack(m_user, current, m_userKorvel)
+                                 : planGiveBack(m_saved, current, m_korvel);
+    for (int device = 0; device < count; ++device) {
+        if (device >= current.size()
+            || findDevice(plan.apply, current.at(device).name) == plan.apply.cend()) {
+            volume.setVolume(device, fullVolume);
+        }
+    }
+    if (!plan.apply.isEmpty()) {
+        volume.restore(plan.apply);
+    }
+    m_ring = false;
+    m_user.clear();
+    m_userKorvel.clear();
+    forgetOnceSet(volume);
+}
+
 void UserVolumes::giveBackOwed(DeviceVolume &volume)
 {
-    if (!m_held && !m_fading && !m_saved.isEmpty() && !m_leftForNextStart) {
+    if (!m_held && !m_fading && !m_ring && !m_saved.isEmpty() && !m_leftForNextStart) {
         giveBackNow(volume);
     }
 }
@@ -206,11 +290,18 @@ void UserVolumes::giveBackNow(DeviceVolume &volume)
     m_held = false;
     m_fading = false;
     const QList<DeviceSettings> before = m_saved;
-    m_saved = giveBack(volume, m_saved, m_korvel).owed;
-    // What stays owed has a device away: it comes back at any level but Korvel's.
-    const bool hadLevels = !m_korvel.isEmpty();
-    m_korvel.clear();
-    if (m_saved != before || hadLevels) {
+    const KorvelLevelsByName levels = std::exchange(m_korvel, {});
+    m_saved = giveBack(volume, m_saved, levels).owed;
+    // A device that is away comes back at any level but Korvel's. One that is there still
+    // reads Korvel's level until the server has answered for the give-back: that level is not
+    // the user's, should an arming read it meanwhile.
+    const QList<DeviceSettings> current = volume.settings();
+    for (const DeviceSettings &entry : std::as_const(m_saved)) {
+        if (levels.contains(entry.name) && findDevice(current, entry.name) != current.cend()) {
+            m_korvel.insert(entry.name, levels.value(entry.name));
+        }
+    }
+    if (m_saved != before || m_korvel != levels) {
         store();
     }
 }

@@ -28,6 +28,9 @@ struct Fade
     // returns to idle after the 127th level, 0xFCFCFCFC.
     void step(DeviceVolume &volume);
 
+    // The user has stopped the song: the fade rises no further.
+    void end();
+
     // The fade is in progress: the alarm fired.
     bool FadeActive = false;
     // The devices were muted for the current arming, so a fade may run.
@@ -36,6 +39,7 @@ struct Fade
     quint32 FadeLevel = 0;
     // The devices as the fade's last step left them, and those found otherwise since: a device
     // turned or muted by hand while the fade rises is the user's, and the fade leaves it alone.
+    // Both last until the next arming, so that the end of the alarm knows the fade's levels.
     QList<DeviceSettings> FadeLeft;
     QStringList FadeByHand;
 
@@ -78,6 +82,23 @@ public:
     // entry once the fade is over. The rest owe the fade's level of this moment.
     void followFade(const Fade &fade);
 
+    // The fade was ended before its last level: what is owed stays owed, at the levels the fade
+    // left, until the alarm is over.
+    void fadeEnded();
+
+    // From the ring until the alarm is over, the user's settings from before the arming are
+    // kept, for every device the user has not turned by hand since; in memory only, since a
+    // Korvel that ends meanwhile leaves a device the fade has passed at the fade's level.
+    bool keepsRing() const { return m_ring; }
+
+    // The alarm is over: every device still at a level Korvel left on it gets the user's
+    // settings back; one that is away gets them once it returns.
+    void alarmOver(DeviceVolume &volume);
+
+    // The Quit button: every device whose settings Korvel keeps gets them back, every other
+    // full volume.
+    void giveBackOrFull(DeviceVolume &volume);
+
     bool fading() const { return m_fading; }
 
     // Outside an arming: gives back the entries of devices that have returned.
@@ -94,6 +115,7 @@ public:
 
 private:
     void giveBackNow(DeviceVolume &volume);
+    void followUserLevels(const Fade &fade);
     void store();
 
     QList<DeviceSettings> m_saved;
@@ -101,6 +123,11 @@ private:
     KorvelLevelsByName m_korvel;
     bool m_held = false;
     bool m_fading = false;
+    // The user's settings to give back once the alarm is over, and the levels Korvel left on
+    // their devices since.
+    bool m_ring = false;
+    QList<DeviceSettings> m_user;
+    KorvelLevelsByName m_userKorvel;
     OwedVolumesKeeper *m_keeper = nullptr;
     // Set by the Quit button when some of its levels are not known to have arrived.
     bool m_leftForNextStart = false;

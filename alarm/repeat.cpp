@@ -115,6 +115,22 @@ RepeatDays weekdaysOf(const QLocale &locale)
     return RepeatDays(working.cbegin(), working.cend());
 }
 
+namespace {
+
+QString dayNames(const RepeatDays &days, const QLocale &locale, QLocale::FormatType format)
+{
+    QStringList names;
+    for (const Qt::DayOfWeek day : daysInOrder(locale)) {
+        if (days.contains(day)) {
+            names << locale.dayName(day, format);
+        }
+    }
+    //: Between the day names of the armed indicator.
+    return names.join(Spoken::tr(", "));
+}
+
+} // namespace
+
 QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLocale &locale)
 {
     if (days.empty()) {
@@ -126,17 +142,25 @@ QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLoc
     if (days == weekdaysOf(locale)) {
         return Spoken::tr("Alarm set for %1 on weekdays").arg(spokenWakeTime(wakeTime));
     }
-    QStringList names;
-    for (const Qt::DayOfWeek day : daysInOrder(locale)) {
-        if (days.contains(day)) {
-            names << locale.dayName(day, QLocale::LongFormat);
-        }
-    }
     //: The armed indicator with the days it rings on: %1 is the time, %2 the day names.
     return Spoken::tr("Alarm set for %1, %2")
-        .arg(spokenWakeTime(wakeTime),
-             //: Between the day names of the armed indicator.
-             names.join(Spoken::tr(", ")));
+        .arg(spokenWakeTime(wakeTime), dayNames(days, locale, QLocale::LongFormat));
+}
+
+QString repeatDaysText(const RepeatDays &days, const QLocale &locale, QLocale::FormatType format)
+{
+    if (days.empty()) {
+        return {};
+    }
+    if (days.size() == 7) {
+        //: Beside the wake-up time: the alarm rings every day.
+        return Spoken::tr("Every day");
+    }
+    if (days == weekdaysOf(locale)) {
+        //: Beside the wake-up time: the alarm rings on the region's working days.
+        return Spoken::tr("Weekdays");
+    }
+    return dayNames(days, locale, format);
 }
 
 QString nextRingText(const QDateTime &ringAt, const QLocale &locale)

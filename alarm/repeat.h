@@ -55,6 +55,12 @@ RepeatDays weekdaysOf(const QLocale &locale);
 // "Alarm set for 07:30, Monday, Wednesday", days in the region's order and words.
 QString alarmSetName(const QString &wakeTime, const RepeatDays &days, const QLocale &locale);
 
+// The window's short line for the days a repeated alarm rings on: "Every day", "Weekdays",
+// "Mon, Wed, Fri" in the region's order and day names of `format`; nothing for an alarm that
+// rings once.
+QString repeatDaysText(const RepeatDays &days, const QLocale &locale,
+                       QLocale::FormatType format = QLocale::ShortFormat);
+
 // The tooltip's line for the next ring, with its date.
 QString nextRingText(const QDateTime &ringAt, const QLocale &locale);
 

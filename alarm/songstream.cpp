@@ -45,6 +45,11 @@ bool replaysRound(bool streamsVisible, StreamState state, bool playerRunning)
     return state == StreamState::Ended || state == StreamState::Waiting;
 }
 
+bool songOver(bool streamsVisible, StreamState state, bool playerRunning)
+{
+    return streamsVisible ? state == StreamState::Ended : !playerRunning;
+}
+
 bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade, int playedTicks)
 {
     return streamsVisible && startedDuringFade && playedTicks < fadeTicks

@@ -52,6 +52,9 @@ StreamState songState(const std::optional<PlaybackStream> &stream, bool heard);
 // that is no longer running gets a new copy.
 bool replaysRound(bool streamsVisible, StreamState state, bool playerRunning);
 
+// Whether the song has ended: its stream, where streams can be seen, or else its player.
+bool songOver(bool streamsVisible, StreamState state, bool playerRunning);
+
 // The fade's levels, one a fade tick.
 inline constexpr int fadeTicks = 127;
 

@@ -15,6 +15,7 @@
 #include "ports/clock.h"
 #include "ports/programfolder.h"
 #include "settings/playerpathfile.h"
+#include "staysset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBoundaryFinder>
 
 #include <utility>
 
@@ -197,6 +199,10 @@ void TKorvel::createControls()
 
     Label1 = makeLabel(client, {20, 48}, tr("Current Time:"));
     Label2 = makeLabel(client, {10, 76}, tr("Wake up Time:"));
+    Days1 = new QLabel(client);
+    // Beside the wake-up box, three lines high: room for six short day names.
+    Days1->setGeometry(168, 58, 60, 48);
+    Days1->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     Label3 = new QLabel(tr("The Wake up Song"), client);
     QFont bold = font;
     bold.setBold(true);
@@ -404,8 +410,8 @@ void TKorvel::createMenus()
 
 void TKorvel::setTabOrder()
 {
-    for (QWidget *passive : std::initializer_list<QWidget *>{Image1, Label1, Label2, Label3, Panel1,
-                                                             Panel2, TimeBar, TimerShow, OnOff}) {
+    for (QWidget *passive : std::initializer_list<QWidget *>{
+             Image1, Label1, Label2, Label3, Days1, Panel1, Panel2, TimeBar, TimerShow, OnOff}) {
         passive->setFocusPolicy(Qt::NoFocus);
     }
     const QList<QWidget *> order{Edit2,   edit1,   StopSong, Button2, Button1,
@@ -791,6 +797,35 @@ void TKorvel::RepeatDayClick(Qt::DayOfWeek day)
     RepeatClick(days);
 }
 
+namespace {
+
+// The text broken where its language allows a line to end, into lines as wide as the label. A
+// label's own word wrap would choose its lines by its own measure, not the label's width.
+QString linesThatFit(const QString &text, const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    QStringList lines;
+    QString line;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const QString piece = text.mid(start, breaks.position() - start);
+        start = breaks.position();
+        if (!line.isEmpty()
+            && metrics.horizontalAdvance((line + piece).trimmed()) > label->width()) {
+            lines << line.trimmed();
+            line.clear();
+        }
+        line += piece;
+    }
+    if (!line.isEmpty()) {
+        lines << line.trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 // Qt flips a checkable item before it reports the click: every mark is set from the days.
 void TKorvel::showRepeatDays()
 {
@@ -801,6 +836,13 @@ void TKorvel::showRepeatDays()
     for (QAction *item : std::as_const(RepeatDays1)) {
         item->setChecked(days.contains(Qt::DayOfWeek(item->data().toInt())));
     }
+    // The region's short day names, and its narrow ones where those need more lines than fit.
+    Days1->setText(linesThatFit(repeatDaysText(days, m_locale), Days1));
+    if (Days1->sizeHint().height() > Days1->height()) {
+        Days1->setText(linesThatFit(repeatDaysText(days, m_locale, QLocale::NarrowFormat), Days1));
+    }
+    // An alarm that rings once has no line here, and no empty label for a screen reader.
+    Days1->setVisible(!Days1->text().isEmpty());
 }
 
 void TKorvel::showSongLine(const QString &line)
@@ -833,6 +875,11 @@ void TKorvel::SetPlayerPath1Click()
 
 void TKorvel::Button4Click()
 {
+    // The box does not hold the trigger: an alarm due meanwhile rings.
+    if (m_session.isArmed()) {
+        tellAlarmStaysSet(m_services.messages, m_services.programFolder.userFolder(),
+                          m_session.shownArmedTime());
+    }
     m_session.setFullVolume();
     quit();
 }

@@ -82,6 +82,7 @@ public:
     QLabel *Label1 = nullptr;          // "Current Time:"
     QLabel *Label2 = nullptr;          // "Wake up Time:"
     QLabel *Label3 = nullptr;          // "The Wake up Song"
+    QLabel *Days1 = nullptr;           // the repeat days, beside the wake-up time
     QFrame *Panel2 = nullptr;          // the frame behind the four buttons
     QLabel *Panel1 = nullptr;          // the clock box
     QLineEdit *edit1 = nullptr;        // the song box

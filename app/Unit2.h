@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -24,11 +25,13 @@ public:
     void Button2Click(); // "&OK": saves the path and closes
     void Button1Click(); // "&Cancel": closes, nothing saved
 
+    QLabel *Label2 = nullptr;       // what a player is, for a user new to Korvel
     QLabel *Label1 = nullptr;       // "Path of your MP3 Player"
     QLineEdit *Edit1 = nullptr;     // the player path box
     QPushButton *Button1 = nullptr; // "&Cancel"
     QPushButton *Button2 = nullptr; // "&OK"
     QPushButton *Button3 = nullptr; // "&Browse..."
+    QComboBox *Players1 = nullptr;  // the players found installed
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "app/dialogs/look.h"
+#include "firstrun.h"
 #include "languages.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
@@ -299,6 +300,9 @@ int KorvelApplication::exec()
     QMetaObject::invokeMethod(
         Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_book->armKept(); }); },
         Qt::QueuedConnection);
+    // After the kept alarm's checks, which may have asked for a player already.
+    offerPlayerAtFirstStart(*Korvel, m_programFolder->userFolder() + firstPlayerOfferName,
+                            m_autostarted);
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = m_application->exec();
     // The time typed last, when the user ended Korvel without leaving its box.

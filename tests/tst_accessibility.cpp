@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -536,6 +537,7 @@ void tst_Accessibility::returnInThePlayerDialog()
     m_fakes->fileDialogs.answers << QStringLiteral("/usr/bin/mpg123");
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.Edit1->setText(QStringLiteral("/opt/player/play"));
     controls.value(focus)->setFocus(Qt::TabFocusReason);
     int finished = -1;
     connect(&d, &QDialog::finished, this, [&](int code) { finished = code; });
@@ -546,11 +548,11 @@ void tst_Accessibility::returnInThePlayerDialog()
     QCOMPARE(m_fakes->fileDialogs.calls.size(), browsed);
     const QString stored = m_folder->filePath(QStringLiteral("PlayerPath.cfg"));
     QCOMPARE(QFile::exists(stored), result == QDialog::Accepted);
-    QCOMPARE(m_session->playerPath(), result == QDialog::Accepted
-                                          ? QStringLiteral("Enter your MP3 Player path")
-                                          : QString());
-    // The Tab order stays as it was.
-    QCOMPARE(d.Edit1->nextInFocusChain(), d.Button1);
+    QCOMPARE(m_session->playerPath(),
+             result == QDialog::Accepted ? QStringLiteral("/opt/player/play") : QString());
+    // The Tab order stays as it was, the offered players after the box.
+    QCOMPARE(d.Edit1->nextInFocusChain(), d.Players1);
+    QCOMPARE(d.Players1->nextInFocusChain(), d.Button1);
     QCOMPARE(d.Button1->nextInFocusChain(), d.Button2);
     QCOMPARE(d.Button2->nextInFocusChain(), d.Button3);
 }

@@ -84,6 +84,7 @@ private slots:
     void outputsSilenced_data();
     void outputsSilenced();
     void secondRingDuringTheFade();
+    void soundBackOnceTheLastRingIsOver();
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
     void autostartWhileAnyIsOn();
@@ -470,6 +471,24 @@ void tst_AlarmBook::secondRingDuringTheFade()
     const quint32 level = m_fakes->volume.levels.value(0);
     second();
     QCOMPARE(m_fakes->volume.levels.value(0), level + fadeStep);
+}
+
+void tst_AlarmBook::soundBackOnceTheLastRingIsOver()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    own(3).launcher->playersKeepRunning = true;
+    // Past the fade's end, with both songs playing.
+    runTo(QTime(7, 14));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    own(2).launcher->end(0);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    own(3).launcher->end(0);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
 }
 
 void tst_AlarmBook::wakeTimerFollowsTheEarliest()

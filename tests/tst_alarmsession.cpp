@@ -70,6 +70,8 @@ private slots:
     void firingAsksBeforeTheLaunch();
     void stopGivesVolumesBack_data();
     void stopGivesVolumesBack();
+    void alarmOverGivesTheUsersSound_data();
+    void alarmOverGivesTheUsersSound();
     void fadeAfterRinging();
     void snoozeRounds();
     void snoozeRoundsKeepTheComputerAwake_data();
@@ -785,6 +787,109 @@ void tst_AlarmSession::stopGivesVolumesBack()
     volume.levels[0] = 0x42424242;
     m_session->giveVolumesBack();
     QCOMPARE(volume.restores.size(), restored ? 1 : 0);
+    QCOMPARE(volume.levels.value(0), 0x42424242u);
+}
+
+void tst_AlarmSession::alarmOverGivesTheUsersSound_data()
+{
+    QTest::addColumn<bool>("snooze");
+    QTest::addColumn<bool>("streams");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("byHand");
+    QTest::addColumn<bool>("over");
+
+    // Ten ticks take the fade past the first output's level; the second is muted, never reached.
+    QTest::newRow("Stop the Song mid-fade") << false << true << 10 << "stop song" << false << true;
+    QTest::newRow("Stop the Song after the fade")
+        << false << false << 130 << "stop song" << false << true;
+    QTest::newRow("Stop the Song, rounds to come: the fade ends, the round must be heard")
+        << true << true << 10 << "stop song" << false << false;
+    QTest::newRow("Stop The Snooze Mode mid-fade")
+        << true << true << 10 << "stop snooze" << false << true;
+    QTest::newRow("the song ended after the fade")
+        << false << true << 130 << "end" << false << true;
+    QTest::newRow("the player ended after the fade, no streams to see")
+        << false << false << 130 << "end" << false << true;
+    QTest::newRow("the song ended, rounds to come")
+        << true << true << 130 << "end" << false << false;
+    QTest::newRow("the player ended mid-fade, no streams to see: it may have handed over")
+        << false << false << 10 << "end" << false << false;
+    QTest::newRow("the song plays on after the fade")
+        << false << true << 130 << "none" << false << false;
+    QTest::newRow("turned down by hand mid-fade: the user's")
+        << false << true << 10 << "stop song" << true << true;
+    QTest::newRow("turned down by hand after the fade: the user's")
+        << false << true << 130 << "stop song" << true << true;
+}
+
+// Once the alarm is over, the outputs get the settings they had before the arming, whatever
+// the fade did with them, except one the user has turned by hand since.
+void tst_AlarmSession::alarmOverGivesTheUsersSound()
+{
+    QFETCH(bool, snooze);
+    QFETCH(bool, streams);
+    QFETCH(int, ticks);
+    QFETCH(QString, ending);
+    QFETCH(bool, byHand);
+    QFETCH(bool, over);
+
+    FakeVolume &volume = m_fakes->volume;
+    const QMap<int, quint32> user{{0, 0x12345678}, {1, 0x0000FFFF}};
+    volume.levels = user;
+    volume.muted = {{0, false}, {1, true}};
+    m_fakes->streams.shown = streams;
+    m_fakes->launcher.playersKeepRunning = true;
+    arm(QStringLiteral("07:30"));
+    m_session->setSnoozeMode(snooze);
+    tick();
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    if (streams) {
+        showStream(true);
+    }
+    fadeTicks(ticks);
+    const quint32 handLevel = 0x01010101;
+    if (byHand) {
+        volume.levels[0] = handLevel;
+        fadeTicks(1);
+    }
+    if (ending == QLatin1String("stop song")) {
+        m_session->stopSong();
+        QVERIFY(!m_session->fade().FadeActive);
+    } else if (ending == QLatin1String("stop snooze")) {
+        m_session->stopSnooze();
+    } else if (ending == QLatin1String("end")) {
+        m_fakes->launcher.end(0);
+        if (streams) {
+            endStream();
+        }
+    }
+    fadeTicks(1);
+    const QMap<int, quint32> after = volume.levels;
+    fadeTicks(5);
+    const QMap<int, quint32> userBack{{0, byHand ? handLevel : user.value(0)}, {1, user.value(1)}};
+    if (!over) {
+        QVERIFY(volume.levels != userBack);
+        QVERIFY(!volume.muted.value(1));
+        // A fade ended by the user rises no further.
+        if (!m_session->fade().FadeActive) {
+            QCOMPARE(volume.levels, after);
+        }
+        if (snooze) {
+            m_session->stopSnooze();
+        } else {
+            m_session->stopSong();
+        }
+        fadeTicks(1);
+    }
+    QCOMPARE(volume.levels, userBack);
+    QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}}));
+    QVERIFY(!m_session->fade().FadeActive);
+    // Given back once: what the user sets afterwards stays, and nothing is owed.
+    volume.levels[0] = 0x42424242;
+    fadeTicks(2);
+    m_session->giveVolumesBack();
     QCOMPARE(volume.levels.value(0), 0x42424242u);
 }
 

@@ -19,6 +19,10 @@ private slots:
     void deviceCountIsFollowed();
     void deviceTurnedByHandIsTheUsers_data();
     void deviceTurnedByHandIsTheUsers();
+    void levelsBackOnceTheAlarmIsOver_data();
+    void levelsBackOnceTheAlarmIsOver();
+    void armingBeforeTheGiveBackIsAnswered_data();
+    void armingBeforeTheGiveBackIsAnswered();
 };
 
 namespace {
@@ -233,6 +237,154 @@ void tst_Fade::deviceTurnedByHandIsTheUsers()
     armAndTrigger(state, volume);
     QCOMPARE(fadeTick(state, volume), everyDevice(3, 0));
     QCOMPARE(fadeTick(state, volume), everyDevice(3, fadeStep));
+}
+
+void tst_Fade::levelsBackOnceTheAlarmIsOver_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("quitButton");
+    QTest::addColumn<bool>("back");
+
+    // The fade passes the first device's level (0x12345678) at its tenth step.
+    QTest::newRow("passed by the fade") << 10 << "" << false << true;
+    QTest::newRow("below the fade still") << 5 << "" << false << true;
+    QTest::newRow("after the whole fade") << 130 << "" << false << true;
+    QTest::newRow("turned down by hand while the fade rises") << 10 << "down" << false << false;
+    QTest::newRow("turned up by hand after the fade") << 130 << "up" << false << false;
+    QTest::newRow("muted by hand after the fade") << 130 << "mute" << false << false;
+    QTest::newRow("away at the end: owed until it returns") << 130 << "away" << false << true;
+    QTest::newRow("the server not answering at the end: owed until it does")
+        << 130 << "unanswered" << false << true;
+    QTest::newRow("Quit button mid-fade") << 10 << "" << true << true;
+    QTest::newRow("Quit button after a hand") << 130 << "up" << true << false;
+}
+
+// Which devices get back the settings they had before the arming, the alarm over or the Quit
+// button pressed; a device plugged in since is not Korvel's to give back.
+void tst_Fade::levelsBackOnceTheAlarmIsOver()
+{
+    QFETCH(int, steps);
+    QFETCH(QString, change);
+    QFETCH(bool, quitButton);
+    QFETCH(bool, back);
+
+    FakeVolume volume;
+    volume.levels = {{0, 0x12345678}, {1, 0x0000FFFF}};
+    volume.muted = {{0, false}, {1, true}};
+    Fade fade;
+    UserVolumes user;
+    user.save(volume);
+    fade.arm(volume);
+    fade.FadeActive = true;
+    user.restoreIfMuted(fade, volume);
+    volume.count = 3;
+    volume.levels[2] = 0x00770077;
+    for (int step = 0; step < steps; ++step) {
+        fade.step(volume);
+        user.followFade(fade);
+    }
+    QVERIFY(user.keepsRing());
+    const quint32 hand = change == QLatin1String("down") ? 0x01010101u : 0xFFFFFFFFu;
+    if (change == QLatin1String("down") || change == QLatin1String("up")) {
+        volume.levels[0] = hand;
+        fade.step(volume);
+        user.followFade(fade);
+    } else if (change == QLatin1String("mute")) {
+        volume.muted[0] = true;
+    } else if (change == QLatin1String("away")) {
+        volume.count = 0;
+    } else if (change == QLatin1String("unanswered")) {
+        volume.lagging = true;
+    }
+    const QMap<int, quint32> left = volume.levels;
+    if (quitButton) {
+        user.giveBackOrFull(volume);
+    } else {
+        user.alarmOver(volume);
+    }
+    QVERIFY(!user.keepsRing());
+    if (change == QLatin1String("away")) {
+        QCOMPARE(volume.levels, left);
+        QCOMPARE(user.owed().size(), 2);
+        volume.count = 3;
+        user.giveBackOwed(volume);
+    } else if (change == QLatin1String("unanswered")) {
+        QCOMPARE(volume.levels, left);
+        user.giveBackOwed(volume);
+        QCOMPARE(user.owed().size(), 2);
+        volume.answer();
+        user.giveBackOwed(volume);
+    }
+    const quint32 users = change == QLatin1String("mute") ? left.value(0) : hand;
+    QCOMPARE(volume.levels.value(0), back ? 0x12345678u : users);
+    QCOMPARE(volume.muted.value(0), change == QLatin1String("mute"));
+    QCOMPARE(volume.levels.value(1), 0x0000FFFFu);
+    QVERIFY(volume.muted.value(1));
+    QCOMPARE(volume.levels.value(2), quitButton ? fullVolume : left.value(2));
+    QVERIFY(user.owed().isEmpty());
+}
+
+void tst_Fade::armingBeforeTheGiveBackIsAnswered_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("answered");
+    QTest::addColumn<bool>("quitButton");
+
+    QTest::newRow("mid-fade, answered after the arming's reading, then Stop Alarm")
+        << 10 << "after the reading" << false;
+    QTest::newRow("after the fade, answered after the arming's reading, then Quit")
+        << 130 << "after the reading" << true;
+    QTest::newRow("after the fade, answered before the arming, then Stop Alarm")
+        << 130 << "before the arming" << false;
+    QTest::newRow("after the fade, never answered, then Quit") << 130 << "never" << true;
+}
+
+// The alarm's end gives the user's levels back, and an arming reads the devices before the
+// server has shown that: the fade's level it then reads is not the user's.
+void tst_Fade::armingBeforeTheGiveBackIsAnswered()
+{
+    QFETCH(int, steps);
+    QFETCH(QString, answered);
+    QFETCH(bool, quitButton);
+
+    FakeVolume volume;
+    const QMap<int, quint32> users{{0, 0x12345678}, {1, 0x0000FFFF}};
+    const QMap<int, bool> usersMuted{{0, false}, {1, true}};
+    volume.levels = users;
+    volume.muted = usersMuted;
+    Fade fade;
+    UserVolumes user;
+    user.save(volume);
+    fade.arm(volume);
+    fade.FadeActive = true;
+    user.restoreIfMuted(fade, volume);
+    for (int step = 0; step < steps; ++step) {
+        fade.step(volume);
+        user.followFade(fade);
+    }
+    volume.lagging = true;
+    fade.end();
+    user.alarmOver(volume);
+    QVERIFY(volume.levels != users);
+    if (answered == QLatin1String("before the arming")) {
+        volume.answer();
+        QCOMPARE(volume.levels, users);
+    }
+    // The next arming.
+    user.save(volume);
+    if (answered == QLatin1String("after the reading")) {
+        volume.answer();
+    }
+    fade.arm(volume);
+    if (quitButton) {
+        user.giveBackOrFull(volume);
+    } else {
+        user.restoreIfMuted(fade, volume);
+    }
+    volume.answer();
+    QCOMPARE(volume.levels, users);
+    QCOMPARE(volume.muted, usersMuted);
 }
 
 QTEST_GUILESS_MAIN(tst_Fade)

@@ -428,7 +428,13 @@ void tst_Languages::everyTextFits()
 {
     QFETCH(QString, language);
     m_languages.install(*qApp, QLocale(language));
+    // The longest line of days beside the wake-up time: six days, in the language's region.
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    m_session->setRepeatDays(
+        {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Saturday, Qt::Sunday});
     const QStringList clipped = shownClippedTexts(language);
+    QLocale::setDefault(before);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 

@@ -112,6 +112,8 @@ private slots:
     void quitMenuLeavesVolume();
     void userVolumesComeBack_data();
     void userVolumesComeBack();
+    void quitButtonSaysTheAlarmStaysSet_data();
+    void quitButtonSaysTheAlarmStaysSet();
     void sleepHeldWhileArmed_data();
     void sleepHeldWhileArmed();
     void sleepHeldAnewAtEachArming();
@@ -1523,7 +1525,9 @@ void tst_MainWindow::userVolumesComeBack_data()
     QTest::newRow("fired: the trigger's own stop") << true << true << Ending::None << false;
     QTest::newRow("Quit menu item during the fade") << true << true << Ending::QuitMenu << true;
     QTest::newRow("close box during the fade") << true << true << Ending::CloseBox << true;
-    QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << false;
+    // Held levels come back; the device Korvel holds nothing of gets full volume.
+    QTest::newRow("Quit button while armed") << true << false << Ending::QuitButton << true;
+    QTest::newRow("Quit button during the fade") << true << true << Ending::QuitButton << true;
 }
 
 // The user's own levels and mute flags, Korvel's silence over them, and whether they come back.
@@ -1598,6 +1602,13 @@ void tst_MainWindow::userVolumesComeBack()
     }
 
     QVERIFY(m_fakes->messages.errors.isEmpty());
+    if (ending == Ending::QuitButton) {
+        QCOMPARE(volume.restores.size(), 1);
+        QCOMPARE(volume.levels,
+                 (QMap<int, quint32>{{0, 0x12345678}, {1, 0x0000FFFF}, {2, fullVolume}}));
+        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, true}, {2, false}}));
+        return;
+    }
     if (restored) {
         QCOMPARE(volume.restores.size(), 1);
         // The device plugged in after arming owes nothing: the fade's level stays its own.
@@ -1612,14 +1623,49 @@ void tst_MainWindow::userVolumesComeBack()
         return;
     }
     QVERIFY(volume.restores.isEmpty());
-    if (ending == Ending::QuitButton) {
-        QCOMPARE(volume.levels,
-                 (QMap<int, quint32>{{0, fullVolume}, {1, fullVolume}, {2, fullVolume}}));
-        QCOMPARE(volume.muted, (QMap<int, bool>{{0, false}, {1, false}, {2, false}}));
-    } else {
-        QCOMPARE(volume.levels, levelsBefore);
-        QCOMPARE(volume.muted, mutedBefore);
+    QCOMPARE(volume.levels, levelsBefore);
+    QCOMPARE(volume.muted, mutedBefore);
+}
+
+void tst_MainWindow::quitButtonSaysTheAlarmStaysSet_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("notAgain");
+    QTest::addColumn<QStringList>("said");
+
+    const QString staysSet =
+        QStringLiteral("The alarm stays set for 07:30: Korvel starts again at login.");
+    QTest::newRow("armed: said at each Quit") << true << false << QStringList{staysSet, staysSet};
+    QTest::newRow("armed, not to be said again") << true << true << QStringList{staysSet};
+    QTest::newRow("off: nothing stays set") << false << false << QStringList{};
+}
+
+// Quit twice with the same kept folder: the check box's choice outlives the run.
+void tst_MainWindow::quitButtonSaysTheAlarmStaysSet()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, notAgain);
+    QFETCH(QStringList, said);
+
+    m_fakes->folder.user = m_folder->path() + QStringLiteral("/settings/");
+    m_fakes->messages.checkNotAgain = notAgain;
+    TKorvel &w = *m_window;
+    if (armed) {
+        arm(QStringLiteral("07:30"));
     }
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int quit = 0; quit < 2; ++quit) {
+        QTimer::singleShot(0, &w, [&] { w.Button4->click(); });
+        QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+    QCOMPARE(m_fakes->messages.messages, said);
+    if (!said.isEmpty()) {
+        QCOMPARE(m_fakes->messages.checkBoxes.constFirst(),
+                 QStringLiteral("Do not say this again"));
+    }
+    QVERIFY(m_session->isArmed() == armed);
 }
 
 void tst_MainWindow::sleepHeldWhileArmed_data()

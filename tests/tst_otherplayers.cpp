@@ -146,6 +146,11 @@ void tst_OtherPlayers::pausedUntilTheAlarmIsOver()
         session.stopSnooze();
     } else if (then == QLatin1String("the song ends")) {
         fakes.launcher.end(0, 0, 400000);
+        // Without streams to see, an end during the fade may be a hand-over: the alarm is over
+        // once the fade is.
+        for (int tick = 0; tick < 130; ++tick) {
+            fakes.fadeTicker.tick();
+        }
     }
     players.answerAll();
     QCOMPARE(players.players[player].status,

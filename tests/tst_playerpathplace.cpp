@@ -404,7 +404,7 @@ void tst_PlayerPathPlace::sharedFolderStartUpReads()
     QCOMPARE(m_fakes->messages.errors, QStringList());
     QCOMPARE(m_session->playerPath(), expected);
     const bool noFile = beside.isEmpty() && etc.isEmpty() && site.isEmpty() && users.isEmpty();
-    QCOMPARE(form.Edit1->text(), noFile ? playerPathPlaceholder() : expected);
+    QCOMPARE(form.Edit1->text(), noFile ? QString() : expected);
 }
 
 void tst_PlayerPathPlace::sharedFolderSaveGoesToTheUsersFile_data()
@@ -461,6 +461,7 @@ void tst_PlayerPathPlace::sharedFolderFailedSaveKeepsTheDialogOpen()
     m_session->setPlayerPath(QStringLiteral("/usr/bin/old-player"));
     TForm2 form(m_fakes->services(), *m_session);
     form.show();
+    form.Edit1->setText(QStringLiteral("/usr/bin/new-player"));
     form.Button2->click();
 
     QCOMPARE(m_fakes->messages.errors, QStringList{errorBoxText(ENOTDIR)});

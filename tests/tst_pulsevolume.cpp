@@ -239,6 +239,8 @@ private slots:
     void userSettingsComeBack_data();
     void userSettingsComeBack();
     void awaySinkComesBack();
+    void userSettingsBackAfterStopTheSong_data();
+    void userSettingsBackAfterStopTheSong();
 
     void killedServer();
     void stoppedServer();
@@ -358,6 +360,8 @@ void tst_PulseVolume::fadeOnEveryChannel()
 
     QString wrong = mismatchesForLevel(fullVolume);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The song plays on after the fade: the alarm is not over, and the last level stays.
+    fakes.launcher.playersKeepRunning = true;
     arm(window);
     if (QTest::currentTestFailed()) {
         return;
@@ -589,6 +593,60 @@ void tst_PulseVolume::userSettingsComeBack()
     expected.insert(QStringLiteral("surround"), byHand);
     // The loudest of its old channels, and its mute flag.
     expected.insert(usb, QStringLiteral("40000 muted"));
+    QTRY_COMPARE(describeSinks(), expected);
+}
+
+// The fade passes the mono sink's level and not the stereo one's, which is muted; Stop the Song
+// gives both back, and the sink turned down by hand keeps the user's hand.
+void tst_PulseVolume::userSettingsBackAfterStopTheSong_data()
+{
+    QTest::addColumn<bool>("armAgain");
+
+    QTest::newRow("Stop the Song") << false;
+    // The arming reads the sinks before the server has answered for the give-back, and Quit
+    // comes once it has, before its events.
+    QTest::newRow("Stop the Song, armed again at once, then Quit") << true;
+}
+
+void tst_PulseVolume::userSettingsBackAfterStopTheSong()
+{
+    QFETCH(bool, armAgain);
+
+    QVERIFY(setSink(QStringLiteral("stereo"), {QStringLiteral("30000"), QStringLiteral("50000")},
+                    true));
+    QVERIFY(setSink(QStringLiteral("mono"), {QStringLiteral("12345")}, false));
+    const QMap<QString, QString> before = describeSinks();
+
+    WindowOnServer window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    armAndTrigger(window);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    for (int tick = 0; tick < 40; ++tick) {
+        fakes.fadeTicker.tick();
+    }
+    QVERIFY(answered(connection));
+    QVERIFY(korvel.session().fade().FadeActive);
+    QVERIFY(describeSinks() != before);
+    QVERIFY(setSink(QStringLiteral("surround"), {QStringLiteral("1111")}, false));
+    const QString byHand = describeSinks().value(QStringLiteral("surround"));
+    QTRY_VERIFY(caughtUp(pulse));
+    fakes.fadeTicker.tick();
+
+    korvel.StopSong1Click();
+    QVERIFY(!korvel.session().fade().FadeActive);
+    if (armAgain) {
+        QCOMPARE(korvel.Button2->text(), QStringLiteral("Start Alarm"));
+        korvel.Button2->click();
+        fakes.clockTicker.tick();
+        QVERIFY(korvel.session().fade().FadeArmed);
+        QVERIFY(answered(connection));
+        korvel.Button4Click();
+    }
+    QVERIFY(answered(connection));
+    QMap<QString, QString> expected = before;
+    expected.insert(QStringLiteral("surround"), byHand);
     QTRY_COMPARE(describeSinks(), expected);
 }
 

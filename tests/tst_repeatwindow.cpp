@@ -6,6 +6,7 @@
 #include "alarm/repeat.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,8 @@ private slots:
     void cleanup();
     void repeatMenuInTheRegionsOrder_data();
     void repeatMenuInTheRegionsOrder();
+    void daysBesideTheWakeUpTime_data();
+    void daysBesideTheWakeUpTime();
     void weekdaysRingOnFridayAndMonday();
     void stopEndsTheRepeat();
     void keptAlarmArmsAgain();
@@ -185,6 +188,55 @@ void tst_RepeatWindow::repeatMenuInTheRegionsOrder()
     QVERIFY(!w.EveryDay1->isChecked());
 }
 
+void tst_RepeatWindow::daysBesideTheWakeUpTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QString>("shown");
+
+    const QList<int> everyDay{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("en: once") << "en_GB" << QList<int>{} << "";
+    QTest::newRow("en: every day") << "en_GB" << everyDay << "Every day";
+    QTest::newRow("en: weekdays") << "en_GB" << QList<int>{1, 2, 3, 4, 5} << "Weekdays";
+    QTest::newRow("en: single days") << "en_GB" << QList<int>{5, 1, 3} << "Mon, Wed, Fri";
+    QTest::newRow("en_US: the week starts on Sunday") << "en_US" << QList<int>{1, 7} << "Sun, Mon";
+    QTest::newRow("en: four working days")
+        << "en_GB" << QList<int>{1, 2, 3, 4} << "Mon, Tue, Wed, Thu";
+    QTest::newRow("de: once") << "de_DE" << QList<int>{} << "";
+    QTest::newRow("de: every day") << "de_DE" << everyDay << "Jeden Tag";
+    QTest::newRow("de: weekdays") << "de_DE" << QList<int>{1, 2, 3, 4, 5} << "Werktags";
+    QTest::newRow("de: single days") << "de_DE" << QList<int>{1, 3, 5} << "Mo., Mi., Fr.";
+    QTest::newRow("Egypt: its weekdays") << "ar_EG" << QList<int>{7, 1, 2, 3, 4} << "أيام العمل";
+}
+
+// Shown in the window, not only in the menu's checks and the indicator's tooltip.
+void tst_RepeatWindow::daysBesideTheWakeUpTime()
+{
+    QFETCH(QString, locale);
+    QFETCH(QList<int>, days);
+    QFETCH(QString, shown);
+
+    QLocale::setDefault(QLocale(locale));
+    Languages languages;
+    languages.install(*qApp, QLocale(locale));
+    makeWindow();
+    TKorvel &w = *m_window;
+    QCOMPARE(w.Days1->text(), QString());
+    w.RepeatClick(*daysOfNumbers(days));
+    QCOMPARE(w.Days1->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), shown);
+    // It fits where it stands: beside the wake-up box, above the snooze check box.
+    const QRect needed(w.Days1->pos(), w.Days1->sizeHint());
+    QVERIFY(needed.width() <= w.Days1->width());
+    QVERIFY(needed.height() <= w.Days1->height());
+    QVERIFY(!needed.intersects(w.IsSnooze->geometry()));
+    QVERIFY(!needed.intersects(w.Edit2->geometry()));
+
+    // "Once" clears the line.
+    w.RepeatClick({});
+    QCOMPARE(w.Days1->text(), QString());
+    languages.remove(*qApp);
+}
+
 void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
 {
     const RepeatDays weekdays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday};
@@ -215,11 +267,13 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
     m_fakes->clockTicker.tick();
     QCOMPARE(w.TimerShow->text(), QStringLiteral("71:59:59"));
 
-    // This morning's fade goes on to its end, and nothing silences the weekend.
+    // This morning's fade goes on to its end. The song has ended by then, so the alarm is over
+    // and the outputs are the user's again; nothing silences the weekend.
     for (int tick = 0; tick < 130; ++tick) {
         m_fakes->fadeTicker.tick();
     }
-    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0xFCFCFCFC}}));
+    QCOMPARE(volume.levels, userLevels);
+    QCOMPARE(volume.restores.size(), 1);
     volume.levels[1] = 0x30003000; // the user turns one down on Saturday
     for (QDateTime now = berlin(12, 18, 8, 0); now < berlin(12, 21, 7, 30);
          now = now.addSecs(977)) {
@@ -227,9 +281,9 @@ void tst_RepeatWindow::weekdaysRingOnFridayAndMonday()
         m_fakes->clockTicker.tick();
         m_fakes->fadeTicker.tick();
     }
-    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, 0xFCFCFCFC}, {1, 0x30003000}}));
+    QCOMPARE(volume.levels, (QMap<int, quint32>{{0, userLevels.value(0)}, {1, 0x30003000}}));
     QCOMPARE(m_fakes->launcher.launches.size(), 1);
-    QVERIFY(volume.restores.isEmpty());
+    QCOMPARE(volume.restores.size(), 1);
 
     m_fakes->clock.set(berlin(12, 21, 7, 30, 0));
     m_fakes->clockTicker.tick();

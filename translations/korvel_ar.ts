@@ -393,6 +393,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>المنبه معطّل</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>أيام العمل</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -424,6 +434,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>ت&amp;صفّح...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>يشغّل Korvel الأغنية ببرنامج مشغّل موسيقى من اختيارك.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>المشغّلات الموجودة على هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>لا يوجد برنامج باسم «%1» في مجلدات PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>المشغّل الافتراضي لسطح المكتب</translation>
     </message>
 </context>
 <context>
@@ -595,6 +621,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>إيقاف الأ&amp;غنية</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>يبقى المنبّه مضبوطًا على %1: يبدأ Korvel من جديد عند تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>لا تقل هذا مرة أخرى</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Wecker aus</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Werktags</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -392,6 +402,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel spielt das Lied mit einem Musikprogramm Ihrer Wahl ab.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Gefundene Player</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>In den Ordnern von PATH gibt es kein Programm namens „%1“.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>Standardplayer des Desktops</translation>
     </message>
 </context>
 <context>
@@ -563,6 +589,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Lied an&amp;halten</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Der Wecker bleibt für %1 gestellt: Korvel startet bei der Anmeldung wieder.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Nicht mehr sagen</translation>
     </message>
 </context>
 <context>

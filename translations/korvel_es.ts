@@ -361,6 +361,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarma desactivada</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Laborables</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -392,6 +402,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel reproduce la canción con el reproductor de música que elija.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Reproductores encontrados en este equipo</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>No hay ningún programa llamado «%1» en las carpetas de PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>el reproductor predeterminado del escritorio</translation>
     </message>
 </context>
 <context>
@@ -563,6 +589,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Parar ca&amp;nción</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>La alarma sigue puesta para las %1: Korvel vuelve a iniciarse al entrar.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>No volver a decirlo</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarme désactivée</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>En semaine</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -392,6 +402,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel joue le morceau avec le lecteur de musique de votre choix.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Lecteurs trouvés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Aucun programme nommé « %1 » ne se trouve dans les dossiers de PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>le lecteur par défaut du bureau</translation>
     </message>
 </context>
 <context>
@@ -563,6 +589,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Arrêt m&amp;usique</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>L’alarme reste réglée pour %1 : Korvel redémarre à la connexion.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Ne plus le dire</translation>
     </message>
 </context>
 <context>

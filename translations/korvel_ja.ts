@@ -353,6 +353,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>アラームはオフです</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>平日</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -384,6 +394,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel は、お好みの音楽プレーヤーで曲を再生します。</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>このコンピューターにあるプレーヤー</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>PATH のフォルダーに「%1」という名前のプログラムはありません。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>デスクトップの既定のプレーヤー</translation>
     </message>
 </context>
 <context>
@@ -555,6 +581,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>曲を停止(&amp;O)</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>アラームは %1 に設定されたままです。Korvel はログイン時に再び起動します。</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>今後は表示しない</translation>
     </message>
 </context>
 <context>

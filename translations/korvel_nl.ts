@@ -361,6 +361,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Wekker uit</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Elke dag</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Werkdagen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -392,6 +402,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Bladeren...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel speelt het nummer af met een muziekspeler naar keuze.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Spelers gevonden op deze computer</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Er staat geen programma met de naam ‘%1’ in de mappen van PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>de standaardspeler van het bureaublad</translation>
     </message>
 </context>
 <context>
@@ -563,6 +589,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Stop &amp;nummer</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Het alarm blijft ingesteld op %1: Korvel start opnieuw bij het aanmelden.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Niet meer zeggen</translation>
     </message>
 </context>
 <context>

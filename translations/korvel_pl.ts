@@ -369,6 +369,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarm wyłączony</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Dni robocze</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -400,6 +410,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel odtwarza utwór wybranym przez Ciebie odtwarzaczem muzyki.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Odtwarzacze znalezione na tym komputerze</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>W folderach PATH nie ma programu o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>domyślny odtwarzacz pulpitu</translation>
     </message>
 </context>
 <context>
@@ -571,6 +597,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>Zatrzymaj &amp;utwór</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Alarm pozostaje ustawiony na %1: Korvel uruchomi się ponownie po zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Nie mów tego więcej</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Alarme desativado</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Todo dia</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Dias úteis</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -392,6 +402,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Procurar...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>O Korvel toca a música com o reprodutor de música que você escolher.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Reprodutores encontrados neste computador</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>Nenhum programa chamado “%1” foi encontrado nas pastas do PATH.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>o reprodutor padrão da área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -563,6 +589,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>&amp;Parar a música</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>O alarme continua marcado para %1: o Korvel inicia de novo no login.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Não dizer de novo</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>Будильник выключен</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>Будни</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -400,6 +410,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>О&amp;бзор...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel играет песню в музыкальном плеере, который вы выберете.</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>Плееры, найденные на этом компьютере</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>В папках PATH нет программы с именем «%1».</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>плеер рабочего стола по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -571,6 +597,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>О&amp;становить</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>Будильник остаётся заведён на %1: Korvel запустится снова при входе.</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>Больше не говорить</translation>
     </message>
 </context>
 <context>

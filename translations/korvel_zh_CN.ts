@@ -353,6 +353,16 @@
         <extracomment>The indicator, said by a screen reader, while no alarm is set.</extracomment>
         <translation>闹钟已关闭</translation>
     </message>
+    <message>
+        <source>Every day</source>
+        <extracomment>Beside the wake-up time: the alarm rings every day.</extracomment>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>Beside the wake-up time: the alarm rings on the region&apos;s working days.</extracomment>
+        <translation>工作日</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -384,6 +394,22 @@
     <message>
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Korvel plays the song with a music player program of your choice.</source>
+        <translation>Korvel 用您选择的音乐播放器播放歌曲。</translation>
+    </message>
+    <message>
+        <source>Players found on this computer</source>
+        <translation>在此计算机上找到的播放器</translation>
+    </message>
+    <message>
+        <source>No program named &quot;%1&quot; is found in the folders of PATH.</source>
+        <translation>在 PATH 的文件夹中找不到名为“%1”的程序。</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s default player</source>
+        <translation>桌面的默认播放器</translation>
     </message>
 </context>
 <context>
@@ -555,6 +581,16 @@
         <comment>button</comment>
         <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
         <translation>停止歌曲(&amp;O)</translation>
+    </message>
+    <message>
+        <source>The alarm stays set for %1: Korvel starts again at login.</source>
+        <extracomment>Said by the Quit button with an alarm set; %1 is its wake-up time.</extracomment>
+        <translation>闹钟仍设在 %1：Korvel 会在登录时再次启动。</translation>
+    </message>
+    <message>
+        <source>Do not say this again</source>
+        <extracomment>The check box of that box.</extracomment>
+        <translation>不再提示</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "messageboxes.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +69,16 @@ void MessageBoxes::showMessage(const QString &text)
 void MessageBoxes::showError(const QString &text)
 {
     showBox(parent(), m_title, text, QMessageBox::Critical);
+}
+
+bool MessageBoxes::showWithCheckBox(const QString &text, const QString &checkBox)
+{
+    const std::unique_ptr<QMessageBox> box(
+        makeBox(parent(), m_title, text, QMessageBox::Information));
+    auto *check = new QCheckBox(checkBox, box.get());
+    box->setCheckBox(check);
+    box->exec();
+    return check->isChecked();
 }
 
 void MessageBoxes::tellMessage(const QString &text, std::function<void()> closed)

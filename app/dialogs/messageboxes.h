@@ -21,6 +21,7 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
+    bool showWithCheckBox(const QString &text, const QString &checkBox) override;
     void tellMessage(const QString &text, std::function<void()> closed = {}) override;
     void tellError(const QString &text, std::function<void()> closed = {}) override;
 

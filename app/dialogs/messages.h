@@ -16,6 +16,9 @@ public:
     // The application's standard error box: stop icon and an "OK" button.
     virtual void showError(const QString &text) = 0;
 
+    // A box like showMessage's with a check box below the text; returns whether it was checked.
+    virtual bool showWithCheckBox(const QString &text, const QString &checkBox) = 0;
+
     // The same boxes without waiting for them, for what goes wrong while an alarm may be due:
     // the call returns at once, the box stays until its OK, and `closed` runs then.
     virtual void tellMessage(const QString &text, std::function<void()> closed = {}) = 0;

@@ -108,6 +108,9 @@ void PulseVolume::setVolume(int device, quint32 level)
     }
     const PulseLibrary &pulse = m_connection.library();
     Sink &sink = m_sinks[device];
+    for (Confirming &confirming : m_confirming) {
+        confirming.overtaken = confirming.overtaken || confirming.device.name == sink.name;
+    }
     sink.volumes = channelVolumes(pulse, sink.map, level);
     sink.sent.push_back(sink.volumes);
     sink.awaited = true;
@@ -187,7 +190,7 @@ QList<DeviceSettings> PulseVolume::restore(const QList<DeviceSettings> &saved)
         m_connection.send(pulse.pa_context_set_sink_mute_by_index(context, sink->index,
                                                                   device.muted, onRestored, this),
                           this, device.name);
-        m_confirming.push_back(device);
+        m_confirming.push_back({device});
     }
     return owed;
 }
@@ -231,11 +234,12 @@ void PulseVolume::onRestored(pa_context *, int success, void *userdata)
     if (volume->m_confirming.empty()) {
         return;
     }
-    const DeviceSettings device = volume->m_confirming.front();
+    const Confirming answered = volume->m_confirming.front();
     volume->m_confirming.pop_front();
+    const DeviceSettings &device = answered.device;
     const auto sink = std::find_if(volume->m_sinks.begin(), volume->m_sinks.end(),
                                    [&](const Sink &s) { return s.name == device.name; });
-    if (!success || sink == volume->m_sinks.end()
+    if (!success || answered.overtaken || sink == volume->m_sinks.end()
         || device.channels.size() != sink->volumes.channels) {
         return;
     }

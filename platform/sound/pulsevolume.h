@@ -55,6 +55,13 @@ private:
     PulseConnection &m_connection;
     std::vector<Sink> m_sinks;
     bool m_listed = false;
-    // The entries given back whose answer is still to come, in the order they were sent.
-    std::deque<DeviceSettings> m_confirming;
+    // The entries given back whose answer is still to come, in the order they were sent, and
+    // whether a level Korvel set on their sink since, which the server applies after them, is
+    // what the view must keep.
+    struct Confirming
+    {
+        DeviceSettings device;
+        bool overtaken = false;
+    };
+    std::deque<Confirming> m_confirming;
 };

@@ -133,20 +133,20 @@ def inspect_player_dialog(screen, dialog, shots):
     image.save_png(os.path.join(shots, "player-path-dialog.png"))
     expect_colours(image, "player path dialog", [
         ("background", 4, 4, DIALOG_COLOUR),
-        ("background left of Edit1", 7, 37, DIALOG_COLOUR),
-        ("Edit1's left end", 8, 37, PATH_BOX_COLOUR),
-        ("Edit1's right end", 300, 37, PATH_BOX_COLOUR),
-        ("background right of Edit1", 301, 37, DIALOG_COLOUR),
-        ("background above Edit1", 290, 27, DIALOG_COLOUR),
-        ("Edit1's top", 290, 28, PATH_BOX_COLOUR),
-        ("Edit1's bottom", 290, 46, PATH_BOX_COLOUR),
-        ("background below Edit1", 290, 47, DIALOG_COLOUR),
-        ("Button3 (Browse)", 12, 68, not_colour(DIALOG_COLOUR)),
-        ("between Browse and OK", 100, 68, DIALOG_COLOUR),
-        ("Button2 (OK)", 120, 68, not_colour(DIALOG_COLOUR)),
-        ("between OK and Cancel", 207, 68, DIALOG_COLOUR),
-        ("Button1 (Cancel)", 295, 68, not_colour(DIALOG_COLOUR)),
-        ("background below the buttons", 150, 84, DIALOG_COLOUR),
+        ("background left of Edit1", 7, 65, DIALOG_COLOUR),
+        ("Edit1's left end", 8, 65, PATH_BOX_COLOUR),
+        ("Edit1's right end", 300, 65, PATH_BOX_COLOUR),
+        ("background right of Edit1", 301, 65, DIALOG_COLOUR),
+        ("background above Edit1", 290, 55, DIALOG_COLOUR),
+        ("Edit1's top", 290, 56, PATH_BOX_COLOUR),
+        ("Edit1's bottom", 290, 74, PATH_BOX_COLOUR),
+        ("background below Edit1", 290, 75, DIALOG_COLOUR),
+        ("Button3 (Browse)", 12, 120, not_colour(DIALOG_COLOUR)),
+        ("between Browse and OK", 100, 120, DIALOG_COLOUR),
+        ("Button2 (OK)", 120, 120, not_colour(DIALOG_COLOUR)),
+        ("between OK and Cancel", 207, 120, DIALOG_COLOUR),
+        ("Button1 (Cancel)", 295, 120, not_colour(DIALOG_COLOUR)),
+        ("background below the buttons", 150, 136, DIALOG_COLOUR),
     ])
 
 
@@ -461,7 +461,9 @@ def frozen_bus(session):
     return bus, f"unix:path={path}"
 
 
-def quit_korvel(korvel, pulse):
+def quit_korvel(korvel, pulse, users):
+    """The Quit button: the sinks named in USERS get those settings back, every other full
+    volume."""
     korvel.click_control(*BUTTON4)
     clicked = time.monotonic()
     try:
@@ -475,9 +477,10 @@ def quit_korvel(korvel, pulse):
              if line.startswith("QObject::") or line.startswith("QSocketNotifier:")]
     check(not wrong, f"Korvel's output at its end: {wrong}")
     volumes = pulse.sink_volumes()
-    check(sinks_at(volumes, lambda value, muted: value == FULL and not muted),
-          f"after Quit the sinks are not at 100 %: {volumes}")
-    log("Quit left every sink at 100 %")
+    expected = {name: users.get(name, ([FULL] * len(values), False))
+                for name, (values, _muted) in volumes.items()}
+    check(volumes == expected, f"after Quit the sinks are {volumes}, not {expected}")
+    log(f"Quit gave the sinks {volumes}")
 
 
 def refused_start(korvel, pulse, users, shots):
@@ -589,7 +592,8 @@ def clock_set_forward(session, screen, pulse, program, unpreload, song, shots):
     expect_colours(korvel.client_pixels(), "main window after the late alarm", [
         ("OnOff (disarmed)", 208, 142, RED),
     ])
-    quit_korvel(korvel, pulse)
+    # The song plays on: Korvel still keeps the user's settings, and the Quit button gives them.
+    quit_korvel(korvel, pulse, users)
     session.end(pid)
 
 
@@ -599,6 +603,7 @@ def hand_during_fade(session, screen, pulse, program, unpreload, song, shots):
     korvel = start_korvel(session, screen, pulse, program, unpreload)
     screen.focus(korvel.window)
     load_song(korvel, song, shots)
+    users = pulse.sink_volumes()
     wake = arm(korvel, snooze=False)
     wait_for_mute(pulse)
     player = wait_for_player(korvel, pulse, wake, song)
@@ -628,7 +633,8 @@ def hand_during_fade(session, screen, pulse, program, unpreload, song, shots):
           f"the fade took beta back from the user: {pulse.sink_volumes()['beta']}, "
           f"not {by_hand}")
     log(f"beta kept the user's {by_hand} while alpha rose to the fade's end")
-    quit_korvel(korvel, pulse)
+    # Beta, turned by hand, is no longer Korvel's to give back: it gets full volume.
+    quit_korvel(korvel, pulse, {"alpha": users["alpha"]})
     session.end(player)
 
 
@@ -679,6 +685,7 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
     korvel = start_korvel(session, screen, pulse, program, unpreload)
     screen.focus(korvel.window)
     load_song(korvel, copy, shots)
+    users = pulse.sink_volumes()
     cases = [("a player that ends at once with status 1", lambda: None, lambda: None),
              ("a player removed after arming", lambda: os.remove(player), write_player),
              ("a song removed after arming", lambda: os.remove(copy),
@@ -713,7 +720,8 @@ def tone_when_unheard(session, screen, pulse, korvel_build, unpreload, song, sho
                    lambda: sinks_at(pulse.sink_volumes(),
                                     lambda value, _muted: abs(value - end_level) <= 1),
                    timeout=WAIT, interval=0.1)
-    quit_korvel(korvel, pulse)
+    # Each arming ended the last ring and gave its sinks back: the user's settings are kept.
+    quit_korvel(korvel, pulse, users)
 
 
 def ring_and_snooze(session, screen, pulse, korvel_build, unpreload, song, shots):
@@ -723,6 +731,7 @@ def ring_and_snooze(session, screen, pulse, korvel_build, unpreload, song, shots
     never answers."""
     # Muted by the user's mute key: the song must be heard all the same.
     pulse.pactl("set-sink-mute", "alpha", "1")
+    users = pulse.sink_volumes()
     program = copy_program(session, korvel_build)
     # Arming asks the session bus to keep the machine awake; a frozen bus must not keep
     # Korvel from ending.
@@ -771,7 +780,9 @@ def ring_and_snooze(session, screen, pulse, korvel_build, unpreload, song, shots
           f"a box beside a working player: {korvel.windows()}")
     second = wait_for_snooze(korvel, pulse, first, song, end_level)
     check(select.select([bus], [], [], 0)[0], "Korvel never called the frozen bus")
-    quit_korvel(korvel, pulse)
+    # Rounds still to come: the alarm is not over, and the user's settings, mute and all, are
+    # still Korvel's to give back.
+    quit_korvel(korvel, pulse, users)
     bus.close()
     # Korvel never stops its player, not even by ending.
     check(alive(second), "the snooze's player ended with Korvel")

@@ -70,6 +70,13 @@ def start_ticks(pid):
         return int(stat.read().rsplit(")", 1)[1].split()[19])
 
 
+def told_player(config):
+    """Korvel's marker in the config folder CONFIG that its first start's player dialog has
+    opened, so that it does not open by itself there."""
+    os.makedirs(os.path.join(config, "korvel"), exist_ok=True)
+    open(os.path.join(config, "korvel", "told-what-a-player-is"), "a").close()
+
+
 class Session:
     """A temporary folder and every process started from it. Processes that Korvel starts
     detached are found by a marker in their environment, and become our children once their
@@ -96,6 +103,12 @@ class Session:
         env = dict(os.environ)
         # Korvel keeps its alarm and its autostart entry there: each test a folder of its own.
         env["XDG_CONFIG_HOME"] = self.path("config")
+        # The tests that quit an armed Korvel are not about the box that says the alarm stays
+        # set: their user has asked not to be told again.
+        os.makedirs(self.path("config", "korvel"), mode=0o700, exist_ok=True)
+        open(self.path("config", "korvel", "stays-set-told"), "a").close()
+        # The first start's player dialog has been met: the tests choose a player their own way.
+        told_player(self.path("config"))
         env.update(extra)
         key, value = self.marker.split("=", 1)
         env[key] = value
@@ -531,15 +544,17 @@ BUTTON4 = (120, 224, 91, 25)
 EDIT2 = (88, 72, 77, 21)
 IS_SNOOZE = (24, 108, 213, 17)
 # and of the player path dialog
-DIALOG_BROWSE = (8, 56, 75, 25)
-DIALOG_OK = (116, 56, 75, 25)
+DIALOG_BROWSE = (8, 108, 75, 25)
+DIALOG_OK = (116, 108, 75, 25)
 
 
-def save_player_path(korvel, player, inspect=None):
-    """Set Player Path, Browse, the player's full name typed into the file dialog, then OK.
-    inspect(dialog window) runs once the player path dialog is open."""
+def save_player_path(korvel, player, inspect=None, first_start=False):
+    """Set Player Path (or, at a FIRST_START, the dialog that opens by itself), Browse, the
+    player's full name typed into the file dialog, then OK. inspect(dialog window) runs once the
+    player path dialog is open."""
     screen = korvel.screen
-    korvel.click_control(*BUTTON3)
+    if not first_start:
+        korvel.click_control(*BUTTON3)
     dialog = screen.wait_window(korvel.process.pid, "MP3 Player path...")
     if inspect:
         inspect(dialog)

@@ -48,8 +48,9 @@ MAIN_TEXTS = [
     ("Panel1's clock text", (90, 46, 163, 63), PANEL_COLOUR),
 ]
 DIALOG_TEXTS = [
-    ("Label1 'Path of your MP3 Player'", (60, 8, 300, 27), DIALOG_COLOUR),
-    ("Edit1's text", (9, 29, 300, 46), PATH_BOX_COLOUR),
+    ("Label2, what a player is", (8, 6, 301, 36), DIALOG_COLOUR),
+    ("Label1 'Path of your MP3 Player'", (60, 38, 300, 55), DIALOG_COLOUR),
+    ("Edit1's text", (9, 57, 300, 74), PATH_BOX_COLOUR),
 ]
 # Once armed: the wake-up time in the disabled box, and the countdown in its own colour.
 ARMED_TEXTS = [
@@ -66,9 +67,9 @@ MAIN_BUTTONS = [
     ("Button5 'TEST'", (154, 136, 41, 13)),
 ]
 DIALOG_BUTTONS = [
-    ("Button3 '&Browse...'", (8, 56, 75, 25)),
-    ("Button2 '&OK'", (116, 56, 75, 25)),
-    ("Button1 '&Cancel'", (224, 56, 75, 25)),
+    ("Button3 '&Browse...'", (8, 108, 75, 25)),
+    ("Button2 '&OK'", (116, 108, 75, 25)),
+    ("Button1 '&Cancel'", (224, 108, 75, 25)),
 ]
 
 
@@ -239,8 +240,8 @@ class Run:
         self.dialog = dialog
         _left, _top, width, height = self.screen.geometry(dialog)
         log(f"  player path dialog {width} x {height}")
-        check((width, height) == (310 * s, 92 * s),
-              f"player path dialog {width} x {height}, not {310 * s} x {92 * s}")
+        check((width, height) == (310 * s, 144 * s),
+              f"player path dialog {width} x {height}, not {310 * s} x {144 * s}")
 
         def painted():
             image = self.screen.screenshot(dialog)
@@ -292,8 +293,8 @@ class Run:
         wake-up time the clock never shows refused in a message box, then the alarm armed:
         the window with the song's title, the refusal, and the armed window."""
         s = self.scale
-        self.choose_file(gtk, lambda: self.click_in(self.dialog, 45, 68), player)
-        self.click_in(self.dialog, 153, 68)
+        self.choose_file(gtk, lambda: self.click_in(self.dialog, 45, 120), player)
+        self.click_in(self.dialog, 153, 120)
         self.screen.wait_gone(self.process.pid, self.dialog)
         self.choose_file(gtk, lambda: self.click_in(self.window, 64, 204, menu_bar), song)
 

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessible import (AccessibilityBus, MovedClock, Reader, copy_program, make_player,
                         make_song)
 from harness import (WAIT, Image, Pulse, Session, check, faketime_library, log, main,
-                     missing_tools, wait_until)
+                     missing_tools, told_player, wait_until)
 
 TOOLS = ["weston", "weston-screenshooter", "convert", "dbus-daemon", "dbus-send", "pulseaudio",
          "pactl"]
@@ -184,6 +184,7 @@ def bus_slow_at_start(session, bus, weston, program, song, env):
     # The Quit button below leaves the alarm set; its box has been said there already.
     os.makedirs(session.path("slow-bus-config", "korvel"))
     open(session.path("slow-bus-config", "korvel", "stays-set-told"), "w").close()
+    told_player(session.path("slow-bus-config"))
     os.kill(bus.process.pid, signal.SIGSTOP)
     try:
         korvel = session.start("korvel-slow-bus", [program], env=env)

@@ -48,6 +48,12 @@ public:
             whileOpen(text);
         }
     }
+    bool showWithCheckBox(const QString &text, const QString &checkBox) override
+    {
+        messages << text;
+        checkBoxes << checkBox;
+        return checkNotAgain;
+    }
     void showError(const QString &text) override
     {
         errors << text;
@@ -58,6 +64,9 @@ public:
 
     QStringList messages;
     QStringList errors;
+    // The check boxes of the boxes that had one, and whether the user checks them.
+    QStringList checkBoxes;
+    bool checkNotAgain = false;
     // Of those, the ones shown without waiting.
     QStringList told;
     std::function<void(const QString &)> whileOpen;

@@ -339,7 +339,8 @@ def run_packaged(session, root):
     # A new user: the settings folder does not exist yet, nor its korvel/ folder.
     config = os.path.join(user.folder(session.path("ann")), "settings")
     korvel = start(config)
-    save_player_path(korvel, own_player)
+    # Her first start: the player dialog opens by itself.
+    save_player_path(korvel, own_player, first_start=True)
     users_file = os.path.join(config, "korvel", "PlayerPath.cfg")
     check(os.path.isfile(users_file), f"no {users_file}")
     with open(users_file, "rb") as file:
@@ -352,7 +353,7 @@ def run_packaged(session, root):
 
     korvel = start(config)
     play_test(korvel, song, marker, own_player)
-    log("the next start read it back: TEST started the user's player")
+    log("the next start read it back, with no dialog in the way: TEST started the user's player")
     quit_korvel(korvel)
 
     # Another user, with no file of their own, and the administrator's beside the program.

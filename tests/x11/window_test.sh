@@ -66,9 +66,13 @@ xAnswers || fail "the X server at $DISPLAY answers no client: $(cat "$work/xvfb.
 mkdir "$work/program" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$korvel" "$work/program/korvel"
+# A config folder of its own, where the first start's player dialog has been met already, so
+# that it does not stand in front of the window this test drives.
+mkdir -p "$work/config/korvel"
+: >"$work/config/korvel/told-what-a-player-is"
 
 startKorvel() {
-    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
         PULSE_SERVER="unix:$work/no-sound-server" \
         "$work/program/korvel" >>"$work/korvel.log" 2>&1 &
     korvelPid=$!
