@@ -1,5 +1,6 @@
 #include "alarmsession.h"
 
+#include "alarmset.h"
 #include "arming.h"
 #include "clocktext.h"
 #include "countdown.h"
@@ -173,7 +174,12 @@ void AlarmSession::tellWhatIsMissing()
 // Each input that would leave the alarm silent gets its warning, in the order of refusals().
 bool AlarmSession::canRing()
 {
-    const QStringList warnings = refusals();
+    QStringList warnings = refusals();
+    if (warnings.isEmpty() && m_ringCheck) {
+        if (const QString clash = m_ringCheck(); !clash.isEmpty()) {
+            warnings << clash;
+        }
+    }
     if (m_prompt) {
         for (const QString &warning : warnings) {
             m_prompt({ArmingNotice::Kind::CannotRing, warning});
@@ -201,6 +207,64 @@ void AlarmSession::setSnoozeMode(bool on)
     tellRound();
 }
 
+void AlarmSession::setSnoozeMinutes(int minutes)
+{
+    m_snoozeSecs = std::clamp(minutes, 1, maxSnoozeMinutes) * 60;
+    if (m_state.SnoozeRunning) {
+        countRound();
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
+    }
+    emit keptChanged();
+    tellRound();
+}
+
+void AlarmSession::setLabel(const QString &label)
+{
+    m_label = label;
+    emit keptChanged();
+}
+
+QString AlarmSession::shownName() const
+{
+    if (!m_label.isEmpty()) {
+        return m_label;
+    }
+    return m_armed ? shownArmedTime() : m_typedTime;
+}
+
+bool AlarmSession::ownsOutputs() const
+{
+    return m_outputs->owner == nullptr || m_outputs->owner == this;
+}
+
+void AlarmSession::setSilenceAtRing(bool atRing)
+{
+    m_silenceAtRing = atRing;
+    if (atRing && std::exchange(m_silencedAtArming, false) && ownsOutputs()
+        && m_outputs->userVolumes.muteInForce(m_outputs->fade)) {
+        m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+        m_outputs->fade.FadeArmed = false;
+    }
+}
+
+// Just before the player starts, faded in from here, as a ring during the alarm's own last fade
+// is too. Another alarm's fade that still rises goes on as it is: the outputs neither drop to
+// silence again nor is its level taken for the user's. Returns whether this ring silenced them.
+bool AlarmSession::silenceForRing()
+{
+    Fade &fade = m_outputs->fade;
+    if (fade.FadeActive && fade.FadeArmed && !ownsOutputs()) {
+        return false;
+    }
+    m_outputs->userVolumes.save(m_services.volume);
+    fade.arm(m_services.volume);
+    fade.FadeActive = true;
+    m_outputs->owner = this;
+    return true;
+}
+
 QDateTime AlarmSession::nextRound() const
 {
     return m_snoozeMode && m_state.SnoozeRunning ? m_nextRound : QDateTime();
@@ -222,7 +286,7 @@ QString AlarmSession::shownRoundTime() const
 
 void AlarmSession::countRound()
 {
-    m_nextRound = m_services.clock.now().addSecs(snoozeInterval - m_state.SnoozeTicks);
+    m_nextRound = m_services.clock.now().addSecs(m_snoozeSecs - m_state.SnoozeTicks);
 }
 
 void AlarmSession::tellRound()
@@ -308,9 +372,12 @@ void AlarmSession::arm()
     m_roundsComing = false;
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
-    // arming keeps silent until it rings.
-    m_fade.FadeActive = false;
-    m_fade.FadeArmed = false;
+    // arming keeps silent until it rings; another alarm's fade is left to rise.
+    if (ownsOutputs()) {
+        m_outputs->fade.FadeActive = false;
+        m_outputs->fade.FadeArmed = false;
+    }
+    m_silencedAtArming = false;
     const QDateTime now = m_services.clock.now();
     const QDateTime keptRing = std::exchange(m_keptRing, QDateTime());
     if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
@@ -371,7 +438,9 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+    if (ownsOutputs()) {
+        m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+    }
     m_armed = false;
     m_state.CountdownReady = true;
     // A lid closed after the first ring must not sleep through the rounds.
@@ -389,7 +458,7 @@ void AlarmSession::stop(bool rang)
 void AlarmSession::wakeForNextRound()
 {
     const qint64 now = m_services.clock.now().toSecsSinceEpoch();
-    const qint64 round = now + snoozeInterval - m_state.SnoozeTicks;
+    const qint64 round = now + m_snoozeSecs - m_state.SnoozeTicks;
     m_services.wakeAlarm.arm(std::max(round - wakeTimerLeadSecs, now + 1));
 }
 
@@ -415,8 +484,9 @@ void AlarmSession::songMayBeOver()
     }
     // A player that handed the song over has ended while the song plays on; without streams to
     // see, an end during the fade may be such a hand-over, and the fade runs on to its end.
-    if (m_follower.visible() ? m_follower.state() == StreamState::Ended
-                             : !m_services.launcher.lastIsRunning() && !m_fade.FadeActive) {
+    if (m_follower.visible()
+            ? m_follower.state() == StreamState::Ended
+            : !m_services.launcher.lastIsRunning() && !m_outputs->fade.FadeActive) {
         alarmOver();
     }
 }
@@ -456,9 +526,14 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
     const Countdown left = wakeCountdown(timeText, m_armedTime, face);
     if (!m_state.CountdownReady) {
         m_barMaximum = left.total + 1;
-        m_userVolumes.save(m_services.volume);
-        m_fade.arm(m_services.volume);
         m_state.CountdownReady = true;
+    }
+    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade.
+    if (!m_silenceAtRing && !m_silencedAtArming && !m_outputs->fade.FadeActive) {
+        m_outputs->userVolumes.save(m_services.volume);
+        m_outputs->fade.arm(m_services.volume);
+        m_outputs->owner = this;
+        m_silencedAtArming = true;
     }
     const int seconds = secondsLeft(timeText);
     // A value past the bar's maximum shows a full bar.
@@ -493,11 +568,9 @@ void AlarmSession::fire(const QDateTime &now)
     emit firing();
     tellWhatIsMissing();
     if (m_schedule.repeats()) {
-        // Silent only now, just before the player starts, and faded in from here.
-        m_userVolumes.save(m_services.volume);
-        m_fade.arm(m_services.volume);
-        m_fade.FadeActive = true;
-        m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+        if (silenceForRing()) {
+            m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+        }
         m_schedule.advance(now);
         m_state.CountdownReady = false;
         followRing(now);
@@ -508,11 +581,18 @@ void AlarmSession::fire(const QDateTime &now)
         emit armed(m_armedTime);
         emit keptChanged();
     } else {
-        m_fade.FadeActive = true;
+        if (m_silencedAtArming) {
+            m_outputs->fade.FadeActive = true;
+        } else {
+            silenceForRing();
+        }
         stop(true);
     }
     if (m_snoozeMode) {
         emit snoozeStarted();
+    }
+    if (!m_outputs->ringing.contains(this)) {
+        m_outputs->ringing.append(this);
     }
     emit rang();
     m_showsSong = true;
@@ -539,8 +619,12 @@ void AlarmSession::miss(const QDateTime &now)
 
 void AlarmSession::fadeTick()
 {
-    m_fade.step(m_services.volume);
-    m_userVolumes.followFade(m_fade);
+    // Shared outputs step once a tick, on one session's beat.
+    const bool steps = m_outputs->stepper == nullptr || m_outputs->stepper == this;
+    if (steps) {
+        m_outputs->fade.step(m_services.volume);
+        m_outputs->userVolumes.followFade(m_outputs->fade);
+    }
     const bool visible = m_follower.visible();
     ++m_playedTicks;
     // A song shorter than the fade plays again until it has been heard whole at the last level.
@@ -548,7 +632,7 @@ void AlarmSession::fadeTick()
         && replaysForFade(visible, m_follower.state(), m_startedDuringFade, m_playedTicks)) {
         launch(true);
     }
-    if (snoozeStage(m_state, m_snoozeMode)) {
+    if (snoozeStage(m_state, m_snoozeMode, m_snoozeSecs)) {
         // A song still playing from the last round is left alone, and the count goes on.
         if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
@@ -565,12 +649,14 @@ void AlarmSession::fadeTick()
     }
     // An error box still open, with its tone, is the alarm still going. Without streams to
     // see, a player that handed the song over has ended too: the fade goes on to its end.
-    if (m_userVolumes.keepsRing() && !m_roundsComing && !m_failureOpen
-        && (visible || !m_fade.FadeActive)
+    if (m_outputs->userVolumes.keepsRing() && !m_roundsComing && !m_failureOpen
+        && (visible || !m_outputs->fade.FadeActive)
         && songOver(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
         alarmOver();
     }
-    m_userVolumes.giveBackOwed(m_services.volume);
+    if (steps) {
+        m_outputs->userVolumes.giveBackOwed(m_services.volume);
+    }
     tellRound();
 }
 
@@ -604,7 +690,7 @@ void AlarmSession::launch(bool asAlarm)
         fail(launchError(m_state.PlayerPath, *reason));
         return;
     }
-    m_startedDuringFade = m_fade.FadeActive;
+    m_startedDuringFade = m_outputs->fade.FadeActive;
     m_playedTicks = 0;
     m_ownPlayers << m_services.launcher.lastProcessId();
     m_follower.follow(m_services.launcher.lastProcessId());
@@ -680,9 +766,10 @@ void AlarmSession::stopSong()
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
     m_services.launcher.stop();
-    if (m_fade.FadeActive) {
-        m_fade.end();
-        m_userVolumes.fadeEnded();
+    // Another alarm ringing in the same fade keeps it rising.
+    if (m_outputs->fade.FadeActive && !ringsBeside()) {
+        m_outputs->fade.end();
+        m_outputs->userVolumes.fadeEnded();
     }
     // A round still to come must be heard: the outputs wait for the snooze's end.
     if (!m_roundsComing) {
@@ -690,15 +777,23 @@ void AlarmSession::stopSong()
     }
 }
 
+bool AlarmSession::ringsBeside() const
+{
+    return std::any_of(m_outputs->ringing.begin(), m_outputs->ringing.end(),
+                       [this](const AlarmSession *other) { return other != this; });
+}
+
 void AlarmSession::alarmOver()
 {
     m_otherPlayers.over();
     m_ownPlayers.clear();
-    if (!m_userVolumes.keepsRing()) {
+    m_outputs->ringing.removeAll(this);
+    // The outputs' alarm is over with the last of the rings in its silence and fade.
+    if (!m_outputs->ringing.isEmpty() || !m_outputs->userVolumes.keepsRing()) {
         return;
     }
-    m_fade.end();
-    m_userVolumes.alarmOver(m_services.volume);
+    m_outputs->fade.end();
+    m_outputs->userVolumes.alarmOver(m_services.volume);
 }
 
 bool AlarmSession::songPlaying() const
@@ -709,21 +804,21 @@ bool AlarmSession::songPlaying() const
 void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                                  std::function<void(const QString &)> cannotKeep)
 {
-    m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
+    m_outputs->userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
 void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
 {
-    m_userVolumes.guardWith(&keeper);
+    m_outputs->userVolumes.guardWith(&keeper);
 }
 
 void AlarmSession::giveVolumesBack()
 {
     alarmOver();
-    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+    m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()
 {
-    m_userVolumes.giveBackOrFull(m_services.volume);
+    m_outputs->userVolumes.giveBackOrFull(m_services.volume);
 }
