@@ -23,6 +23,7 @@ public:
     void showError(const QString &text) override;
     void tellMessage(const QString &text, std::function<void()> closed = {}) override;
     void tellError(const QString &text, std::function<void()> closed = {}) override;
+    bool ask(const QString &text) override;
 
 private:
     QWidget *parent() const;

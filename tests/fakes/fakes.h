@@ -56,8 +56,17 @@ public:
         }
     }
 
+    // Records the question and answers with `answer`.
+    bool ask(const QString &text) override
+    {
+        asked << text;
+        return answer;
+    }
+
     QStringList messages;
     QStringList errors;
+    QStringList asked;
+    bool answer = true;
     // Of those, the ones shown without waiting.
     QStringList told;
     std::function<void(const QString &)> whileOpen;
