@@ -114,7 +114,7 @@ public:
     int numberOf(const AlarmSession *session) const;
     // The alarm's own notifications; nullptr when the book makes none for it.
     AlarmNotices *notices(int number) const;
-    // The earliest ring of the alarms that are on.
+    // The alarm that rings or plays its snooze round first, with that time as its `ring`.
     std::optional<Alarm> nextToRing() const;
 
     // Adds an alarm; one that is on is refused when it would ring in the same minute as
@@ -125,6 +125,7 @@ public:
     // The label and the snooze length of an alarm (1 to 60 minutes; 0 leaves snooze off).
     bool setLabel(int number, const QString &label);
     bool setSnoozeMinutes(int number, int minutes);
+    // Refused (false) for an unknown number and for the last alarm, which a window shows.
     bool remove(int number);
 
     // Why `session`, armed now as it is, would ring in the same minute as another alarm that
@@ -138,15 +139,17 @@ public:
     void guardVolumesWith(OwedVolumesKeeper &keeper);
     void keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                        std::function<void(const QString &)> cannotKeep);
-    // Korvel ends: the user's volumes while Korvel's silence is in force, and every alarm's
-    // time as typed so far is kept.
+    // Korvel ends: the user's volumes while Korvel's silence is in force.
     void giveVolumesBack();
+    // The times as typed so far go into alarms.conf too (alarm.conf is the first session's).
     void keepSettled();
     // The clock was set or the time zone changed.
     void clockChanged();
 
 signals:
     void added(int number);
+    // Just before the alarm's session goes: a window that shows it turns to another.
+    void removing(int number);
     void removed(int number);
     // Any of the alarm's fields, it went on or off, or it rang.
     void changed(int number);
@@ -158,10 +161,12 @@ signals:
 private:
     struct Entry;
     Entry &make(int number);
-    void wire(Entry &entry);
+    const Entry *entryOf(const AlarmSession *session) const;
     void alarmChanged(int number);
-    void keep();
+    void keep(bool settled);
     void followOutputs();
+    void followNext();
+    QString switchOn(AlarmSession &session);
     Alarm alarmOf(const Entry &entry) const;
 
     SharedAlarmServices m_shared;
@@ -172,10 +177,11 @@ private:
     QString m_folder;
     QString m_playerPath;
     MediaPlayers *m_players = nullptr;
-    OwedVolumesKeeper *m_guard = nullptr;
     AlarmKeeper *m_firstKeeper = nullptr;
     bool m_loading = false;
+    bool m_spreadingPath = false;
     bool m_keepingFailed = false;
+    std::optional<QList<Alarm>> m_kept;
     // A later Korvel's alarms.conf stays as it is.
     bool m_laterFile = false;
     std::optional<Alarm> m_next;
