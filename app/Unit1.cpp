@@ -114,7 +114,8 @@ TKorvel::TKorvel(const Services &services, AlarmBook &book, QWidget *parent)
 TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *session,
                  QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_book(book), OpenDialog1(services.fileDialogs, songFilter())
+      m_book(book), m_session(book ? defaultSession(0) : session),
+      OpenDialog1(services.fileDialogs, songFilter())
 {
     OpenDialog1.setInitialDir(musicFolder);
     setObjectName(QStringLiteral("Korvel"));
@@ -136,12 +137,10 @@ TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *sessio
         }
         connect(m_book, &AlarmBook::added, this, [this](int number) {
             watchSession(m_book->session(number));
-            if (m_session == m_blank.get()) {
-                showAlarm(number);
-            }
             showAnyArmed();
         });
-        connect(m_book, &AlarmBook::removed, this, &TKorvel::alarmRemoved);
+        connect(m_book, &AlarmBook::removing, this, &TKorvel::alarmRemoving);
+        connect(m_book, &AlarmBook::removed, this, &TKorvel::showAnyArmed);
         connect(m_book, &AlarmBook::changed, this, [this](int number) {
             if (number == m_shownNumber) {
                 showSnoozeCaption();
@@ -149,11 +148,10 @@ TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *sessio
             showAnyArmed();
         });
         connect(m_book, &AlarmBook::nextChanged, this, &TKorvel::showAnyArmed);
-        showDefaultAlarm();
     } else {
-        watchSession(session);
-        showSession(session);
+        watchSession(m_session);
     }
+    showSession(m_session);
 
     guarded([this] { FormCreate(); });
 }
@@ -239,19 +237,18 @@ AlarmNotices *TKorvel::noticesOf(AlarmSession *session)
     return notices.get();
 }
 
-// The next to ring; with none on, the first.
-void TKorvel::showDefaultAlarm()
+// The next to ring; with none on, the first, but not `leaving`.
+AlarmSession *TKorvel::defaultSession(int leaving) const
 {
     const std::optional<Alarm> next = m_book->nextToRing();
-    if (AlarmSession *session = next ? m_book->session(next->number) : m_book->firstSession()) {
-        showSession(session);
-        return;
+    AlarmSession *session = next && next->number != leaving ? m_book->session(next->number)
+                                                            : nullptr;
+    for (const Alarm &alarm : m_book->alarms()) {
+        if (!session && alarm.number != leaving) {
+            session = m_book->session(alarm.number);
+        }
     }
-    if (!m_blank) {
-        m_blank = std::make_unique<AlarmSession>(alarmServices(m_services));
-        m_blank->setPlayerPath(m_session ? m_session->playerPath() : QString());
-    }
-    showSession(m_blank.get());
+    return session;
 }
 
 bool TKorvel::showAlarm(int number)
@@ -266,19 +263,12 @@ bool TKorvel::showAlarm(int number)
     return true;
 }
 
-// The shown alarm's session goes: nothing of it may be touched any more.
-void TKorvel::alarmRemoved(int number)
+// The shown alarm's session is about to go: another takes its place.
+void TKorvel::alarmRemoving(int number)
 {
-    if (number == m_shownNumber) {
-        for (const QMetaObject::Connection &link : std::as_const(m_links)) {
-            disconnect(link);
-        }
-        m_links.clear();
-        forgetSession(m_session);
-        m_session = nullptr;
-        showDefaultAlarm();
+    if (AlarmSession *other = defaultSession(number); other && number == m_shownNumber) {
+        showSession(other);
     }
-    showAnyArmed();
 }
 
 // A new session may come at a gone one's address.
@@ -291,7 +281,8 @@ void TKorvel::forgetSession(const AlarmSession *session)
 
 void TKorvel::showSession(AlarmSession *session)
 {
-    const bool switching = m_session != nullptr;
+    // At construction the session is shown by FormCreate.
+    const bool switching = session != m_session;
     RingShown ring;
     if (switching) {
         m_session->setArmingPrompt({});
@@ -662,13 +653,17 @@ void TKorvel::showKeptFields()
 
 KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
 {
-    if (m_session->isArmed()) {
-        m_session->disarm();
+    // The kept alarm of a Korvel of one alarm is a book's first.
+    AlarmSession &kept = m_book ? *m_book->firstSession() : *m_session;
+    if (kept.isArmed()) {
+        kept.disarm();
     }
-    m_session->restore(alarm);
-    showKeptFields();
-    guarded([this] { m_session->armKeptAlarm(); });
-    return m_session->kept();
+    kept.restore(alarm);
+    if (&kept == m_session) {
+        showKeptFields();
+    }
+    guarded([&kept] { kept.armKeptAlarm(); });
+    return kept.kept();
 }
 
 void TKorvel::Quit1Click()
@@ -802,25 +797,7 @@ void TKorvel::edit1Enter()
 
 void TKorvel::Button2Click()
 {
-    if (m_session == m_blank.get()) {
-        addFromBlank();
-        return;
-    }
     m_session->tryArm();
-}
-
-// With no alarm left, Start Alarm makes one of what the window shows.
-void TKorvel::addFromBlank()
-{
-    AlarmDraft draft;
-    draft.wakeTime = m_blank->wakeTime();
-    draft.days = m_blank->repeatDays();
-    draft.song = m_blank->song();
-    draft.snoozeMinutes = m_blank->snoozeMode() ? m_blank->snoozeMinutes() : 0;
-    const AlarmBookChange change = m_book->add(draft);
-    if (!change.refusal.isEmpty()) {
-        m_services.messages.showMessage(change.refusal);
-    }
 }
 
 // What a start lacks: a warning box, and the song box asks for a song; a missing player opens

@@ -36,6 +36,7 @@ class TKorvel : public QMainWindow, private GuardedHandlers<TKorvel>
 
 public:
     TKorvel(const Services &services, AlarmSession &session, QWidget *parent = nullptr);
+    // A book's window, once the book is loaded and has its first alarm.
     TKorvel(const Services &services, AlarmBook &book, QWidget *parent = nullptr);
     ~TKorvel() override;
     TKorvel(const TKorvel &) = delete;
@@ -164,14 +165,14 @@ private:
     void watchSession(AlarmSession *session);
     AlarmNotices *noticesOf(AlarmSession *session);
     void showSession(AlarmSession *session);
-    void showDefaultAlarm();
+    AlarmSession *defaultSession(int leaving) const;
     void showSnoozeCaption();
     void showRingState();
     void showAnyArmed();
     bool anyArmed() const;
-    void alarmRemoved(int number);
+    void alarmRemoving(int number);
     void forgetSession(const AlarmSession *session);
-    void addFromBlank();
+
     void showArmingNotice(const ArmingNotice &notice);
     void setQuickTime(double offset);
     void showArmed(const QString &wakeTime);
@@ -200,8 +201,6 @@ private:
     int m_shownNumber = 0;
     // The shown session's connections, undone when another is shown.
     QList<QMetaObject::Connection> m_links;
-    // Shown while the book has no alarm: what is typed into it becomes one at Start Alarm.
-    std::unique_ptr<AlarmSession> m_blank;
     // The notifications of the sessions for which the book makes none.
     std::map<const AlarmSession *, std::unique_ptr<AlarmNotices>> m_ownNotices;
     // The sessions whose Stop The Snooze Mode the window shows, from the ring to its click.

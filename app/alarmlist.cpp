@@ -360,6 +360,8 @@ void AlarmList::showCurrent()
          std::initializer_list<QWidget *>{changeButton, removeButton, nameEdit, snoozeBox}) {
         control->setEnabled(session != nullptr);
     }
+    // The book keeps its last alarm, which the main window shows.
+    removeButton->setEnabled(session && model->rowCount() > 1);
     const QSignalBlocker nameQuiet(nameEdit);
     const QSignalBlocker snoozeQuiet(snoozeBox);
     if (!nameEdit->hasFocus()) {
