@@ -391,7 +391,9 @@ void AlarmBook::keep(bool settled)
     if (m_folder.isEmpty() || m_loading || m_laterFile) {
         return;
     }
-    const QList<Alarm> now = alarms();
+    QList<Alarm> now = alarms();
+    // An alarm with no time yet, as the window's first one starts, is nothing to keep.
+    now.removeIf([](const Alarm &alarm) { return alarm.wakeTime.isEmpty(); });
     const QList<Alarm> kept = settled || !m_kept ? now : withKeptTimes(now, *m_kept);
     if (m_kept && kept == *m_kept) {
         return;
