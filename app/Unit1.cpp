@@ -2,11 +2,11 @@
 
 #include "accessibility.h"
 #include "alarm/alarmbook.h"
-#include "alarmlist.h"
 #include "alarm/clocktext.h"
 #include "alarm/repeat.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
+#include "alarmlist.h"
 #include "app/Unit2.h"
 #include "app/dialogs/look.h"
 #include "app/dialogs/messages.h"
@@ -111,8 +111,7 @@ TKorvel::TKorvel(const Services &services, AlarmBook &book, QWidget *parent)
     : TKorvel(services, &book, nullptr, parent)
 {}
 
-TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *session,
-                 QWidget *parent)
+TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
       m_book(book), m_session(book ? defaultSession(0) : session),
       OpenDialog1(services.fileDialogs, songFilter())
@@ -183,8 +182,7 @@ void TKorvel::watchSession(AlarmSession *session)
     // ticking while it waits.
     connect(
         session, &AlarmSession::failed, this,
-        [this, session](const QString &text) { showFailure(session, text); },
-        Qt::QueuedConnection);
+        [this, session](const QString &text) { showFailure(session, text); }, Qt::QueuedConnection);
     // Queued as the failure's box is: the timers tick on while it waits.
     connect(
         session, &AlarmSession::missed, this,
@@ -240,15 +238,21 @@ AlarmNotices *TKorvel::noticesOf(AlarmSession *session)
 // The next to ring; with none on, the first, but not `leaving`.
 AlarmSession *TKorvel::defaultSession(int leaving) const
 {
-    const std::optional<Alarm> next = m_book->nextToRing();
-    AlarmSession *session = next && next->number != leaving ? m_book->session(next->number)
-                                                            : nullptr;
-    for (const Alarm &alarm : m_book->alarms()) {
-        if (!session && alarm.number != leaving) {
-            session = m_book->session(alarm.number);
+    std::optional<Alarm> next = m_book->nextToRing();
+    QList<Alarm> others = m_book->alarms();
+    if (next && next->number == leaving) {
+        others.removeIf([leaving](const Alarm &alarm) { return alarm.number == leaving; });
+        next = nextToRing(others);
+    }
+    if (next) {
+        return m_book->session(next->number);
+    }
+    for (const Alarm &alarm : std::as_const(others)) {
+        if (alarm.number != leaving) {
+            return m_book->session(alarm.number);
         }
     }
-    return session;
+    return nullptr;
 }
 
 bool TKorvel::showAlarm(int number)
@@ -967,8 +971,9 @@ void TKorvel::showIndicatorText(const QString &name)
     QStringList lines;
     if (m_rang) {
         // What the sound server tells of the song is surer than the player's process.
-        lines << (m_songLine.isEmpty() ? rangText(m_session->shownArmedTime(), *m_rang)
-                                       : rangText(m_session->shownArmedTime(), SongState::Starting));
+        lines << (m_songLine.isEmpty()
+                      ? rangText(m_session->shownArmedTime(), *m_rang)
+                      : rangText(m_session->shownArmedTime(), SongState::Starting));
     } else if (said != alarmOffName()) {
         lines << said;
     }

@@ -76,8 +76,9 @@ int AlarmListModel::numberAt(int row) const
 
 int AlarmListModel::rowOf(int number) const
 {
-    const auto found = std::find_if(m_alarms.cbegin(), m_alarms.cend(),
-                                    [number](const Alarm &alarm) { return alarm.number == number; });
+    const auto found =
+        std::find_if(m_alarms.cbegin(), m_alarms.cend(),
+                     [number](const Alarm &alarm) { return alarm.number == number; });
     return found == m_alarms.cend() ? -1 : int(found - m_alarms.cbegin());
 }
 
@@ -279,8 +280,8 @@ AlarmList::AlarmList(AlarmBook &book, Messages &messages, QWidget *parent)
     connect(removeButton, &QPushButton::clicked, this, &AlarmList::removeClick);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(view, &QListView::activated, this, &AlarmList::changeClick);
-    auto *removeKey = new QShortcut(QKeySequence::Delete, view, nullptr, nullptr,
-                                    Qt::WidgetShortcut);
+    auto *removeKey =
+        new QShortcut(QKeySequence::Delete, view, nullptr, nullptr, Qt::WidgetShortcut);
     connect(removeKey, &QShortcut::activated, this, &AlarmList::removeClick);
     auto *closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
@@ -291,9 +292,10 @@ AlarmList::AlarmList(AlarmBook &book, Messages &messages, QWidget *parent)
             m_book.setLabel(number, nameEdit->text());
         }
     });
+    // The length alone: the main window's check box switches the snooze on and off.
     connect(snoozeBox, &QSpinBox::valueChanged, this, [this](int minutes) {
-        if (const int number = currentNumber(); number != 0) {
-            m_book.setSnoozeMinutes(number, minutes);
+        if (AlarmSession *session = m_book.session(currentNumber())) {
+            session->setSnoozeMinutes(minutes);
         }
     });
     connect(model, &AlarmListModel::refused, this,

@@ -79,10 +79,10 @@ public:
     void removeClick();
 
     AlarmListModel *model = nullptr;
-    QLabel *nextLine = nullptr;   // which alarm rings next, and when
-    QListView *view = nullptr;    // the rows
-    QLabel *emptyNote = nullptr;  // in the rows' place while there are none
-    QLabel *nameLabel = nullptr;  // "Name:"
+    QLabel *nextLine = nullptr;  // which alarm rings next, and when
+    QListView *view = nullptr;   // the rows
+    QLabel *emptyNote = nullptr; // in the rows' place while there are none
+    QLabel *nameLabel = nullptr; // "Name:"
     QLineEdit *nameEdit = nullptr;
     QLabel *snoozeLabel = nullptr; // "Snooze every:"
     QSpinBox *snoozeBox = nullptr; // 1 to 60 minutes

@@ -16,8 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
-TrayIcon::TrayIcon(TKorvel &window, QObject *parent)
-    : QObject(parent), m_window(window)
+TrayIcon::TrayIcon(TKorvel &window, QObject *parent) : QObject(parent), m_window(window)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
