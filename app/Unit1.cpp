@@ -984,13 +984,9 @@ void TKorvel::showIndicatorText(const QString &name)
         lines << round;
     }
     QString ringLine;
-    if (nextSession) {
-        ringLine = nextRingText(next->ring, m_locale);
-        if (!nextSession->label().isEmpty()) {
-            //: The next ring and the name of the alarm that rings then.
-            ringLine = tr("%1 (%2)").arg(ringLine, nextSession->label());
-        }
-    } else if (const QDateTime ring = m_session->nextRing(); ring.isValid() && !m_book) {
+    if (m_book) {
+        ringLine = nextAlarmText(*m_book, m_locale);
+    } else if (const QDateTime ring = m_session->nextRing(); ring.isValid()) {
         ringLine = nextRingText(ring, m_locale);
     }
     if (!ringLine.isEmpty()) {
