@@ -75,6 +75,8 @@ private slots:
     void sameMinuteRefused();
     void startAlarmToldTheClash();
     void eachRingsItsOwnSong();
+    void snoozeByItsOwnLength();
+    void missedToldWithItsName();
     void outputsSilenced_data();
     void outputsSilenced();
     void secondRingDuringTheFade();
@@ -314,7 +316,8 @@ void tst_AlarmBook::eachRingsItsOwnSong()
 {
     QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"))
                 .refusal.isEmpty());
-    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"))
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"),
+                QStringLiteral("Gym"))
                 .refusal.isEmpty());
     runTo(QTime(7, 11, 1));
     QCOMPARE(own(2).launcher->launches.size(), 1);
@@ -327,9 +330,54 @@ void tst_AlarmBook::eachRingsItsOwnSong()
     QCOMPARE(own(3).launcher->launches.size(), 1);
     QVERIFY(own(3).launcher->launches.first().at(1).endsWith(QLatin1String("b.mp3")));
     QVERIFY(own(3).notifier->current);
+    QCOMPARE(own(2).notifier->current->summary, QStringLiteral("Alarm 07:11"));
+    QCOMPARE(own(3).notifier->current->summary, QStringLiteral("Alarm 07:12: Gym"));
     // The repeated one waits for tomorrow; the one-shot is off.
     QVERIFY(!m_book->alarm(2)->on);
     QCOMPARE(m_book->nextToRing()->number, 3);
+}
+
+void tst_AlarmBook::snoozeByItsOwnLength()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 10, QStringLiteral("a.mp3"))
+                .refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once"), 5, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    // The sound's first tick comes in the ring's own second: each round a second early here.
+    runTo(QTime(7, 17, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(own(3).launcher->launches.size(), 2);
+    QVERIFY2(own(3).notifier->current->body.contains(QLatin1String("Next round at 07:21")),
+             qPrintable(own(3).notifier->current->body));
+    runTo(QTime(7, 21, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 2);
+    QVERIFY(own(2).notifier->current->body.contains(QLatin1String("Next round at 07:30")));
+    // Stopped on its own: the other's rounds go on.
+    m_book->session(2)->stopSnooze();
+    runTo(QTime(7, 27, 5));
+    QCOMPARE(own(3).launcher->launches.size(), 4);
+    runTo(QTime(7, 31, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 2);
+}
+
+void tst_AlarmBook::missedToldWithItsName()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"),
+                QStringLiteral("Gym"))
+                .refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("once")).refusal.isEmpty());
+    // The computer slept through the ring and woke more than an hour after it.
+    m_fakes->clock.set(8, 20, 0);
+    second();
+    QVERIFY(own(2).launcher->launches.isEmpty());
+    QVERIFY(own(2).notifier->current);
+    QCOMPARE(own(2).notifier->current->summary, QStringLiteral("Alarm missed: Gym"));
+    QVERIFY2(own(2).notifier->current->body.contains(QLatin1String("07:11")),
+             qPrintable(own(2).notifier->current->body));
+    QVERIFY(!m_book->alarm(2)->on);
+    QVERIFY(m_book->alarm(3)->on);
+    runTo(QTime(9, 0, 1));
+    QCOMPARE(own(3).launcher->launches.size(), 1);
 }
 
 void tst_AlarmBook::outputsSilenced_data()
