@@ -420,6 +420,16 @@ void tst_AlarmList::openedFromTheKeyboard()
     QTest::keyClicks(list->nameEdit, QStringLiteral("Nap"));
     QTest::keyClick(list->nameEdit, Qt::Key_Tab);
     QCOMPARE(m_book->book.session(1)->label(), QStringLiteral("Nap"));
+    // Return on a row shows its alarm in the main window; Delete removes it, asked once.
+    const int work = add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), false);
+    list->view->setFocus();
+    list->view->setCurrentIndex(list->model->index(list->model->rowOf(work)));
+    QTest::keyClick(list->view, Qt::Key_Return);
+    QCOMPARE(w.shownNumber(), work);
+    QTest::keyClick(list->view, Qt::Key_Delete);
+    QCOMPARE(m_fakes->messages.asked.size(), 1);
+    QVERIFY(!m_book->book.alarm(work));
+    QCOMPARE(w.shownNumber(), 1);
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(list->isHidden());
 }
