@@ -4,9 +4,11 @@
 #include "alarm/alarmbook.h"
 #include "alarm/alarmsession.h"
 #include "alarm/fade.h"
+#include "alarm/keptalarm.h"
 #include "alarm/keptalarms.h"
 #include "alarm/waketimer.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +84,7 @@ private slots:
     void secondRingDuringTheFade();
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
+    void autostartWhileAnyIsOn();
     void damagedEntrySetAside();
 
 private:
@@ -319,8 +322,12 @@ void tst_AlarmBook::eachRingsItsOwnSong()
     QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"),
                 QStringLiteral("Gym"))
                 .refusal.isEmpty());
+    // One player for all: the window's choice goes to every alarm.
+    m_book->firstSession()->setPlayerPath(QStringLiteral("mpv"));
+    QCOMPARE(m_book->session(3)->playerPath(), QStringLiteral("mpv"));
     runTo(QTime(7, 11, 1));
     QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(own(2).launcher->launches.first().at(0), QStringLiteral("mpv"));
     QVERIFY(own(2).launcher->launches.first().at(1).endsWith(QLatin1String("a.mp3")));
     QVERIFY(own(3).launcher->launches.isEmpty());
     QVERIFY(own(2).notifier->current);
@@ -493,6 +500,29 @@ void tst_AlarmBook::keptAndLoaded()
     m_book->armKept();
     QVERIFY(work.isArmed());
     QVERIFY(!m_book->session(3)->isArmed());
+}
+
+void tst_AlarmBook::autostartWhileAnyIsOn()
+{
+    const QString entry = m_folder->filePath(QStringLiteral("autostart/korvel.desktop"));
+    const QString keptFile = m_folder->filePath(keptAlarmFileName);
+    AlarmKeeper keeper(keptFile, entry, QStringLiteral("/usr/bin/korvel"));
+    keeper.found(m_book->firstSession()->kept());
+    m_book->keepFirstWith(&keeper);
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays")).refusal.isEmpty());
+    QVERIFY(QFileInfo::exists(entry));
+    // The first alarm on too, then off: the entry stays for the other.
+    AlarmSession &first = *m_book->firstSession();
+    first.setSong(readableSong(*m_folder, QStringLiteral("b.mp3")));
+    first.setWakeTime(QStringLiteral("08:00"));
+    QVERIFY(first.tryArm());
+    QVERIFY(loadKeptAlarm(keptFile).alarm->armed);
+    first.disarm();
+    QVERIFY(!loadKeptAlarm(keptFile).alarm->armed);
+    QVERIFY(QFileInfo::exists(entry));
+    QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
+    QVERIFY(!QFileInfo::exists(entry));
+    m_book.reset();
 }
 
 void tst_AlarmBook::damagedEntrySetAside()
