@@ -49,6 +49,11 @@ QString nextAlarmText(const AlarmBook &book, const QLocale &locale)
         return {};
     }
     const QString ring = nextRingText(next->ring, locale);
+    if (const AlarmSession *session = book.session(next->number);
+        session && session->nextRound() == next->ring) {
+        //: The next ring when it is a snooze round; %2 is the alarm's name, or its time.
+        return AlarmList::tr("%1 (a snooze round of %2)").arg(ring, session->shownName());
+    }
     if (next->label.isEmpty()) {
         return ring;
     }

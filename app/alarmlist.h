@@ -18,8 +18,8 @@ class QSpinBox;
 // the region's order.
 QString alarmDaysText(const RepeatDays &days, const QLocale &locale);
 
-// Which alarm of the book rings next and when, with its name when it has one; empty while none
-// is on.
+// Which alarm of the book rings next and when, with its name when it has one, or whose snooze
+// round it is; empty while none is on.
 QString nextAlarmText(const AlarmBook &book, const QLocale &locale);
 
 // The book's alarms, a row each in the order of their numbers: its time, days, name and song on

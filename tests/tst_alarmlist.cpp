@@ -372,7 +372,7 @@ void tst_AlarmList::indicatorNamesTheNextAlarm()
 // A ring brings its alarm into the window, whichever was shown, with its Stop the Song.
 void tst_AlarmList::ringBringsItsAlarm()
 {
-    const int soon = add(QStringLiteral("07:11"), {}, QStringLiteral("Soon"), true);
+    const int soon = add(QStringLiteral("07:11"), {}, QStringLiteral("Soon"), true, 5);
     add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), true);
     makeWindow();
     TKorvel &w = *m_window;
@@ -386,6 +386,10 @@ void tst_AlarmList::ringBringsItsAlarm()
     QVERIFY(!w.StopSong->isHidden());
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
     QVERIFY(w.OnOff->toolTip().startsWith(QStringLiteral("Rang at 07:11")));
+    // Its snooze round comes before the other alarm's ring.
+    QCOMPARE(w.OnOff->accessibleDescription(),
+             QStringLiteral("Next ring: Thursday, 15 January 2026, 07:16:00 (a snooze round of "
+                            "Soon)"));
     // Another shown meanwhile, and back: the song still plays, and Stop the Song stops it.
     QVERIFY(w.showAlarm(1));
     QVERIFY(w.StopSong->isHidden());

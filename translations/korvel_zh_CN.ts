@@ -162,6 +162,11 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
         <extracomment>The alarm list&apos;s one question before it removes an alarm; %1 is its time, days and name.</extracomment>
         <translation>删除闹钟 %1？</translation>
     </message>
+    <message>
+        <source>%1 (a snooze round of %2)</source>
+        <extracomment>The next ring when it is a snooze round; %2 is the alarm&apos;s name, or its time.</extracomment>
+        <translation>%1（%2 的贪睡）</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotices</name>
