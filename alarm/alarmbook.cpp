@@ -90,12 +90,19 @@ AlarmBook::Entry &AlarmBook::make(int number)
         session->setPlayerPath(m_playerPath);
     }
     session->setRingCheck([this, session] { return clashOf(session); });
+    session->setKorvelPlayers([this](qint64 pid) {
+        return std::any_of(m_entries.begin(), m_entries.end(), [pid](const auto &entry) {
+            return entry.second->session->startedPlayer(pid);
+        });
+    });
     if (entry->own.notifier) {
         entry->notices = std::make_unique<AlarmNotices>(*session, *entry->own.notifier);
         AlarmNotices *notices = entry->notices.get();
         connect(session, &AlarmSession::missed, notices, [notices](const QDateTime &ringAt) {
             notices->missed(missedText(ringAt, QLocale()));
         });
+        connect(notices, &AlarmNotices::snoozeStopWanted, session, &AlarmSession::stopSnooze);
+        connect(notices, &AlarmNotices::windowWanted, this, &AlarmBook::windowWanted);
     }
     connect(session, &AlarmSession::playerPathChanged, this, [this](const QString &path) {
         if (!m_spreadingPath) {
@@ -155,12 +162,13 @@ void AlarmBook::keepFirstWith(AlarmKeeper *keeper)
     followOutputs();
 }
 
+// The file is written once, after them all.
 void AlarmBook::armKept()
 {
-    m_armingKept = false;
     for (const auto &[number, entry] : m_entries) {
         entry->session->armKeptAlarm();
     }
+    m_armingKept = false;
     keep(false);
 }
 

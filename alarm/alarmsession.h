@@ -250,6 +250,13 @@ public:
     // The media players of the session, which the ring pauses (all but Korvel's own) and the
     // end of the alarm plays again.
     void pauseOtherPlayersWith(MediaPlayers &players) { m_otherPlayers.setPlayers(&players); }
+    // Players of Korvel's that other sessions started, which this one's ring leaves alone too.
+    void setKorvelPlayers(std::function<bool(qint64 pid)> isKorvels)
+    {
+        m_korvelPlayers = std::move(isKorvels);
+    }
+    // Whether this process is one of the players this session started since its ring.
+    bool startedPlayer(qint64 pid) const { return m_ownPlayers.contains(pid); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
     // Every output at full volume, which the saved volumes then must not undo; those of the
     // outputs that did not take it (a sound server that does not answer) stay owed.
@@ -374,5 +381,8 @@ private:
     QDateTime m_toldRound;
     // The processes of Korvel's players since the ring: the ones it started and the streams'.
     QList<qint64> m_ownPlayers;
-    OtherPlayers m_otherPlayers{[this](qint64 pid) { return m_ownPlayers.contains(pid); }};
+    std::function<bool(qint64)> m_korvelPlayers;
+    OtherPlayers m_otherPlayers{[this](qint64 pid) {
+        return m_ownPlayers.contains(pid) || (m_korvelPlayers && m_korvelPlayers(pid));
+    }};
 };

@@ -274,6 +274,7 @@ void KorvelApplication::makeWindows()
         [this](const KeptAlarm &alarm) { return Korvel->showKept(alarm); });
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
                      &TKorvel::bringToFront);
+    QObject::connect(m_book.get(), &AlarmBook::windowWanted, Korvel.get(), &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
     // inhibitor goes with the process's bus connection.

@@ -1,4 +1,5 @@
 #include "fakes/alarmfakes.h"
+#include "fakes/fakemediaplayers.h"
 #include "fakes/testfiles.h"
 
 #include "alarm/alarmbook.h"
@@ -78,6 +79,7 @@ private slots:
     void startAlarmToldTheClash();
     void eachRingsItsOwnSong();
     void snoozeByItsOwnLength();
+    void ringLeavesTheOtherAlarmsPlayer();
     void missedToldWithItsName();
     void outputsSilenced_data();
     void outputsSilenced();
@@ -359,12 +361,37 @@ void tst_AlarmBook::snoozeByItsOwnLength()
     runTo(QTime(7, 21, 5));
     QCOMPARE(own(2).launcher->launches.size(), 2);
     QVERIFY(own(2).notifier->current->body.contains(QLatin1String("Next round at 07:30")));
-    // Stopped on its own: the other's rounds go on.
-    m_book->session(2)->stopSnooze();
+    // Stopped on its own, from its notification: the other's rounds go on.
+    own(2).notifier->choose(QStringLiteral("stop-snooze"));
+    QVERIFY(!m_book->session(2)->nextRound().isValid());
     runTo(QTime(7, 27, 5));
     QCOMPARE(own(3).launcher->launches.size(), 4);
     runTo(QTime(7, 31, 5));
     QCOMPARE(own(2).launcher->launches.size(), 2);
+}
+
+void tst_AlarmBook::ringLeavesTheOtherAlarmsPlayer()
+{
+    FakeMediaPlayers players;
+    m_book->pauseOtherPlayersWith(players);
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(3).launcher->firstPid = 5000;
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.user"),
+                           {9000, QStringLiteral("Playing")});
+    runTo(QTime(7, 11, 1));
+    players.answerAll();
+    QCOMPARE(players.players.value(QStringLiteral("org.mpris.MediaPlayer2.user")).status,
+             QStringLiteral("Paused"));
+    // The first ring's song plays in a media player of its own.
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.first"),
+                           {own(3).launcher->lastProcessId(), QStringLiteral("Playing")});
+    runTo(QTime(7, 12, 1));
+    players.answerAll();
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(players.players.value(QStringLiteral("org.mpris.MediaPlayer2.first")).status,
+             QStringLiteral("Playing"));
 }
 
 void tst_AlarmBook::missedToldWithItsName()
