@@ -1008,7 +1008,10 @@ void TKorvel::showMissed(AlarmSession *session, const QDateTime &ringAt)
         showIndicatorText(alarmMissedName(m_session->shownArmedTime()));
     }
     const QString text = missedText(ringAt, m_locale);
-    noticesOf(session)->missed(text);
+    // The book's own notifications tell of their alarm's miss themselves.
+    if (const auto own = m_ownNotices.find(session); own != m_ownNotices.end()) {
+        own->second->missed(text);
+    }
     m_services.messages.tellMessage(text);
 }
 

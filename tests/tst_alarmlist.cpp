@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void snoozeCaptionNamesTheLength();
     void indicatorNamesTheNextAlarm();
     void ringBringsItsAlarm();
+    void missedAlarmToldOnce();
     void openedFromTheKeyboard();
 
 private:
@@ -396,6 +398,27 @@ void tst_AlarmList::ringBringsItsAlarm()
     QVERIFY(w.showAlarm(soon));
     QVERIFY(!w.StopSong->isHidden());
     QVERIFY(w.OnOff->toolTip().startsWith(QStringLiteral("Rang at 07:11")));
+}
+
+// A miss of an alarm that is not shown: one box, and one notification through its own notifier.
+void tst_AlarmList::missedAlarmToldOnce()
+{
+    const int soon = add(QStringLiteral("07:11"), {}, QStringLiteral("Soon"), true);
+    makeWindow();
+    QVERIFY(m_window->showAlarm(1));
+    m_fakes->clock.set(8, 30, 0);
+    m_book->second();
+    QTRY_COMPARE(m_fakes->messages.told.size(), 1);
+    QVERIFY(m_fakes->messages.told.constFirst().startsWith(QStringLiteral("The alarm was missed")));
+    const auto misses = [](const FakeNotifier &notifier) {
+        return std::count_if(notifier.shown.cbegin(), notifier.shown.cend(),
+                             [](const Notification &shown) {
+                                 return shown.summary.startsWith(QStringLiteral("Alarm missed"));
+                             });
+    };
+    QCOMPARE(misses(*m_book->own.at(soon - 1).notifier), 1);
+    QCOMPARE(misses(m_fakes->notifier), 0);
+    QVERIFY(!m_book->book.alarm(soon)->on);
 }
 
 void tst_AlarmList::openedFromTheKeyboard()
