@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
 #include "accessibility.h"
+#include "alarm/alarmbook.h"
 #include "alarm/clocktext.h"
 #include "alarm/repeat.h"
 #include "alarm/songtitle.h"
 #include "alarm/spoken.h"
+#include "alarmlist.h"
 #include "app/Unit2.h"
 #include "app/dialogs/look.h"
 #include "app/dialogs/messages.h"
@@ -30,6 +32,7 @@
 #include <QShortcut>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -103,9 +106,17 @@ QLineEdit *makeEdit(QWidget *parent, const QRect &geometry, const QColor &colour
 } // namespace
 
 TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *parent)
+    : TKorvel(services, nullptr, &session, parent)
+{}
+
+TKorvel::TKorvel(const Services &services, AlarmBook &book, QWidget *parent)
+    : TKorvel(services, &book, nullptr, parent)
+{}
+
+TKorvel::TKorvel(const Services &services, AlarmBook *book, AlarmSession *session, QWidget *parent)
     : QMainWindow(parent), GuardedHandlers(this, services.messages), m_services(services),
-      m_session(session), OpenDialog1(services.fileDialogs, songFilter()),
-      m_notices(session, services.notifier)
+      m_book(book), m_session(book ? defaultSession(0) : session),
+      OpenDialog1(services.fileDialogs, songFilter())
 {
     OpenDialog1.setInitialDir(musicFolder);
     setObjectName(QStringLiteral("Korvel"));
@@ -121,63 +132,244 @@ TKorvel::TKorvel(const Services &services, AlarmSession &session, QWidget *paren
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(229, 110);
     Edit2->setFocus();
-    connectSession();
+    if (m_book) {
+        for (const Alarm &alarm : m_book->alarms()) {
+            watchSession(m_book->session(alarm.number));
+        }
+        connect(m_book, &AlarmBook::added, this, [this](int number) {
+            watchSession(m_book->session(number));
+            showAnyArmed();
+        });
+        connect(m_book, &AlarmBook::removing, this, &TKorvel::alarmRemoving);
+        connect(m_book, &AlarmBook::removed, this, &TKorvel::showAnyArmed);
+        connect(m_book, &AlarmBook::changed, this, [this](int number) {
+            if (number == m_shownNumber) {
+                showSnoozeCaption();
+            }
+            showAnyArmed();
+        });
+        connect(m_book, &AlarmBook::nextChanged, this, &TKorvel::showAnyArmed);
+    } else {
+        watchSession(m_session);
+    }
+    showSession(m_session);
 
     guarded([this] { FormCreate(); });
 }
 
 TKorvel::~TKorvel()
 {
-    m_session.setArmingPrompt({});
+    m_session->setArmingPrompt({});
     // The wake-up box loses the focus as the window's children go, when this is a window no
     // more.
     disconnect(Edit2, &QLineEdit::editingFinished, this, nullptr);
+    for (const QMetaObject::Connection &link : std::as_const(m_links)) {
+        disconnect(link);
+    }
+}
+
+// What the window tells of every alarm, shown or not: its failures, a missed ring, its
+// notifications' wishes; and a ring brings its alarm into the window.
+void TKorvel::watchSession(AlarmSession *session)
+{
+    if (!session) {
+        return;
+    }
+    connect(session, &QObject::destroyed, this, [this, session] { forgetSession(session); });
+    for (const auto failure : {&AlarmSession::tickFailed, &AlarmSession::keepingFailed}) {
+        connect(session, failure, this,
+                [this](const QString &text) { m_services.messages.tellError(text); });
+    }
+    // The box opens from the event loop, not inside a timer's tick, so that both timers keep
+    // ticking while it waits.
+    connect(
+        session, &AlarmSession::failed, this,
+        [this, session](const QString &text) { showFailure(session, text); }, Qt::QueuedConnection);
+    // Queued as the failure's box is: the timers tick on while it waits.
+    connect(
+        session, &AlarmSession::missed, this,
+        [this, session](const QDateTime &ringAt) { showMissed(session, ringAt); },
+        Qt::QueuedConnection);
+    connect(session, &AlarmSession::firing, this, [this, session] {
+        if (session != m_session) {
+            showSession(session);
+        }
+    });
+    connect(session, &AlarmSession::snoozeStarted, this,
+            [this, session] { m_snoozeShown.insert(session); });
+    for (const auto change :
+         {&AlarmSession::playerStarted, &AlarmSession::snoozeStarted, &AlarmSession::snoozeStopped,
+          &AlarmSession::rang, &AlarmSession::keptChanged}) {
+        connect(session, change, this, &TKorvel::alarmStateChanged);
+    }
+    connect(session, &AlarmSession::armed, this, &TKorvel::alarmStateChanged);
+    connect(session, &AlarmSession::disarmed, this, &TKorvel::alarmStateChanged);
+    connect(session, &AlarmSession::songEnded, this, &TKorvel::alarmStateChanged);
+    AlarmNotices *notices = noticesOf(session);
+    connect(notices, &AlarmNotices::windowWanted, this,
+            [this, session](const QString &activationToken) {
+                if (session != m_session) {
+                    showSession(session);
+                }
+                bringToFront(activationToken);
+            });
+    connect(notices, &AlarmNotices::snoozeStopWanted, this, [this, session] {
+        guarded([this, session] {
+            if (session != m_session) {
+                showSession(session);
+            }
+            StopSnoozeClick();
+        });
+    });
+}
+
+AlarmNotices *TKorvel::noticesOf(AlarmSession *session)
+{
+    if (m_book) {
+        if (AlarmNotices *notices = m_book->notices(m_book->numberOf(session))) {
+            return notices;
+        }
+    }
+    std::unique_ptr<AlarmNotices> &notices = m_ownNotices[session];
+    if (!notices) {
+        notices = std::make_unique<AlarmNotices>(*session, m_services.notifier);
+    }
+    return notices.get();
+}
+
+// The next to ring; with none on, the first, but not `leaving`.
+AlarmSession *TKorvel::defaultSession(int leaving) const
+{
+    std::optional<Alarm> next = m_book->nextToRing();
+    QList<Alarm> others = m_book->alarms();
+    if (next && next->number == leaving) {
+        others.removeIf([leaving](const Alarm &alarm) { return alarm.number == leaving; });
+        next = nextToRing(others);
+    }
+    if (next) {
+        return m_book->session(next->number);
+    }
+    for (const Alarm &alarm : std::as_const(others)) {
+        if (alarm.number != leaving) {
+            return m_book->session(alarm.number);
+        }
+    }
+    return nullptr;
+}
+
+bool TKorvel::showAlarm(int number)
+{
+    AlarmSession *session = m_book ? m_book->session(number) : nullptr;
+    if (!session) {
+        return false;
+    }
+    if (session != m_session) {
+        showSession(session);
+    }
+    return true;
+}
+
+// The shown alarm's session is about to go: another takes its place.
+void TKorvel::alarmRemoving(int number)
+{
+    if (AlarmSession *other = defaultSession(number); other && number == m_shownNumber) {
+        showSession(other);
+    }
+}
+
+// A new session may come at a gone one's address.
+void TKorvel::forgetSession(const AlarmSession *session)
+{
+    m_snoozeShown.erase(session);
+    m_ringsShown.erase(session);
+    m_ownNotices.erase(session);
+}
+
+void TKorvel::showSession(AlarmSession *session)
+{
+    // At construction the session is shown by FormCreate.
+    const bool switching = session != m_session;
+    RingShown ring;
+    if (switching) {
+        m_session->setArmingPrompt({});
+        m_ringsShown[m_session] = RingShown{m_rang, m_songLine};
+        for (const QMetaObject::Connection &link : std::as_const(m_links)) {
+            disconnect(link);
+        }
+        m_links.clear();
+        if (const auto saved = m_ringsShown.find(session); saved != m_ringsShown.end()) {
+            ring = saved->second;
+            m_ringsShown.erase(saved);
+        }
+    }
+    m_session = session;
+    m_shownNumber = m_book ? m_book->numberOf(session) : 0;
+    if (switching) {
+        // A cancelled song dialog keeps this alarm's song, not the last one's.
+        OpenDialog1.setFileName(m_session->song());
+        showKeptFields();
+        TimerShow->clear();
+        TimeBar->setValue(0);
+        if (m_session->isArmed()) {
+            showArmed(m_session->armedTime());
+        } else {
+            showDisarmed(ring.rang.has_value());
+            m_rang = ring.rang;
+            m_songLine = ring.songLine;
+        }
+        if (m_rang && (*m_rang == SongState::Starting || *m_rang == SongState::Playing)
+            && !m_session->songPlaying()) {
+            m_rang = SongState::Ended;
+        }
+        showSongPlaying(m_session->songPlaying());
+        const bool snoozeShown = m_snoozeShown.contains(m_session);
+        StopSnooze->setVisible(snoozeShown);
+        IsSnooze->setEnabled(!snoozeShown);
+        if (m_rang && !m_session->isArmed()) {
+            TimerShow->show();
+            Button1->setEnabled(false);
+        }
+    }
+    connectSession();
+    showSnoozeCaption();
+    showAnyArmed();
+    emit shownChanged();
 }
 
 void TKorvel::connectSession()
 {
-    connect(&m_session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
-    for (const auto failure : {&AlarmSession::tickFailed, &AlarmSession::keepingFailed}) {
-        connect(&m_session, failure, this,
-                [this](const QString &text) { m_services.messages.tellError(text); });
-    }
-    connect(Edit2, &QLineEdit::textChanged, &m_session, &AlarmSession::setWakeTime);
-    connect(&m_session, &AlarmSession::armed, this, &TKorvel::showArmed);
-    connect(&m_session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
-    connect(&m_session, &AlarmSession::countdown, this, &TKorvel::showCountdown);
-    m_session.setArmingPrompt([this](const ArmingNotice &notice) { showArmingNotice(notice); });
-    connect(&m_session, &AlarmSession::snoozeStarted, this, [this] {
+    AlarmSession *session = m_session;
+    m_links << connect(session, &AlarmSession::clockTicked, this, &TKorvel::Timer1Timer);
+    m_links << connect(Edit2, &QLineEdit::textChanged, session, &AlarmSession::setWakeTime);
+    m_links << connect(session, &AlarmSession::armed, this, &TKorvel::showArmed);
+    m_links << connect(session, &AlarmSession::disarmed, this, &TKorvel::showDisarmed);
+    m_links << connect(session, &AlarmSession::countdown, this, &TKorvel::showCountdown);
+    session->setArmingPrompt([this](const ArmingNotice &notice) { showArmingNotice(notice); });
+    m_links << connect(session, &AlarmSession::snoozeStarted, this, [this] {
         StopSnooze->show();
         IsSnooze->setEnabled(false);
     });
-    // The box opens from the event loop, not inside a timer's tick, so that both timers keep
-    // ticking while it waits.
-    connect(&m_session, &AlarmSession::failed, this, &TKorvel::showFailure, Qt::QueuedConnection);
-    connect(&m_session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
-    connect(&m_session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
-    // Queued as the failure's box is: the timers tick on while it waits.
-    connect(&m_session, &AlarmSession::missed, this, &TKorvel::showMissed, Qt::QueuedConnection);
+    m_links << connect(session, &AlarmSession::wakeNoticeChanged, this, &TKorvel::showWakeNotice);
+    m_links << connect(session, &AlarmSession::songChanged, this, &TKorvel::showSongLine);
     // The time typed so far is kept once the user leaves the box, not at each key.
-    connect(Edit2, &QLineEdit::editingFinished, &m_session, &AlarmSession::keepSettled);
-    showWakeNotice(m_session.currentWakeNotice());
-    connect(&m_session, &AlarmSession::playerStarted, this, [this] {
+    m_links << connect(Edit2, &QLineEdit::editingFinished, session, &AlarmSession::keepSettled);
+    showWakeNotice(session->currentWakeNotice());
+    m_links << connect(session, &AlarmSession::playerStarted, this, [this] {
         showSongPlaying(true);
         if (m_rang) {
             showSong(SongState::Playing);
         }
     });
-    connect(&m_session, &AlarmSession::songEnded, this, [this](bool stopped) {
+    m_links << connect(session, &AlarmSession::songEnded, this, [this](bool stopped) {
         showSongPlaying(false);
         if (m_rang) {
             showSong(stopped ? SongState::Stopped : SongState::Ended);
         }
     });
-    connect(&m_session, &AlarmSession::rang, this, &TKorvel::showRang);
-    connect(&m_session, &AlarmSession::nextRoundChanged, this, &TKorvel::showNextRound);
-    connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
-    connect(&m_notices, &AlarmNotices::windowWanted, this, &TKorvel::bringToFront);
-    connect(&m_notices, &AlarmNotices::snoozeStopWanted, this,
-            [this] { guarded([this] { StopSnoozeClick(); }); });
+    m_links << connect(session, &AlarmSession::rang, this, &TKorvel::showRang);
+    m_links << connect(session, &AlarmSession::nextRoundChanged, this, &TKorvel::showNextRound);
+    m_links << connect(session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
+    m_links << connect(session, &AlarmSession::keptChanged, this, &TKorvel::showSnoozeCaption);
 }
 
 void TKorvel::createControls()
@@ -226,7 +418,7 @@ void TKorvel::createControls()
     Button4 = makeButton(client, {120, 224, 91, 25}, //: The button that ends Korvel.
                          tr("Quit", "button"));
 
-    IsSnooze = new QCheckBox(tr("Snooze Mode (Repeat every 5 min.)"), client);
+    IsSnooze = new QCheckBox(client);
     IsSnooze->setGeometry(24, 108, 213, 17);
 
     Button5 = makeButton(client, {154, 136, 41, 13}, //: The small button that plays the song now.
@@ -299,6 +491,7 @@ void TKorvel::describeControls()
     // on the accessibility bus means a window.
     setAccessibleRole(OnOff, QAccessible::StatusBar);
     OnOff->setAccessibleName(alarmOffName());
+    m_indicatorName = alarmOffName();
     Button5->setAccessibleDescription(tr("Plays the song now"));
 }
 
@@ -308,6 +501,12 @@ void TKorvel::createMenus()
     ChooseMP31 = File1->addAction(tr("&Load MP3..."));
     Start1 = File1->addAction(tr(startMenuCaption));
     Test1 = File1->addAction(tr("&Test Alarm"));
+    if (m_book) {
+        //: The File menu's item that opens the list of all alarms.
+        AlarmList1 = File1->addAction(tr("&Alarms..."));
+        AlarmList1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+        connectHandler(AlarmList1, &QAction::triggered, &TKorvel::AlarmList1Click);
+    }
     StopSong1 = File1->addAction(tr("St&op the Song"));
     // Only a song that Korvel started can be stopped.
     StopSong1->setEnabled(false);
@@ -452,28 +651,38 @@ void TKorvel::FormCreate()
 
 void TKorvel::showKeptFields()
 {
-    Edit2->setText(m_session.wakeTime());
-    if (!m_session.song().isEmpty()) {
-        edit1->setText(songTitle(m_session.song()));
+    Edit2->setText(m_session->wakeTime());
+    if (!m_session->song().isEmpty()) {
+        edit1->setText(songTitle(m_session->song()));
+    } else if (m_book) {
+        edit1->clear();
     }
-    IsSnooze->setChecked(m_session.snoozeMode());
+    IsSnooze->setChecked(m_session->snoozeMode());
     showRepeatDays();
 }
 
 KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
 {
-    if (m_session.isArmed()) {
-        m_session.disarm();
+    // The kept alarm of a Korvel of one alarm is a book's first.
+    AlarmSession &kept = m_book ? *m_book->firstSession() : *m_session;
+    if (kept.isArmed()) {
+        kept.disarm();
     }
-    m_session.restore(alarm);
-    showKeptFields();
-    guarded([this] { m_session.armKeptAlarm(); });
-    return m_session.kept();
+    kept.restore(alarm);
+    if (&kept == m_session) {
+        showKeptFields();
+    }
+    guarded([&kept] { kept.armKeptAlarm(); });
+    return kept.kept();
 }
 
 void TKorvel::Quit1Click()
 {
-    m_session.giveVolumesBack();
+    if (m_book) {
+        m_book->giveVolumesBack();
+    } else {
+        m_session->giveVolumesBack();
+    }
     quit();
 }
 
@@ -487,13 +696,19 @@ void TKorvel::closeEvent(QCloseEvent *event)
 {
     // An armed alarm clock that closes with its window costs the morning's alarm: it goes on
     // minimised, and File > Quit ends it.
-    if (m_session.isArmed() && !m_quitting) {
+    if (anyArmed() && !m_quitting) {
         event->ignore();
         showMinimized();
         emit keptRunning();
         return;
     }
-    guarded([this] { m_session.giveVolumesBack(); });
+    guarded([this] {
+        if (m_book) {
+            m_book->giveVolumesBack();
+        } else {
+            m_session->giveVolumesBack();
+        }
+    });
     QMainWindow::closeEvent(event);
 }
 
@@ -510,7 +725,7 @@ QString TKorvel::aboutText(const QString &wakeText)
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText(m_session.wakeAbout(m_session.programFolder())));
+    m_services.messages.showMessage(aboutText(m_session->wakeAbout(m_session->programFolder())));
 }
 
 void TKorvel::Timer1Timer(const QString &clock)
@@ -531,11 +746,11 @@ void TKorvel::showCountdown(const AlarmCountdown &left)
 }
 
 // A failure while a box is open or due adds no second box.
-void TKorvel::showFailure(const QString &text)
+void TKorvel::showFailure(AlarmSession *session, const QString &text)
 {
-    m_services.messages.tellError(text, [window = QPointer<TKorvel>(this)] {
-        if (window) {
-            window->m_session.failureClosed();
+    m_services.messages.tellError(text, [failing = QPointer<AlarmSession>(session)] {
+        if (failing) {
+            failing->failureClosed();
         }
     });
 }
@@ -548,7 +763,7 @@ void TKorvel::setQuickTime(double offset)
     const QString designator = designatorOf(timeText);
     Edit2->setText(designator.isEmpty() ? clockText(timeText)
                                         : clockText(timeText) + QLatin1Char(' ') + designator);
-    m_session.keepSettled();
+    m_session->keepSettled();
 }
 
 void TKorvel::In1Hour1Click()
@@ -571,8 +786,8 @@ void TKorvel::Button1Click()
     if (OpenDialog1.fileName().isEmpty()) {
         OpenDialog1.setFileName(noSongFileName);
     }
-    m_session.setSong(OpenDialog1.fileName());
-    edit1->setText(songTitle(m_session.song()));
+    m_session->setSong(OpenDialog1.fileName());
+    edit1->setText(songTitle(m_session->song()));
 }
 
 void TKorvel::ChooseMP31Click()
@@ -592,7 +807,7 @@ void TKorvel::edit1Enter()
 
 void TKorvel::Button2Click()
 {
-    m_session.tryArm();
+    m_session->tryArm();
 }
 
 // What a start lacks: a warning box, and the song box asks for a song; a missing player opens
@@ -619,9 +834,9 @@ void TKorvel::showArmed(const QString &wakeTime)
     }
     Button2->setText(tr(stopCaption));
     Start1->setText(tr(stopMenuCaption));
-    setIndicator(armedColour);
+    showAnyArmed();
     Edit2->setText(wakeTime);
-    showIndicatorText(alarmSetName(m_session.shownArmedTime(), m_session.repeatDays(), m_locale));
+    showIndicatorText(alarmSetName(m_session->shownArmedTime(), m_session->repeatDays(), m_locale));
     Repeat1->setEnabled(false);
     // The song box first: disabling the focused wake-time box moves the focus on, and it
     // must not land in the song box, whose focus opens the song dialog.
@@ -637,8 +852,8 @@ void TKorvel::showDisarmed(bool rang)
 {
     Button2->setText(tr(startCaption));
     Start1->setText(tr(startMenuCaption));
-    setIndicator(disarmedColour);
-    showIndicatorText(rang ? alarmRangName(m_session.shownArmedTime()) : alarmOffName());
+    showAnyArmed();
+    showIndicatorText(rang ? alarmRangName(m_session->shownArmedTime()) : alarmOffName());
     Repeat1->setEnabled(true);
     Button1->setEnabled(true);
     edit1->setEnabled(true);
@@ -651,9 +866,9 @@ void TKorvel::showDisarmed(bool rang)
 // alarm that repeats is armed again already, and its countdown keeps its place.
 void TKorvel::showRang()
 {
-    edit1->setText(songTitle(m_session.song()));
+    edit1->setText(songTitle(m_session->song()));
     showSong(SongState::Starting);
-    if (!m_session.isArmed()) {
+    if (!m_session->isArmed()) {
         TimerShow->show();
         // Covered by the time it rang, as by the countdown; the menu item still loads a song.
         Button1->setEnabled(false);
@@ -664,7 +879,7 @@ void TKorvel::showRang()
 void TKorvel::showSong(SongState state)
 {
     m_rang = state;
-    showIndicatorText(OnOff->accessibleName());
+    showIndicatorText(m_indicatorName);
 }
 
 void TKorvel::showSongPlaying(bool playing)
@@ -690,7 +905,7 @@ void TKorvel::showPanelSmall(bool small)
 
 QString TKorvel::nextRoundLine() const
 {
-    const QString at = m_session.shownRoundTime();
+    const QString at = m_session->shownRoundTime();
     return at.isEmpty() ? QString() : nextRoundText(at);
 }
 
@@ -702,17 +917,17 @@ void TKorvel::showNextRound()
     StopSong->setAccessibleDescription(line);
     StopSong->setToolTip(line);
     StopSnooze->setAccessibleDescription(line);
-    if (m_rang && !m_session.isArmed()) {
-        const QString rang = rangText(m_session.shownArmedTime(), SongState::Starting);
+    if (m_rang && !m_session->isArmed()) {
+        const QString rang = rangText(m_session->shownArmedTime(), SongState::Starting);
         // Named before the text changes: a label without a name of its own says every new text.
         setSpokenName(TimerShow, line.isEmpty() ? rang : rang + QLatin1Char('\n') + line);
         showPanelSmall(!line.isEmpty());
         //: The countdown panel after the ring; %1 is the wake-up time.
-        TimerShow->setText(line.isEmpty() ? tr("Rang %1").arg(m_session.shownArmedTime()) : line);
+        TimerShow->setText(line.isEmpty() ? tr("Rang %1").arg(m_session->shownArmedTime()) : line);
     } else if (TimerShow->accessibleDescription() != line) {
         TimerShow->setAccessibleDescription(line);
     }
-    showIndicatorText(OnOff->accessibleName());
+    showIndicatorText(m_indicatorName);
 }
 
 void TKorvel::forgetRing()
@@ -721,11 +936,11 @@ void TKorvel::forgetRing()
         return;
     }
     m_rang.reset();
-    if (!m_session.isArmed()) {
+    if (!m_session->isArmed()) {
         TimerShow->hide();
         Button1->setEnabled(true);
     }
-    showIndicatorText(OnOff->accessibleName());
+    showIndicatorText(m_indicatorName);
 }
 
 void TKorvel::bringToFront(const QString &activationToken)
@@ -742,21 +957,31 @@ void TKorvel::bringToFront(const QString &activationToken)
 void TKorvel::showWakeNotice(const QString &notice)
 {
     m_wakeNotice = notice;
-    showIndicatorText(OnOff->accessibleName());
+    showIndicatorText(m_indicatorName);
 }
 
 // The indicator's name, and its tooltip: the name's news, or since the ring its time and the
-// song's state, the next ring's date, and whether the computer wakes for it.
+// song's state, the next ring's date, and whether the computer wakes for it. Of several alarms
+// the name is the shown one's, or while it is off the next to ring's, and the next ring says
+// which alarm it is.
 void TKorvel::showIndicatorText(const QString &name)
 {
-    setSpokenName(OnOff, name);
+    m_indicatorName = name;
+    const std::optional<Alarm> next = m_book ? m_book->nextToRing() : std::nullopt;
+    const AlarmSession *nextSession = next ? m_book->session(next->number) : nullptr;
+    QString said = name;
+    if (nextSession && nextSession != m_session && name == alarmOffName()) {
+        said = alarmSetName(nextSession->shownArmedTime(), nextSession->repeatDays(), m_locale);
+    }
+    setSpokenName(OnOff, said);
     QStringList lines;
     if (m_rang) {
         // What the sound server tells of the song is surer than the player's process.
-        lines << (m_songLine.isEmpty() ? rangText(m_session.shownArmedTime(), *m_rang)
-                                       : rangText(m_session.shownArmedTime(), SongState::Starting));
-    } else if (name != alarmOffName()) {
-        lines << name;
+        lines << (m_songLine.isEmpty()
+                      ? rangText(m_session->shownArmedTime(), *m_rang)
+                      : rangText(m_session->shownArmedTime(), SongState::Starting));
+    } else if (said != alarmOffName()) {
+        lines << said;
     }
     if (!m_songLine.isEmpty()) {
         lines << m_songLine;
@@ -764,8 +989,17 @@ void TKorvel::showIndicatorText(const QString &name)
     if (const QString round = nextRoundLine(); !round.isEmpty()) {
         lines << round;
     }
-    if (const QDateTime ring = m_session.nextRing(); ring.isValid()) {
-        lines << nextRingText(ring, m_locale);
+    QString ringLine;
+    if (m_book) {
+        ringLine = nextAlarmText(*m_book, m_locale);
+    } else if (const QDateTime ring = m_session->nextRing(); ring.isValid()) {
+        ringLine = nextRingText(ring, m_locale);
+    }
+    if (!ringLine.isEmpty()) {
+        lines << ringLine;
+    }
+    if (OnOff->accessibleDescription() != ringLine) {
+        OnOff->setAccessibleDescription(ringLine);
     }
     lines << m_wakeNotice;
     const QString tip = lines.join(QLatin1Char('\n'));
@@ -774,23 +1008,28 @@ void TKorvel::showIndicatorText(const QString &name)
     }
 }
 
-void TKorvel::showMissed(const QDateTime &ringAt)
+void TKorvel::showMissed(AlarmSession *session, const QDateTime &ringAt)
 {
-    showIndicatorText(alarmMissedName(m_session.shownArmedTime()));
+    if (session == m_session) {
+        showIndicatorText(alarmMissedName(m_session->shownArmedTime()));
+    }
     const QString text = missedText(ringAt, m_locale);
-    m_notices.missed(text);
+    // The book's own notifications tell of their alarm's miss themselves.
+    if (const auto own = m_ownNotices.find(session); own != m_ownNotices.end()) {
+        own->second->missed(text);
+    }
     m_services.messages.tellMessage(text);
 }
 
 void TKorvel::RepeatClick(const RepeatDays &days)
 {
-    m_session.setRepeatDays(days);
+    m_session->setRepeatDays(days);
     showRepeatDays();
 }
 
 void TKorvel::RepeatDayClick(Qt::DayOfWeek day)
 {
-    RepeatDays days = m_session.repeatDays();
+    RepeatDays days = m_session->repeatDays();
     if (!days.erase(day)) {
         days.insert(day);
     }
@@ -829,7 +1068,7 @@ QString linesThatFit(const QString &text, const QLabel *label)
 // Qt flips a checkable item before it reports the click: every mark is set from the days.
 void TKorvel::showRepeatDays()
 {
-    const RepeatDays &days = m_session.repeatDays();
+    const RepeatDays &days = m_session->repeatDays();
     Once1->setChecked(days.empty());
     EveryDay1->setChecked(days.size() == 7);
     Weekdays1->setChecked(!days.empty() && days == weekdaysOf(m_locale));
@@ -848,12 +1087,74 @@ void TKorvel::showRepeatDays()
 void TKorvel::showSongLine(const QString &line)
 {
     m_songLine = line;
-    showIndicatorText(OnOff->accessibleName());
+    showIndicatorText(m_indicatorName);
 }
 
 void TKorvel::setIndicator(const QColor &colour)
 {
     setColour(OnOff, QPalette::Window, colour);
+}
+
+bool TKorvel::anyArmed() const
+{
+    if (!m_book) {
+        return m_session->isArmed();
+    }
+    const QList<Alarm> alarms = m_book->alarms();
+    return std::any_of(alarms.cbegin(), alarms.cend(), [this](const Alarm &alarm) {
+        const AlarmSession *session = m_book->session(alarm.number);
+        return session && session->isArmed();
+    });
+}
+
+bool TKorvel::anyAlarmBusy() const
+{
+    const auto busy = [](const AlarmSession &session) {
+        return session.isArmed() || session.songPlaying()
+               || (session.snoozeMode() && session.state().SnoozeRunning);
+    };
+    if (!m_book) {
+        return busy(*m_session);
+    }
+    const QList<Alarm> alarms = m_book->alarms();
+    return std::any_of(alarms.cbegin(), alarms.cend(), [this, &busy](const Alarm &alarm) {
+        const AlarmSession *session = m_book->session(alarm.number);
+        return session && busy(*session);
+    });
+}
+
+// The indicator is on while any alarm is.
+void TKorvel::showAnyArmed()
+{
+    setIndicator(anyArmed() ? armedColour : disarmedColour);
+    showIndicatorText(m_indicatorName);
+}
+
+void TKorvel::showSnoozeCaption()
+{
+    //: The snooze check box; %1 is the minutes between the rounds (5 unless the alarm has its own).
+    const QString caption =
+        tr("Snooze Mode (Repeat every %1 min.)").arg(m_session->snoozeMinutes());
+    if (IsSnooze->text() != caption) {
+        IsSnooze->setText(caption);
+    }
+}
+
+void TKorvel::AlarmList1Click()
+{
+    if (!m_book) {
+        return;
+    }
+    if (!m_list) {
+        m_list = new AlarmList(*m_book, m_services.messages, this);
+        connect(m_list, &AlarmList::changeWanted, this, [this](int number) {
+            if (showAlarm(number)) {
+                bringToFront();
+                Edit2->setFocus();
+            }
+        });
+    }
+    m_list->showFor(m_shownNumber);
 }
 
 void TKorvel::Start1Click()
@@ -876,17 +1177,17 @@ void TKorvel::SetPlayerPath1Click()
 void TKorvel::Button4Click()
 {
     // The box does not hold the trigger: an alarm due meanwhile rings.
-    if (m_session.isArmed()) {
+    if (m_session->isArmed()) {
         tellAlarmStaysSet(m_services.messages, m_services.programFolder.userFolder(),
-                          m_session.shownArmedTime());
+                          m_session->shownArmedTime());
     }
-    m_session.setFullVolume();
+    m_session->setFullVolume();
     quit();
 }
 
 void TKorvel::Button5Click()
 {
-    m_session.playSong();
+    m_session->playSong();
 }
 
 void TKorvel::Test1Click()
@@ -896,27 +1197,27 @@ void TKorvel::Test1Click()
 
 void TKorvel::StopSong1Click()
 {
-    m_session.stopSong();
+    m_session->stopSong();
 }
 
 void TKorvel::StopSnoozeClick()
 {
     StopSnooze->hide();
     IsSnooze->setEnabled(true);
-    m_session.stopSnooze();
+    m_session->stopSnooze();
     IsSnooze->setChecked(false);
 }
 
 void TKorvel::IsSnoozeClick()
 {
-    m_session.setSnoozeMode(IsSnooze->isChecked());
-    Snooze->setChecked(m_session.snoozeMode());
-    Regular->setChecked(!m_session.snoozeMode());
+    m_session->setSnoozeMode(IsSnooze->isChecked());
+    Snooze->setChecked(m_session->snoozeMode());
+    Regular->setChecked(!m_session->snoozeMode());
 }
 
 void TKorvel::SnoozeClick()
 {
-    if (!m_session.snoozeMode()) {
+    if (!m_session->snoozeMode()) {
         IsSnooze->setChecked(true);
         Regular->setChecked(false);
         Snooze->setChecked(true);
@@ -925,7 +1226,7 @@ void TKorvel::SnoozeClick()
 
 void TKorvel::RegularClick()
 {
-    if (m_session.snoozeMode()) {
+    if (m_session->snoozeMode()) {
         IsSnooze->setChecked(false);
         Regular->setChecked(true);
         Snooze->setChecked(false);

@@ -9,8 +9,13 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
+class AlarmBook;
+class AlarmList;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -23,13 +28,16 @@ class QShortcut;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
-// the alarm session and hands it what the user does.
+// one alarm session at a time and hands it what the user does; of a book of alarms, the one
+// chosen in the alarm list, by default the next to ring.
 class TKorvel : public QMainWindow, private GuardedHandlers<TKorvel>
 {
     Q_OBJECT
 
 public:
     TKorvel(const Services &services, AlarmSession &session, QWidget *parent = nullptr);
+    // A book's window, once the book is loaded and has its first alarm.
+    TKorvel(const Services &services, AlarmBook &book, QWidget *parent = nullptr);
     ~TKorvel() override;
     TKorvel(const TKorvel &) = delete;
     TKorvel &operator=(const TKorvel &) = delete;
@@ -37,8 +45,19 @@ public:
     // The player path dialog, created after this window.
     void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
 
-    AlarmSession &session() { return m_session; }
-    AlarmNotices &notices() { return m_notices; }
+    // The alarm shown; with a book, the alarm's number in it, otherwise 0.
+    AlarmSession &session() { return *m_session; }
+    int shownNumber() const { return m_shownNumber; }
+    AlarmBook *book() const { return m_book; }
+    // The shown alarm's notifications.
+    AlarmNotices &notices() { return *noticesOf(m_session); }
+    // Shows the book's alarm of that number in the window; false when there is none.
+    bool showAlarm(int number);
+    // Whether any alarm is armed, rings or snoozes: Korvel has something to do in the
+    // background.
+    bool anyAlarmBusy() const;
+    // The alarm list, made at its first opening.
+    AlarmList *alarmList() const { return m_list; }
 
     // Shows the window in front, also when it was minimised, as a notification's click asks;
     // on Wayland with the token the desktop gave for it, where there is one.
@@ -62,6 +81,7 @@ public:
     void Start1Click();                     // File > Start Alarm / Stop Alarm
     void Button3Click();                    // the "Set Player Path" button: the player dialog
     void SetPlayerPath1Click();             // Setup > Set Player Path...
+    void AlarmList1Click();                 // File > Alarms...: the alarm list
     void Button4Click();                    // the Quit button: full volume, then ends
     void Button5Click();                    // the TEST button: the song now
     void Test1Click();                      // File > Test Alarm
@@ -103,6 +123,7 @@ public:
     QAction *ChooseMP31 = nullptr; // "&Load MP3..."
     QAction *Start1 = nullptr;     // "&Start Alarm" / "&Stop Alarm"
     QAction *Test1 = nullptr;      // "&Test Alarm"
+    QAction *AlarmList1 = nullptr; // "&Alarms...", with a book of alarms
     QAction *StopSong1 = nullptr;  // "St&op the Song" that Korvel started
     QAction *Quit1 = nullptr;      // "&Quit"
     QMenu *Mode1 = nullptr;        // the Mode menu
@@ -124,31 +145,48 @@ public:
 signals:
     // The close box of an armed Korvel minimised it: it goes on in the background.
     void keptRunning();
+    // Another alarm is shown.
+    void shownChanged();
+    // An alarm was armed or disarmed, rang, its song or snooze started or ended.
+    void alarmStateChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    TKorvel(const Services &services, AlarmBook *book, AlarmSession *session, QWidget *parent);
+
     void createControls();
     void describeControls();
     void createMenus();
     void setTabOrder();
 
     void connectSession();
+    void watchSession(AlarmSession *session);
+    AlarmNotices *noticesOf(AlarmSession *session);
+    void showSession(AlarmSession *session);
+    AlarmSession *defaultSession(int leaving) const;
+    void showSnoozeCaption();
+    void showRingState();
+    void showAnyArmed();
+    bool anyArmed() const;
+    void alarmRemoving(int number);
+    void forgetSession(const AlarmSession *session);
+
     void showArmingNotice(const ArmingNotice &notice);
     void setQuickTime(double offset);
     void showArmed(const QString &wakeTime);
     void showDisarmed(bool rang);
     void showCountdown(const AlarmCountdown &left);
-    void showFailure(const QString &text);
+    void showFailure(AlarmSession *session, const QString &text);
     void setIndicator(const QColor &colour);
     void showWakeNotice(const QString &notice);
     void showSongLine(const QString &line);
     void showSong(SongState state);
     void forgetRing();
     void showRang();
-    void showMissed(const QDateTime &ringAt);
+    void showMissed(AlarmSession *session, const QDateTime &ringAt);
     void quit();
     void showRepeatDays();
     void showIndicatorText(const QString &name);
@@ -159,10 +197,25 @@ private:
     QString nextRoundLine() const;
 
     Services m_services;
-    AlarmSession &m_session;
+    AlarmBook *m_book = nullptr;
+    AlarmSession *m_session = nullptr;
+    int m_shownNumber = 0;
+    // The shown session's connections, undone when another is shown.
+    QList<QMetaObject::Connection> m_links;
+    // The notifications of the sessions for which the book makes none.
+    std::map<const AlarmSession *, std::unique_ptr<AlarmNotices>> m_ownNotices;
+    // The sessions whose Stop The Snooze Mode the window shows, from the ring to its click.
+    std::set<const AlarmSession *> m_snoozeShown;
+    // What the window said of an alarm's ring while another is shown.
+    struct RingShown
+    {
+        std::optional<SongState> rang;
+        QString songLine;
+    };
+    std::map<const AlarmSession *, RingShown> m_ringsShown;
+    AlarmList *m_list = nullptr;
     TForm2 *m_playerPathDialog = nullptr;
     OpenDialog OpenDialog1; // the song file dialog
-    AlarmNotices m_notices;
     // What the window says since the alarm rang, until it is armed again or a failure's box
     // is closed.
     std::optional<SongState> m_rang;
@@ -173,6 +226,8 @@ private:
     // The region's first day of the week, working days and day names.
     QLocale m_locale;
     QString m_wakeNotice;
+    // The shown alarm's news for the indicator, which says the next one's while it is off.
+    QString m_indicatorName;
     // Set by Quit: Qt closes every window first, and the close box's minimising must not stop it.
     bool m_quitting = false;
 };

@@ -258,7 +258,7 @@ void KorvelApplication::restoreKeptAlarm()
 
 void KorvelApplication::makeWindows()
 {
-    Korvel = std::make_unique<TKorvel>(*m_services, *m_session);
+    Korvel = std::make_unique<TKorvel>(*m_services, *m_book);
     Form2 = std::make_unique<TForm2>(*m_services, *m_session);
     Korvel->setPlayerPathDialog(Form2.get());
     m_tray = std::make_unique<TrayIcon>(*Korvel);

@@ -1,8 +1,10 @@
 #include "trayicon.h"
 
 #include "Unit1.h"
+#include "alarmlist.h"
 #include "pngimages.h"
 
+#include "alarm/alarmbook.h"
 #include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
 #include "alarm/repeat.h"
@@ -14,8 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
-TrayIcon::TrayIcon(TKorvel &window, QObject *parent)
-    : QObject(parent), m_window(window), m_session(window.session())
+TrayIcon::TrayIcon(TKorvel &window, QObject *parent) : QObject(parent), m_window(window)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
@@ -38,13 +39,12 @@ TrayIcon::TrayIcon(TKorvel &window, QObject *parent)
                     m_window.bringToFront();
                 }
             });
-    connect(&m_session, &AlarmSession::armed, this, &TrayIcon::update);
-    connect(&m_session, &AlarmSession::disarmed, this, &TrayIcon::update);
-    connect(&m_session, &AlarmSession::songEnded, this, &TrayIcon::update);
-    for (const auto change :
-         {&AlarmSession::playerStarted, &AlarmSession::snoozeStarted, &AlarmSession::snoozeStopped,
-          &AlarmSession::rang, &AlarmSession::keptChanged}) {
-        connect(&m_session, change, this, &TrayIcon::update);
+    // Whichever alarm the window shows: any of them armed or ringing keeps the icon.
+    connect(&m_window, &TKorvel::alarmStateChanged, this, &TrayIcon::update);
+    connect(&m_window, &TKorvel::shownChanged, this, &TrayIcon::update);
+    if (AlarmBook *book = m_window.book()) {
+        connect(book, &AlarmBook::nextChanged, this, &TrayIcon::update);
+        connect(book, &AlarmBook::removed, this, &TrayIcon::update);
     }
     update();
 }
@@ -53,17 +53,22 @@ TrayIcon::~TrayIcon() = default;
 
 void TrayIcon::update()
 {
-    const bool snoozing = m_session.snoozeMode() && m_session.state().SnoozeRunning;
-    m_stopSnooze->setEnabled(snoozing);
-    const QDateTime ring = m_session.nextRing();
+    const AlarmSession &shown = m_window.session();
+    m_stopSnooze->setEnabled(shown.snoozeMode() && shown.state().SnoozeRunning);
+    QString next;
+    if (const AlarmBook *book = m_window.book()) {
+        next = nextAlarmText(*book, QLocale());
+    } else if (const QDateTime ring = shown.nextRing(); ring.isValid()) {
+        next = nextRingText(ring, QLocale());
+    }
     QString tip = QStringLiteral("Korvel");
-    if (ring.isValid()) {
-        tip += QLatin1Char('\n') + nextRingText(ring, QLocale());
+    if (!next.isEmpty()) {
+        tip += QLatin1Char('\n') + next;
     }
     if (m_icon->toolTip() != tip) {
         m_icon->setToolTip(tip);
     }
-    m_icon->setVisible(m_session.isArmed() || m_session.songPlaying() || snoozing);
+    m_icon->setVisible(m_window.anyAlarmBusy());
 }
 
 void tellKeptRunningOnce(TKorvel &window, const QString &markerPath)

@@ -3,13 +3,12 @@
 #include <QObject>
 #include <QString>
 
-class AlarmSession;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class TKorvel;
 
-// Korvel's icon in the desktop's tray, where the desktop shows one: there only while the alarm
+// Korvel's icon in the desktop's tray, where the desktop shows one: there only while an alarm
 // is armed or ringing, its tooltip the next ring, its menu Show Korvel, Stop the Song, Stop The
 // Snooze Mode and Quit; a click shows the window.
 class TrayIcon : public QObject
@@ -30,7 +29,6 @@ private:
     void update();
 
     TKorvel &m_window;
-    AlarmSession &m_session;
     QMenu *m_menu = nullptr;
     QAction *m_stopSnooze = nullptr;
     QSystemTrayIcon *m_icon = nullptr;

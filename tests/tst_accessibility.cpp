@@ -1,7 +1,10 @@
+#include "fakes/bookfakes.h"
 #include "fakes/fakes.h"
+#include "fakes/testfiles.h"
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/alarmlist.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -11,9 +14,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +122,7 @@ private slots:
     void quickSettingsOpenFromTheKeyboard();
     void returnInThePlayerDialog_data();
     void returnInThePlayerDialog();
+    void alarmListReadsAsAList();
 
 private:
     void arm(const QString &wakeTime);
@@ -555,6 +561,60 @@ void tst_Accessibility::returnInThePlayerDialog()
     QCOMPARE(d.Players1->nextInFocusChain(), d.Button1);
     QCOMPARE(d.Button1->nextInFocusChain(), d.Button2);
     QCOMPARE(d.Button2->nextInFocusChain(), d.Button3);
+}
+
+// A list of rows, each named with its time, days, name and whether it is on, its switch a check
+// that Space turns, and every control of the window named.
+void tst_Accessibility::alarmListReadsAsAList()
+{
+    BookFakes book(*m_fakes);
+    m_fakes->folder.user = m_fakes->folder.folder;
+    QCOMPARE(book.load(m_fakes->folder.user), QString());
+    const QString song = readableSong(*m_folder, QStringLiteral("Morning Song.mp3"));
+    const RepeatDays weekdays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday};
+    const int work =
+        book.book.add({QStringLiteral("07:30"), weekdays, song, "Work", 0, true}).number;
+    QVERIFY(work > 0);
+    AlarmList list(book.book, m_fakes->messages);
+    list.showFor(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QAccessibleInterface *rows = accessible(list.view);
+    QCOMPARE(rows->role(), QAccessible::List);
+    QCOMPARE(rows->text(QAccessible::Name), QStringLiteral("Alarms"));
+    QStringList names;
+    QList<QAccessibleInterface *> items;
+    for (QAccessibleInterface *child : tree(rows)) {
+        if (child->role() == QAccessible::ListItem) {
+            items << child;
+            names << child->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(names, (QStringList{"No time, Once, off", "07:30, Weekdays, Work, on"}));
+    QVERIFY(items.at(0)->state().checkable && !items.at(0)->state().checked);
+    QVERIFY(items.at(1)->state().checkable && items.at(1)->state().checked);
+    QCOMPARE(items.at(1)->text(QAccessible::Description), QStringLiteral("Morning Song"));
+
+    // Space on the current row turns its switch, and the row's name says so.
+    list.view->setCurrentIndex(list.model->index(list.model->rowOf(work)));
+    QTest::keyClick(list.view, Qt::Key_Space);
+    QVERIFY(!book.book.alarm(work)->on);
+    QCOMPARE(accessible(list.view)->child(1)->text(QAccessible::Name),
+             QStringLiteral("07:30, Weekdays, Work, off"));
+
+    QStringList unnamed;
+    for (QAccessibleInterface *interface : tree(accessible(&list))) {
+        if (!interface->state().invisible && interface->text(QAccessible::Name).isEmpty()
+            && interface->role() != QAccessible::ScrollBar
+            && interface->role() != QAccessible::Grouping) {
+            unnamed << QString::fromLatin1(
+                interface->object() ? interface->object()->metaObject()->className() : "item");
+        }
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    // The name and the snooze length are named by their labels.
+    QCOMPARE(nameOf(list.nameEdit), QStringLiteral("Name:"));
+    QCOMPARE(nameOf(list.snoozeBox), QStringLiteral("Snooze every:"));
 }
 
 QTEST_MAIN(tst_Accessibility)

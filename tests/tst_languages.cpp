@@ -1,8 +1,10 @@
+#include "fakes/bookfakes.h"
 #include "fakes/fakes.h"
 
 #include "alarm/spoken.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/alarmlist.h"
 #include "app/languages.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -90,7 +93,8 @@ QStringList clippedTexts(QWidget *form)
             continue;
         }
         const QStyle *style = button->style();
-        int room = button->width();
+        // What the window's edge leaves of it.
+        int room = button->geometry().intersected(button->parentWidget()->rect()).width();
         if (qobject_cast<const QCheckBox *>(button)) {
             room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
                     + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
@@ -167,6 +171,8 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void longerTextsShowWhereRoomEnds();
+    void alarmListTextsFit_data();
+    void alarmListTextsFit();
 
 private:
     std::unique_ptr<TKorvel> makeWindow();
@@ -199,6 +205,8 @@ std::unique_ptr<TKorvel> tst_Languages::makeWindow()
 // Both windows shown, photographed under the name, and their clipped texts.
 QStringList tst_Languages::shownClippedTexts(const QString &name)
 {
+    // The snooze check box with its longest length, two digits.
+    m_session->setSnoozeMinutes(60);
     const auto window = makeWindow();
     TForm2 dialog(m_fakes->services(), *m_session);
     window->show();
@@ -449,6 +457,36 @@ void tst_Languages::longerTextsShowWhereRoomEnds()
     // Each found is a lengthened text, not a window that failed to show.
     QVERIFY(!clipped.isEmpty());
     QCOMPARE(clipped.filter(QStringLiteral("x\"")), clipped);
+}
+
+void tst_Languages::alarmListTextsFit_data()
+{
+    everyTextFits_data();
+    QTest::newRow("40 % longer") << QStringLiteral("longer");
+}
+
+// The list's window grows with its words: in every language, and 40 % longer than English,
+// nothing in it is cut.
+void tst_Languages::alarmListTextsFit()
+{
+    QFETCH(QString, language);
+    LongerTexts longer;
+    if (language == QLatin1String("longer")) {
+        QVERIFY(QCoreApplication::installTranslator(&longer));
+    } else {
+        m_languages.install(*qApp, QLocale(language));
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    BookFakes book(*m_fakes);
+    QCOMPARE(book.load(folder.path() + QLatin1Char('/')), QString());
+    AlarmList list(book.book, m_fakes->messages);
+    list.showFor(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    photograph(&list, QStringLiteral("alarm-list-") + language);
+    const QStringList clipped = clippedTexts(&list);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    QVERIFY(list.nextLine->text().endsWith(QLatin1Char('x')) == (language == "longer"));
 }
 
 QTEST_MAIN(tst_Languages)

@@ -1,3 +1,4 @@
+#include "fakes/bookfakes.h"
 #include "fakes/fakes.h"
 #include "fakes/privatebus.h"
 #include "fakes/testfiles.h"
@@ -119,6 +120,7 @@ private slots:
     void init();
     void cleanup();
     void itemWhileArmedOrRinging();
+    void itemWhileAnyAlarmIsOn();
     void menu();
     void closeBoxSaysOnce();
 
@@ -238,6 +240,39 @@ void tst_TrayIcon::itemWhileArmedOrRinging()
     m_window->Button2->click();
     QVERIFY(!m_session->isArmed());
     QTRY_VERIFY(!itemOnBus());
+}
+
+// Of a book of alarms: while any is on or rings, whichever the window shows.
+void tst_TrayIcon::itemWhileAnyAlarmIsOn()
+{
+    m_tray.reset();
+    m_window.reset();
+    m_fakes->folder.user = m_fakes->folder.folder;
+    BookFakes book(*m_fakes);
+    QCOMPARE(book.load(m_fakes->folder.user), QString());
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), book.book);
+    m_tray = std::make_unique<TrayIcon>(*m_window);
+    QVERIFY(!m_tray->icon()->isVisible());
+    const QString song = readableSong(*m_folder, QStringLiteral("Work.mp3"));
+    const int work = book.book.add({QStringLiteral("07:11"), {}, song, "Work", 0, true}).number;
+    QVERIFY(work > 0);
+    QCOMPARE(m_window->shownNumber(), 1);
+    QTRY_VERIFY(itemOnBus());
+    QVERIFY2(m_tray->icon()->toolTip().endsWith(QStringLiteral("07:11:00 (Work)")),
+             qPrintable(m_tray->icon()->toolTip()));
+
+    // It rings, then its song ends: nothing is on any more.
+    book.own.at(work - 1).launcher->playersKeepRunning = true;
+    for (int i = 0; i < 50; ++i) {
+        book.second();
+    }
+    QVERIFY(!book.book.alarm(work)->on);
+    QVERIFY(m_tray->icon()->isVisible());
+    book.own.at(work - 1).launcher->end(0, SIGTERM, 900, true);
+    QVERIFY(!m_tray->icon()->isVisible());
+    QTRY_VERIFY(!itemOnBus());
+    m_tray.reset();
+    m_window.reset();
 }
 
 void tst_TrayIcon::menu()

@@ -59,6 +59,116 @@
     </message>
 </context>
 <context>
+    <name>AlarmList</name>
+    <message>
+        <source>Once</source>
+        <extracomment>The alarm list: an alarm that rings once.</extracomment>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <extracomment>The alarm list: an alarm that rings on all seven days.</extracomment>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>The alarm list: an alarm that rings on the region&apos;s working days.</extracomment>
+        <translation>أيام العمل</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the day names of an alarm in the alarm list.
+----------
+Between the parts of an alarm as a screen reader says it: time, days, name.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The next ring and the name of the alarm that rings then.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No time</source>
+        <extracomment>The alarm list: an alarm whose wake-up time is not typed yet.</extracomment>
+        <translation>بلا وقت</translation>
+    </message>
+    <message>
+        <source>No song</source>
+        <extracomment>The alarm list: a row&apos;s song when none is chosen.</extracomment>
+        <translation>بلا أغنية</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1، مفعّل</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1، معطّل</translation>
+    </message>
+    <message>
+        <source>Korvel Alarms</source>
+        <extracomment>The alarm list&apos;s window title.</extracomment>
+        <translation>منبهات Korvel</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <extracomment>The alarm list&apos;s rows, for a screen reader.</extracomment>
+        <translation>المنبهات</translation>
+    </message>
+    <message>
+        <source>No alarms. Press Add to make one.</source>
+        <extracomment>In the alarm list&apos;s place while there is no alarm.</extracomment>
+        <translation>لا منبهات. اضغط «إضافة» لإنشاء منبه.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>الا&amp;سم:</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze every:</source>
+        <translation>الغفوة &amp;كل:</translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <extracomment>After the snooze length in the alarm list, with its blank.</extracomment>
+        <translation> د</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <extracomment>Shows the chosen alarm in the main window, to change it there.</extracomment>
+        <translation>&amp;تغيير</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <extracomment>The alarm list&apos;s line while no alarm is on.</extracomment>
+        <translation>لا منبه مفعّل.</translation>
+    </message>
+    <message>
+        <source>Remove the alarm %1?</source>
+        <extracomment>The alarm list&apos;s one question before it removes an alarm; %1 is its time, days and name.</extracomment>
+        <translation>إزالة المنبه %1؟</translation>
+    </message>
+    <message>
+        <source>%1 (a snooze round of %2)</source>
+        <extracomment>The next ring when it is a snooze round; %2 is the alarm&apos;s name, or its time.</extracomment>
+        <translation>%1 (غفوة المنبه %2)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
@@ -208,6 +318,16 @@
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
         <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The button of Korvel&apos;s questions that says yes.</extracomment>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>The button of Korvel&apos;s questions that says no.</extracomment>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -501,10 +621,6 @@
         <translation>إنهاء</translation>
     </message>
     <message>
-        <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>الغفوة (تكرار كل خمس دقائق)</translation>
-    </message>
-    <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
         <translation>اختبار</translation>
@@ -631,6 +747,16 @@
         <source>Do not say this again</source>
         <extracomment>The check box of that box.</extracomment>
         <translation>لا تقل هذا مرة أخرى</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <extracomment>The File menu&apos;s item that opens the list of all alarms.</extracomment>
+        <translation>ال&amp;منبهات...</translation>
+    </message>
+    <message>
+        <source>Snooze Mode (Repeat every %1 min.)</source>
+        <extracomment>The snooze check box; %1 is the minutes between the rounds (5 unless the alarm has its own).</extracomment>
+        <translation>الغفوة (تكرار كل %1 د)</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,116 @@
     </message>
 </context>
 <context>
+    <name>AlarmList</name>
+    <message>
+        <source>Once</source>
+        <extracomment>The alarm list: an alarm that rings once.</extracomment>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <extracomment>The alarm list: an alarm that rings on all seven days.</extracomment>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>The alarm list: an alarm that rings on the region&apos;s working days.</extracomment>
+        <translation>Giorni feriali</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the day names of an alarm in the alarm list.
+----------
+Between the parts of an alarm as a screen reader says it: time, days, name.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The next ring and the name of the alarm that rings then.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No time</source>
+        <extracomment>The alarm list: an alarm whose wake-up time is not typed yet.</extracomment>
+        <translation>Nessun orario</translation>
+    </message>
+    <message>
+        <source>No song</source>
+        <extracomment>The alarm list: a row&apos;s song when none is chosen.</extracomment>
+        <translation>Nessun brano</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1, attiva</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1, disattivata</translation>
+    </message>
+    <message>
+        <source>Korvel Alarms</source>
+        <extracomment>The alarm list&apos;s window title.</extracomment>
+        <translation>Sveglie di Korvel</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <extracomment>The alarm list&apos;s rows, for a screen reader.</extracomment>
+        <translation>Sveglie</translation>
+    </message>
+    <message>
+        <source>No alarms. Press Add to make one.</source>
+        <extracomment>In the alarm list&apos;s place while there is no alarm.</extracomment>
+        <translation>Nessuna sveglia. Premi Aggiungi per crearne una.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze every:</source>
+        <translation>Posti&amp;cipa ogni:</translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <extracomment>After the snooze length in the alarm list, with its blank.</extracomment>
+        <translation> min.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <extracomment>Shows the chosen alarm in the main window, to change it there.</extracomment>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <extracomment>The alarm list&apos;s line while no alarm is on.</extracomment>
+        <translation>Nessuna sveglia è attiva.</translation>
+    </message>
+    <message>
+        <source>Remove the alarm %1?</source>
+        <extracomment>The alarm list&apos;s one question before it removes an alarm; %1 is its time, days and name.</extracomment>
+        <translation>Rimuovere la sveglia %1?</translation>
+    </message>
+    <message>
+        <source>%1 (a snooze round of %2)</source>
+        <extracomment>The next ring when it is a snooze round; %2 is the alarm&apos;s name, or its time.</extracomment>
+        <translation>%1 (una ripetizione di %2)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
@@ -208,6 +318,16 @@
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The button of Korvel&apos;s questions that says yes.</extracomment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>The button of Korvel&apos;s questions that says no.</extracomment>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -469,10 +589,6 @@
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>Posticipa (ripeti ogni 5 min.)</translation>
-    </message>
-    <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
         <translation>PROVA</translation>
@@ -599,6 +715,16 @@
         <source>Do not say this again</source>
         <extracomment>The check box of that box.</extracomment>
         <translation>Non dirlo più</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <extracomment>The File menu&apos;s item that opens the list of all alarms.</extracomment>
+        <translation>&amp;Lista sveglie...</translation>
+    </message>
+    <message>
+        <source>Snooze Mode (Repeat every %1 min.)</source>
+        <extracomment>The snooze check box; %1 is the minutes between the rounds (5 unless the alarm has its own).</extracomment>
+        <translation>Posticipa (ripeti ogni %1 min.)</translation>
     </message>
 </context>
 <context>

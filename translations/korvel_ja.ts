@@ -59,6 +59,116 @@
     </message>
 </context>
 <context>
+    <name>AlarmList</name>
+    <message>
+        <source>Once</source>
+        <extracomment>The alarm list: an alarm that rings once.</extracomment>
+        <translation>1 回のみ</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <extracomment>The alarm list: an alarm that rings on all seven days.</extracomment>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <extracomment>The alarm list: an alarm that rings on the region&apos;s working days.</extracomment>
+        <translation>平日</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the day names of an alarm in the alarm list.
+----------
+Between the parts of an alarm as a screen reader says it: time, days, name.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The next ring and the name of the alarm that rings then.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No time</source>
+        <extracomment>The alarm list: an alarm whose wake-up time is not typed yet.</extracomment>
+        <translation>時刻なし</translation>
+    </message>
+    <message>
+        <source>No song</source>
+        <extracomment>The alarm list: a row&apos;s song when none is chosen.</extracomment>
+        <translation>曲なし</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1、オン</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <extracomment>A row of the alarm list for a screen reader; %1 is its time, days and name.</extracomment>
+        <translation>%1、オフ</translation>
+    </message>
+    <message>
+        <source>Korvel Alarms</source>
+        <extracomment>The alarm list&apos;s window title.</extracomment>
+        <translation>Korvel のアラーム</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <extracomment>The alarm list&apos;s rows, for a screen reader.</extracomment>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>No alarms. Press Add to make one.</source>
+        <extracomment>In the alarm list&apos;s place while there is no alarm.</extracomment>
+        <translation>アラームがありません。[追加] で作成します。</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Sn&amp;ooze every:</source>
+        <translation>スヌーズ間隔(&amp;O):</translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <extracomment>After the snooze length in the alarm list, with its blank.</extracomment>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <extracomment>Shows the chosen alarm in the main window, to change it there.</extracomment>
+        <translation>変更(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No alarm is on.</source>
+        <extracomment>The alarm list&apos;s line while no alarm is on.</extracomment>
+        <translation>オンのアラームはありません。</translation>
+    </message>
+    <message>
+        <source>Remove the alarm %1?</source>
+        <extracomment>The alarm list&apos;s one question before it removes an alarm; %1 is its time, days and name.</extracomment>
+        <translation>アラーム %1 を削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1 (a snooze round of %2)</source>
+        <extracomment>The next ring when it is a snooze round; %2 is the alarm&apos;s name, or its time.</extracomment>
+        <translation>%1 (%2 のスヌーズ)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
@@ -208,6 +318,16 @@
         <source>OK</source>
         <extracomment>The one button of Korvel&apos;s message boxes.</extracomment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The button of Korvel&apos;s questions that says yes.</extracomment>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>The button of Korvel&apos;s questions that says no.</extracomment>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -461,10 +581,6 @@
         <translation>終了</translation>
     </message>
     <message>
-        <source>Snooze Mode (Repeat every 5 min.)</source>
-        <translation>スヌーズ (5 分ごとに繰り返す)</translation>
-    </message>
-    <message>
         <source>TEST</source>
         <extracomment>The small button that plays the song now.</extracomment>
         <translation>テスト</translation>
@@ -591,6 +707,16 @@
         <source>Do not say this again</source>
         <extracomment>The check box of that box.</extracomment>
         <translation>今後は表示しない</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <extracomment>The File menu&apos;s item that opens the list of all alarms.</extracomment>
+        <translation>アラーム一覧(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Snooze Mode (Repeat every %1 min.)</source>
+        <extracomment>The snooze check box; %1 is the minutes between the rounds (5 unless the alarm has its own).</extracomment>
+        <translation>スヌーズ (%1 分ごとに繰り返す)</translation>
     </message>
 </context>
 <context>

@@ -90,3 +90,20 @@ void MessageBoxes::tellError(const QString &text, std::function<void()> closed)
 {
     tellBox(parent(), m_title, text, QMessageBox::Critical, std::move(closed));
 }
+
+bool MessageBoxes::ask(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, m_title, messageText(text), QMessageBox::NoButton,
+                    parent());
+    QPushButton *yes = box.addButton(
+        //: The button of Korvel's questions that says yes.
+        QCoreApplication::translate("MessageBoxes", "Yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(
+        //: The button of Korvel's questions that says no.
+        QCoreApplication::translate("MessageBoxes", "No"), QMessageBox::NoRole);
+    // What cannot be undone is not done by Return alone.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}

@@ -24,6 +24,7 @@ public:
     bool showWithCheckBox(const QString &text, const QString &checkBox) override;
     void tellMessage(const QString &text, std::function<void()> closed = {}) override;
     void tellError(const QString &text, std::function<void()> closed = {}) override;
+    bool ask(const QString &text) override;
 
 private:
     QWidget *parent() const;

@@ -23,6 +23,9 @@ public:
     // the call returns at once, the box stays until its OK, and `closed` runs then.
     virtual void tellMessage(const QString &text, std::function<void()> closed = {}) = 0;
     virtual void tellError(const QString &text, std::function<void()> closed = {}) = 0;
+
+    // A modal question with "Yes" and "No"; whether the answer was Yes. Escape is No.
+    virtual bool ask(const QString &text) = 0;
 };
 
 #include <QObject>

@@ -62,11 +62,20 @@ public:
         }
     }
 
+    // Records the question and answers with `answer`.
+    bool ask(const QString &text) override
+    {
+        asked << text;
+        return answer;
+    }
+
     QStringList messages;
     QStringList errors;
     // The check boxes of the boxes that had one, and whether the user checks them.
     QStringList checkBoxes;
     bool checkNotAgain = false;
+    QStringList asked;
+    bool answer = true;
     // Of those, the ones shown without waiting.
     QStringList told;
     std::function<void(const QString &)> whileOpen;
