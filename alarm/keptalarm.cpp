@@ -28,21 +28,16 @@ const QString armedKey = QStringLiteral("alarm/armed");
 const QString ringKey = QStringLiteral("alarm/ring");
 constexpr int keptVersion = 1;
 
-// The content of a plain, small, readable file, or why the name holds none.
-struct Read
-{
-    QByteArray content;
-    std::optional<QString> failure;
-    bool absent = false;
-};
-
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-Read readKept(const QString &fileName)
+} // namespace
+
+KeptFileRead readKeptFile(const QString &fileName)
 {
+    using Read = KeptFileRead;
     using Outcome = BoundedRead::Outcome;
     const BoundedRead read = readBounded(fileName, maxKeptAlarmBytes, FileKinds::RegularOnly);
     switch (read.outcome) {
@@ -63,7 +58,7 @@ Read readKept(const QString &fileName)
     return Read{{}, QStringLiteral("larger than %1 bytes").arg(maxKeptAlarmBytes)};
 }
 
-std::optional<bool> flag(const std::optional<QString> &value)
+std::optional<bool> keptFlag(const std::optional<QString> &value)
 {
     if (value == QLatin1String("true")) {
         return true;
@@ -73,6 +68,8 @@ std::optional<bool> flag(const std::optional<QString> &value)
     }
     return std::nullopt;
 }
+
+namespace {
 
 // What the file says, read from the bytes already read as QSettings would read the file; or
 // none when it is not an alarm this Korvel wrote.
@@ -93,8 +90,8 @@ std::optional<KeptAlarm> readSettings(const QByteArray &content)
             return std::nullopt;
         }
     }
-    const std::optional<bool> snooze = flag(value(snoozeKey));
-    const std::optional<bool> armed = flag(value(armedKey));
+    const std::optional<bool> snooze = keptFlag(value(snoozeKey));
+    const std::optional<bool> armed = keptFlag(value(armedKey));
     QList<int> numbers;
     for (const QString &word : value(daysKey)->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool number = false;
@@ -115,8 +112,14 @@ std::optional<KeptAlarm> readSettings(const QByteArray &content)
 bool isLaterVersion(const QByteArray &content)
 {
     const auto settings = readIniText(content);
-    const std::optional<QString> version =
-        settings ? settings->value(versionKey, std::nullopt) : std::nullopt;
+    return isLaterVersionText(settings ? settings->value(versionKey, std::nullopt) : std::nullopt,
+                              keptVersion);
+}
+
+} // namespace
+
+bool isLaterVersionText(const std::optional<QString> &version, int known)
+{
     if (!version || version->isEmpty() || version->startsWith(QLatin1Char('0'))
         || !std::all_of(version->cbegin(), version->cend(),
                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
@@ -124,8 +127,10 @@ bool isLaterVersion(const QByteArray &content)
     }
     bool number = false;
     const qulonglong later = version->toULongLong(&number);
-    return !number || later > keptVersion;
+    return !number || later > qulonglong(known);
 }
+
+namespace {
 
 void writeKept(const QString &fileName, const QByteArray &content)
 {
@@ -133,7 +138,8 @@ void writeKept(const QString &fileName, const QByteArray &content)
     replaceFileContent(fileName, content);
 }
 
-// A free name beside the file, so that an earlier damaged file is not lost either.
+} // namespace
+
 QString asideName(const QString &fileName)
 {
     for (int n = 0;; ++n) {
@@ -147,6 +153,8 @@ QString asideName(const QString &fileName)
         }
     }
 }
+
+namespace {
 
 QString setAside(const QString &fileName, const QString &reason)
 {
@@ -166,7 +174,7 @@ QString setAside(const QString &fileName, const QString &reason)
 
 KeptAlarmLoad loadKeptAlarm(const QString &fileName)
 {
-    const Read read = readKept(fileName);
+    const KeptFileRead read = readKeptFile(fileName);
     if (read.failure) {
         return read.absent ? KeptAlarmLoad{}
                            : KeptAlarmLoad{std::nullopt, setAside(fileName, *read.failure)};

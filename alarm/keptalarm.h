@@ -2,6 +2,7 @@
 
 #include "repeat.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,26 @@ struct KeptAlarmLoad
     // A later Korvel wrote the file, which stays as it is until this one has an alarm to keep.
     bool later = false;
 };
+
+// What stands at a kept file's name: the content of a plain, readable file of at most
+// maxKeptAlarmBytes, or why it holds none.
+struct KeptFileRead
+{
+    QByteArray content;
+    std::optional<QString> failure;
+    bool absent = false;
+};
+KeptFileRead readKeptFile(const QString &fileName);
+
+// A free name beside the file to set it aside as, so that an earlier damaged file is not lost
+// either.
+QString asideName(const QString &fileName);
+
+// Whether a file's version value is a later Korvel's than `known`.
+bool isLaterVersionText(const std::optional<QString> &version, int known);
+
+// "true" or "false", as the kept files write a flag.
+std::optional<bool> keptFlag(const std::optional<QString> &value);
 
 // Reads the kept alarm without blocking on whatever stands at the name, and through no other
 // file. A file that is not a readable regular file of at most maxKeptAlarmBytes, or not what
