@@ -40,8 +40,8 @@ void write(const QString &fileName, const QByteArray &content)
 // A good file of two alarms whose second group is replaced by the row's.
 QByteArray twoAlarmsWithSecond(const QByteArray &second)
 {
-    return keptAlarmsContent({alarm(1, QStringLiteral("06:30"), weekdays, 5, true, monday)})
-           + "\n" + second;
+    return keptAlarmsContent({alarm(1, QStringLiteral("06:30"), weekdays, 5, true, monday)}) + "\n"
+           + second;
 }
 
 } // namespace
@@ -88,17 +88,15 @@ void tst_KeptAlarms::keptAsSaved_data()
     QTest::newRow("once, off, no ring")
         << QList<Alarm>{alarm(1, QStringLiteral("07:30"), {}, 0, false)};
     QTest::newRow("weekdays, on, longest snooze, ring in its zone")
-        << QList<Alarm>{alarm(1, QStringLiteral("06:30"), weekdays, maxSnoozeMinutes, true,
-                              monday, QStringLiteral("Work"), QStringLiteral("/music/a.mp3"))};
-    QTest::newRow("every day and chosen days, 12-hour times, seconds")
-        << QList<Alarm>{alarm(2, QStringLiteral("07:30 PM"),
-                              {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday,
-                               Qt::Saturday, Qt::Sunday},
-                              1, true,
-                              QDateTime(QDate(2026, 12, 26), QTime(19, 30),
-                                        QTimeZone("America/New_York"))),
-                        alarm(5, QStringLiteral("06:45:30"), {Qt::Saturday, Qt::Sunday}, 10,
-                              false)};
+        << QList<Alarm>{alarm(1, QStringLiteral("06:30"), weekdays, maxSnoozeMinutes, true, monday,
+                              QStringLiteral("Work"), QStringLiteral("/music/a.mp3"))};
+    QTest::newRow("every day and chosen days, 12-hour times, seconds") << QList<Alarm>{
+        alarm(2, QStringLiteral("07:30 PM"),
+              {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday, Qt::Saturday,
+               Qt::Sunday},
+              1, true,
+              QDateTime(QDate(2026, 12, 26), QTime(19, 30), QTimeZone("America/New_York"))),
+        alarm(5, QStringLiteral("06:45:30"), {Qt::Saturday, Qt::Sunday}, 10, false)};
     QTest::newRow("a name and song INI would misread")
         << QList<Alarm>{alarm(1, QStringLiteral("07:30"), {Qt::Wednesday}, 0, true, monday,
                               QStringLiteral("[alarm-2]\non=true; x=\"y\", #é ♪"),
@@ -151,16 +149,15 @@ void tst_KeptAlarms::migratesTheOneAlarm_data()
 
     QTest::newRow("no alarm kept at all") << std::optional<KeptAlarm>() << QList<Alarm>{};
     QTest::newRow("armed, snoozing, with its ring")
-        << std::optional<KeptAlarm>(
-               KeptAlarm{QStringLiteral("/music/a.mp3"), QStringLiteral("07:30"), true, weekdays,
-                         true, monday})
+        << std::optional<KeptAlarm>(KeptAlarm{QStringLiteral("/music/a.mp3"),
+                                              QStringLiteral("07:30"), true, weekdays, true,
+                                              monday})
         << QList<Alarm>{alarm(1, QStringLiteral("07:30"), weekdays, defaultSnoozeMinutes, true,
                               monday, {}, QStringLiteral("/music/a.mp3"))};
     QTest::newRow("stopped, no snooze")
-        << std::optional<KeptAlarm>(KeptAlarm{QStringLiteral("/music/b.mp3"),
-                                              QStringLiteral("07:30 PM"), false, {}, false, {}})
-        << QList<Alarm>{
-               alarm(1, QStringLiteral("07:30 PM"), {}, 0, false, {}, {}, "/music/b.mp3")};
+        << std::optional<KeptAlarm>(KeptAlarm{
+               QStringLiteral("/music/b.mp3"), QStringLiteral("07:30 PM"), false, {}, false, {}})
+        << QList<Alarm>{alarm(1, QStringLiteral("07:30 PM"), {}, 0, false, {}, {}, "/music/b.mp3")};
 }
 
 void tst_KeptAlarms::migratesTheOneAlarm()
@@ -200,8 +197,8 @@ void tst_KeptAlarms::damagedEntrySetAsideAmongGoodOnes_data()
     QTest::newRow("snooze over an hour") << with("snooze=0", "snooze=61") << "alarm-2";
     QTest::newRow("snooze below none") << with("snooze=0", "snooze=-1") << "alarm-2";
     QTest::newRow("snooze in words") << with("snooze=0", "snooze=five") << "alarm-2";
-    QTest::newRow("a day Korvel does not know") << with("days=sat", "days=sat,someday")
-                                                << "alarm-2";
+    QTest::newRow("a day Korvel does not know")
+        << with("days=sat", "days=sat,someday") << "alarm-2";
     QTest::newRow("a ring that is no moment") << with("ring=", "ring=tomorrow") << "alarm-2";
     QTest::newRow("no time") << with("time=07:00\n", "") << "alarm-2";
     QTest::newRow("an empty time") << with("time=07:00", "time=") << "alarm-2";

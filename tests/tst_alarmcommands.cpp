@@ -1,0 +1,195 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The built korvel with alarm options, as a script or a terminal runs it: no display at all, so
+// that a window or a display connection it made would end it.
+class tst_AlarmCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void addListRemove();
+    void refused_data();
+    void refused();
+    void enablingChecksTheSameMinute();
+    void helpListsTheOptions();
+
+private:
+    Run korvel(const QStringList &arguments);
+    QString keptFile() const { return m_home->filePath(QStringLiteral("korvel/alarms.conf")); }
+    QString autostartFile() const
+    {
+        return m_home->filePath(QStringLiteral("autostart/korvel.desktop"));
+    }
+
+    std::optional<QTemporaryDir> m_home;
+    QString m_song;
+};
+
+void tst_AlarmCommands::init()
+{
+    m_home.emplace();
+    QVERIFY(m_home->isValid());
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("run"))));
+    m_song = m_home->filePath(QStringLiteral("wake up.ogg"));
+    QFile song(m_song);
+    QVERIFY(song.open(QIODevice::WriteOnly));
+}
+
+Run tst_AlarmCommands::korvel(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_home->path());
+    process.start(QStringLiteral(KORVEL_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForStarted() || !process.waitForFinished(60000)
+        || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void tst_AlarmCommands::addListRemove()
+{
+    Run run = korvel({"--add-alarm", "06:30", "--days", "weekdays", "--label", "Work", "--song",
+                      QFileInfo(m_song).fileName()});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("1\n"));
+    QCOMPARE(run.status, 0);
+    QVERIFY(QFile::exists(autostartFile()));
+    run = korvel({"--add-alarm", "7:00", "--days", "SAT,sun", "--snooze", "10"});
+    QCOMPARE(run.out, QByteArray("2\n"));
+    QCOMPARE(run.status, 0);
+
+    const QByteArray list = "1\t06:30\tweekdays\ton\tWork\t" + m_song.toUtf8()
+                            + "\n"
+                              "2\t07:00\tsat,sun\ton\t\t\n";
+    run = korvel({"--list-alarms"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, list);
+    QCOMPARE(run.status, 0);
+
+    // Monday is one of the first alarm's days.
+    const QByteArray kept = contentOf(keptFile());
+    run = korvel({"--add-alarm", "06:30", "--days", "mon", "--label", "Gym"});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray("Alarm 1 at 06:30 (Work) rings in the same minute.\n"));
+    QCOMPARE(contentOf(keptFile()), kept);
+    // On a day the first does not ring, the same minute is free.
+    run = korvel({"--add-alarm", "06:30", "--days", "sat"});
+    QCOMPARE(run.out, QByteArray("3\n"));
+
+    run = korvel({"--remove-alarm", "1"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("2\t07:00\tsat,sun\ton\t\t\n"
+                                                       "3\t06:30\tsat\ton\t\t\n"));
+
+    // The login start stays while any alarm is on.
+    QCOMPARE(korvel({"--disable-alarm", "2"}).status, 0);
+    QVERIFY(QFile::exists(autostartFile()));
+    QCOMPARE(korvel({"--disable-alarm", "3"}).status, 0);
+    QVERIFY(!QFile::exists(autostartFile()));
+    QCOMPARE(korvel({"--enable-alarm", "3"}).status, 0);
+    QVERIFY(QFile::exists(autostartFile()));
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("2\t07:00\tsat,sun\toff\t\t\n"
+                                                       "3\t06:30\tsat\ton\t\t\n"));
+}
+
+void tst_AlarmCommands::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("an unknown option") << QStringList{"--list-alarms", "--bogus"};
+    QTest::newRow("a time the clock never shows") << QStringList{"--add-alarm", "24:00"};
+    QTest::newRow("a day it does not know")
+        << QStringList{"--add-alarm", "07:00", "--days", "mon,someday"};
+    QTest::newRow("a song that is not there")
+        << QStringList{"--add-alarm", "07:00", "--song", "missing.ogg"};
+    QTest::newRow("a song that is a folder")
+        << QStringList{"--add-alarm", "07:00", "--song", "run"};
+    QTest::newRow("a snooze over an hour") << QStringList{"--add-alarm", "07:00", "--snooze", "61"};
+    QTest::newRow("an unknown number") << QStringList{"--remove-alarm", "9"};
+    QTest::newRow("no number") << QStringList{"--enable-alarm", "first"};
+    QTest::newRow("two actions") << QStringList{"--list-alarms", "--disable-alarm", "1"};
+    QTest::newRow("a detail without --add-alarm") << QStringList{"--days", "daily"};
+    QTest::newRow("the same minute") << QStringList{"--add-alarm", "08:00", "--days", "tue"};
+}
+
+void tst_AlarmCommands::refused()
+{
+    QFETCH(QStringList, arguments);
+
+    QCOMPARE(korvel({"--add-alarm", "08:00", "--days", "daily"}).out, QByteArray("1\n"));
+    const QByteArray kept = contentOf(keptFile());
+    const Run run = korvel(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
+    QVERIFY(run.err.size() > 1);
+    QCOMPARE(contentOf(keptFile()), kept);
+}
+
+void tst_AlarmCommands::enablingChecksTheSameMinute()
+{
+    QCOMPARE(korvel({"--add-alarm", "08:00", "--days", "daily", "--label", "Every"}).status, 0);
+    QCOMPARE(korvel({"--disable-alarm", "1"}).status, 0);
+    QCOMPARE(korvel({"--add-alarm", "08:00", "--days", "fri"}).out, QByteArray("2\n"));
+    const Run run = korvel({"--enable-alarm", "1"});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QByteArray("Alarm 2 at 08:00 rings in the same minute.\n"));
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("1\t08:00\tdaily\toff\tEvery\t\n"
+                                                       "2\t08:00\tfri\ton\t\t\n"));
+}
+
+void tst_AlarmCommands::helpListsTheOptions()
+{
+    const Run run = korvel({"--help"});
+    QCOMPARE(run.status, 0);
+    for (const char *option : {"--add-alarm <HH:MM>", "--days <DAYS>", "--song <FILE>",
+                               "--label <TEXT>", "--snooze <MINUTES>", "--list-alarms",
+                               "--remove-alarm <N>", "--enable-alarm <N>", "--disable-alarm <N>"}) {
+        QVERIFY2(run.out.contains(option), option);
+    }
+    QVERIFY(!QFile::exists(keptFile()));
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmCommands)
+#include "tst_alarmcommands.moc"
