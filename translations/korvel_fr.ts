@@ -41,6 +41,73 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
+        <translation>Korvel, un réveil. Avec une option d’alarme, il modifie les alarmes gardées et n’ouvre aucune fenêtre.</translation>
+    </message>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Ajoute une alarme active à HH:MM (sur 24 heures) et affiche son numéro.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Avec --add-alarm : once (par défaut), daily, weekdays ou des jours comme mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Avec --add-alarm : le morceau que joue l’alarme.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Avec --add-alarm : le nom de l’alarme.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Avec --add-alarm : minutes entre les rappels, de 0 (par défaut) à 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Affiche chaque alarme : numéro, heure, jours, on ou off, nom et morceau.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Supprime l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Active l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Désactive l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>L’alarme %1 à %2 sonne à la même minute.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>L’alarme %1 à %2 (%3) sonne à la même minute.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Les alarmes gardées viennent d’un Korvel plus récent : elles restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Impossible de lire le morceau %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Impossible de garder les alarmes dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>
