@@ -47,10 +47,10 @@ std::optional<Alarm> alarmOfGroup(int number, const QMap<QString, std::optional<
         return std::nullopt;
     }
     const std::optional<RepeatDays> days = daysOfWord(*daysText, fileLocale);
-    bool number_ok = false;
-    const int snooze = snoozeText->toInt(&number_ok);
+    bool whole = false;
+    const int snooze = snoozeText->toInt(&whole);
     const QDateTime ring = QDateTime::fromString(*ringValue, Qt::ISODate);
-    if (!days || !number_ok || snooze < 0 || snooze > maxSnoozeMinutes
+    if (!days || !whole || snooze < 0 || snooze > maxSnoozeMinutes
         || (!ringValue->isEmpty() && !ring.isValid())) {
         return std::nullopt;
     }
