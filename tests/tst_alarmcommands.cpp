@@ -35,6 +35,7 @@ private slots:
     void refused_data();
     void refused();
     void enablingChecksTheSameMinute();
+    void todaysAlarmIsTheFirst();
     void helpListsTheOptions();
 
 private:
@@ -177,6 +178,24 @@ void tst_AlarmCommands::enablingChecksTheSameMinute()
     QCOMPARE(run.err, QByteArray("Alarm 2 at 08:00 rings in the same minute.\n"));
     QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("1\t08:00\tdaily\toff\tEvery\t\n"
                                                        "2\t08:00\tfri\ton\t\t\n"));
+}
+
+void tst_AlarmCommands::todaysAlarmIsTheFirst()
+{
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("korvel"))));
+    QFile kept(m_home->filePath(QStringLiteral("korvel/alarm.conf")));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("[alarm]\narmed=true\ndays=1 2 3 4 5\nring=\nsnooze=true\nsong=/music/a.mp3\n"
+               "version=1\nwakeTime=07:30\n");
+    kept.close();
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("1\t07:30\tweekdays\ton\t\t/music/a.mp3\n"));
+    QCOMPARE(korvel({"--add-alarm", "07:30", "--days", "fri"}).status, 2);
+    QCOMPARE(korvel({"--add-alarm", "07:30", "--days", "sun"}).out, QByteArray("2\n"));
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray("1\t07:30\tweekdays\ton\t\t/music/a.mp3\n"
+                                                       "2\t07:30\tsun\ton\t\t\n"));
+    QVERIFY(contentOf(keptFile())
+                .contains("[alarm-1]\ntime=07:30\ndays=weekdays\nsong=/music/"
+                          "a.mp3\nlabel=\nsnooze=5\non=true\n"));
 }
 
 void tst_AlarmCommands::helpListsTheOptions()
