@@ -33,6 +33,12 @@ QString rangText(const QString &wakeTime, SongState state)
     return rang;
 }
 
+QString nextRoundText(const QString &roundTime)
+{
+    //: While the snooze goes on, when the song plays again; %1 is that time.
+    return AlarmNotices::tr("Next round at %1").arg(roundTime);
+}
+
 AlarmNotices::AlarmNotices(AlarmSession &session, Notifier &notifier, QObject *parent)
     : QObject(parent), m_session(session), m_notifier(notifier)
 {
@@ -42,6 +48,7 @@ AlarmNotices::AlarmNotices(AlarmSession &session, Notifier &notifier, QObject *p
     connect(&m_session, &AlarmSession::songEnded, this, [this] { songEnded(); });
     connect(&m_session, &AlarmSession::snoozeStopped, this, &AlarmNotices::snoozeStopped);
     connect(&m_session, &AlarmSession::failureEnded, this, &AlarmNotices::failureEnded);
+    connect(&m_session, &AlarmSession::nextRoundChanged, this, &AlarmNotices::roundMoved);
     m_notifier.setActionHandler([this](const QString &key) { chosen(key); });
 }
 
@@ -62,7 +69,11 @@ void AlarmNotices::showRing()
     Notification ring;
     //: The notification's heading when the alarm rings; %1 is the wake-up time.
     ring.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
+    m_round = m_session.shownRoundTime();
     ring.body = songTitle(m_session.song());
+    if (!m_round.isEmpty()) {
+        ring.body += QLatin1Char('\n') + nextRoundText(m_round);
+    }
     ring.urgency = Notification::Urgency::Critical;
     ring.resident = true;
     // The song is the sound.
@@ -107,6 +118,13 @@ bool AlarmNotices::roundComing() const
     return m_session.snoozeMode() && m_session.state().SnoozeRunning;
 }
 
+void AlarmNotices::roundMoved()
+{
+    if (m_shown == Shown::Ring && m_session.shownRoundTime() != m_round) {
+        showRing();
+    }
+}
+
 void AlarmNotices::songEnded()
 {
     if (m_shown == Shown::Ring && !roundComing()) {
@@ -125,6 +143,20 @@ void AlarmNotices::snoozeStopped()
     } else {
         close();
     }
+}
+
+bool AlarmNotices::keepsRunning()
+{
+    if (m_shown != Shown::Nothing && m_shown != Shown::KeepsRunning) {
+        return false;
+    }
+    Notification running;
+    running.summary = tr("Korvel keeps running");
+    running.body = tr("Korvel keeps running so that the alarm can ring. File > Quit ends it.");
+    running.actions = {showKorvel()};
+    m_notifier.show(running);
+    m_shown = Shown::KeepsRunning;
+    return true;
 }
 
 void AlarmNotices::failureEnded()

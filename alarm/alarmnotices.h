@@ -13,6 +13,9 @@ enum class SongState { Starting, Playing, Ended, Stopped };
 // its own.
 QString rangText(const QString &wakeTime, SongState state);
 
+// While snooze rounds are to come: "Next round at 07:35".
+QString nextRoundText(const QString &roundTime);
+
 // The alarm's news on the desktop, for a user who is not looking at Korvel's window: at the
 // ring a notification with the song and Stop the Song, and while snooze runs Stop The Snooze
 // Mode; at a failure that sounds the tone, the failure and Stop the Tone; a missed alarm. The
@@ -30,6 +33,9 @@ public:
 
     // Korvel could not ring on time, for this reason.
     void missed(const QString &text);
+    // The window was closed while armed: Korvel goes on in the background, and File > Quit
+    // ends it. Said over nothing else that is shown; whether it was said.
+    bool keepsRunning();
 
 signals:
     // The notification itself was clicked; with the desktop's token for the window to come to
@@ -39,7 +45,7 @@ signals:
     void snoozeStopWanted();
 
 private:
-    enum class Shown { Nothing, Ring, Failure, Missed };
+    enum class Shown { Nothing, Ring, Failure, Missed, KeepsRunning };
 
     void rang();
     void failed(const QString &text);
@@ -50,9 +56,11 @@ private:
     void showRing();
     void close();
     bool roundComing() const;
+    void roundMoved();
 
     AlarmSession &m_session;
     Notifier &m_notifier;
     Shown m_shown = Shown::Nothing;
     bool m_snooze = false; // the ring's notification offers Stop The Snooze Mode
+    QString m_round;       // the next round's time it says
 };

@@ -32,7 +32,11 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     connect(&m_follower, &SongFollower::stateChanged, this, &AlarmSession::streamStateChanged);
     connect(&m_follower, &SongFollower::unheard, this, &AlarmSession::notHeard);
     connect(&m_follower, &SongFollower::songStreamFound, this,
-            [this](const QList<qint64> &processes) { m_services.launcher.followSong(processes); });
+            [this](const QList<qint64> &processes) {
+                m_ownPlayers << processes;
+                m_otherPlayers.songFoundIn(processes);
+                m_services.launcher.followSong(processes);
+            });
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
             [this] { emit wakeNoticeChanged(currentWakeNotice()); });
@@ -194,6 +198,40 @@ void AlarmSession::setSnoozeMode(bool on)
 {
     m_snoozeMode = on;
     emit keptChanged();
+    tellRound();
+}
+
+QDateTime AlarmSession::nextRound() const
+{
+    return m_snoozeMode && m_state.SnoozeRunning ? m_nextRound : QDateTime();
+}
+
+QString AlarmSession::shownRoundTime() const
+{
+    const QDateTime round = nextRound();
+    if (!round.isValid()) {
+        return {};
+    }
+    // In the form the armed time is shown in: the region's with its AM or PM, or as typed.
+    if (shownArmedTime() != m_armedTime) {
+        return m_services.clock.shortTimeText(round.time().msecsSinceStartOfDay()
+                                              / (24.0 * 60 * 60 * 1000));
+    }
+    return round.toString(QStringLiteral("hh:mm"));
+}
+
+void AlarmSession::countRound()
+{
+    m_nextRound = m_services.clock.now().addSecs(snoozeInterval - m_state.SnoozeTicks);
+}
+
+void AlarmSession::tellRound()
+{
+    const QDateTime round = nextRound();
+    if (round != m_toldRound) {
+        m_toldRound = round;
+        emit nextRoundChanged(round);
+    }
 }
 
 void AlarmSession::setRepeatDays(const RepeatDays &days)
@@ -301,6 +339,10 @@ void AlarmSession::followRing(const QDateTime &now)
 
 void AlarmSession::clockChanged()
 {
+    if (m_state.SnoozeRunning) {
+        countRound();
+        tellRound();
+    }
     if (!m_armed) {
         if (m_roundsComing) {
             wakeForNextRound();
@@ -359,6 +401,29 @@ void AlarmSession::endRounds()
     } else {
         release();
     }
+    songMayBeOver();
+}
+
+// The song ended with no round to come and no replay for the fade.
+void AlarmSession::songMayBeOver()
+{
+    if (m_roundsComing
+        || replaysForFade(m_follower.visible(), StreamState::Ended, m_startedDuringFade,
+                          m_playedTicks)) {
+        return;
+    }
+    // A player that handed the song over has ended while the song plays on.
+    if (m_follower.visible() ? m_follower.state() == StreamState::Ended
+                             : !m_services.launcher.lastIsRunning()) {
+        alarmOver();
+    }
+}
+
+// The user stopped the song or the snooze, or the song ended with no round to come.
+void AlarmSession::alarmOver()
+{
+    m_otherPlayers.over();
+    m_ownPlayers.clear();
 }
 
 void AlarmSession::release()
@@ -427,6 +492,7 @@ void AlarmSession::triggerStage(const QDateTime &now)
 void AlarmSession::fire(const QDateTime &now)
 {
     m_state.SnoozeRunning = true;
+    countRound();
     holdTrigger();
     const auto held = qScopeGuard([this] { releaseTrigger(); });
     emit firing();
@@ -457,6 +523,8 @@ void AlarmSession::fire(const QDateTime &now)
     m_showsSong = true;
     m_ringing = true;
     launch(true);
+    tellRound();
+    m_otherPlayers.ring();
 }
 
 void AlarmSession::miss(const QDateTime &now)
@@ -490,7 +558,9 @@ void AlarmSession::fadeTick()
         if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
         }
+        m_otherPlayers.ring();
         snoozePlayed(m_state);
+        countRound();
         if (m_roundsComing) {
             wakeForNextRound();
         }
@@ -499,11 +569,13 @@ void AlarmSession::fadeTick()
         endRounds();
     }
     m_userVolumes.giveBackOwed(m_services.volume);
+    tellRound();
 }
 
 void AlarmSession::playSong()
 {
     play(false);
+    tellRound();
 }
 
 void AlarmSession::play(bool asAlarm)
@@ -511,6 +583,7 @@ void AlarmSession::play(bool asAlarm)
     if (!m_state.SongPath.isEmpty()) {
         launch(asAlarm);
         m_state.SnoozeRunning = true;
+        countRound();
     } else {
         m_state.SongPath = QStringLiteral("No Song was chosen!");
     }
@@ -531,12 +604,16 @@ void AlarmSession::launch(bool asAlarm)
     }
     m_startedDuringFade = m_fade.FadeActive;
     m_playedTicks = 0;
+    m_ownPlayers << m_services.launcher.lastProcessId();
     m_follower.follow(m_services.launcher.lastProcessId());
     emit playerStarted();
 }
 
 void AlarmSession::streamStateChanged(StreamState state)
 {
+    if (state == StreamState::Ended) {
+        songMayBeOver();
+    }
     if (!m_showsSong) {
         return;
     }
@@ -557,6 +634,7 @@ void AlarmSession::playerEnded(const ProgramEnd &end)
     }
     if (!m_services.launcher.lastIsRunning()) {
         emit songEnded(end.stopped);
+        songMayBeOver();
     }
 }
 
@@ -590,7 +668,9 @@ void AlarmSession::stopSnooze()
     if (m_roundsComing) {
         endRounds();
     }
+    alarmOver();
     emit snoozeStopped();
+    tellRound();
 }
 
 void AlarmSession::stopSong()
@@ -598,6 +678,7 @@ void AlarmSession::stopSong()
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
     m_services.launcher.stop();
+    alarmOver();
 }
 
 bool AlarmSession::songPlaying() const

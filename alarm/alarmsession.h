@@ -2,6 +2,7 @@
 
 #include "fade.h"
 #include "keptalarm.h"
+#include "otherplayers.h"
 #include "programstate.h"
 #include "ringschedule.h"
 #include "songstream.h"
@@ -22,6 +23,7 @@ class AlarmTone;
 class Clock;
 class DeviceVolume;
 class Launcher;
+class MediaPlayers;
 class ProgramFolder;
 class SleepInhibitor;
 class SoundStreams;
@@ -120,6 +122,10 @@ public:
     // In snooze mode the song plays again every five minutes after the alarm rang.
     void setSnoozeMode(bool on);
     bool snoozeMode() const { return m_snoozeMode; }
+    // When the next snooze round plays, and that time as the window and the notification
+    // write it ("07:35"); nothing while no round is to come.
+    QDateTime nextRound() const;
+    QString shownRoundTime() const;
 
     // The days a repeated alarm rings on; none rings once. Taken at the next arming.
     void setRepeatDays(const RepeatDays &days);
@@ -208,6 +214,9 @@ public:
     void giveVolumesBack();
 
     // Tells `keeper`, which outlives the session, what is owed, each time that changes.
+    // The media players of the session, which the ring pauses (all but Korvel's own) and the
+    // end of the alarm plays again.
+    void pauseOtherPlayersWith(MediaPlayers &players) { m_otherPlayers.setPlayers(&players); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
     // Every output at full volume, which the saved volumes then must not undo; those of the
     // outputs that did not take it (a sound server that does not answer) stay owed.
@@ -242,6 +251,8 @@ signals:
     void songEnded(bool stopped);
     // No more snooze rounds.
     void snoozeStopped();
+    // The next snooze round moved, or none is to come (an invalid time).
+    void nextRoundChanged(const QDateTime &at);
     // What the armed indicator says about waking a sleeping computer.
     void wakeNoticeChanged(const QString &notice);
     // After the ring, what the armed indicator says of the song: "Playing: ..." or its end.
@@ -278,6 +289,10 @@ private:
     void notHeard(Unheard why);
     void wakeForNextRound();
     void endRounds();
+    void countRound();
+    void tellRound();
+    void songMayBeOver();
+    void alarmOver();
 
     AlarmServices m_services;
     ArmingPrompt m_prompt;
@@ -311,4 +326,11 @@ private:
     bool m_showsSong = false;
     // Snooze rounds are coming: the wake timer and the sleep hold are kept for them.
     bool m_roundsComing = false;
+    // Counted when the snooze count starts or restarts, not at each tick: the clock's beat and
+    // the sound's differ by part of a second, and the minute shown must not flicker.
+    QDateTime m_nextRound;
+    QDateTime m_toldRound;
+    // The processes of Korvel's players since the ring: the ones it started and the streams'.
+    QList<qint64> m_ownPlayers;
+    OtherPlayers m_otherPlayers{[this](qint64 pid) { return m_ownPlayers.contains(pid); }};
 };

@@ -159,18 +159,19 @@ void TKorvel::connectSession()
     connect(Edit2, &QLineEdit::editingFinished, &m_session, &AlarmSession::keepSettled);
     showWakeNotice(m_session.currentWakeNotice());
     connect(&m_session, &AlarmSession::playerStarted, this, [this] {
-        StopSong1->setEnabled(true);
+        showSongPlaying(true);
         if (m_rang) {
             showSong(SongState::Playing);
         }
     });
     connect(&m_session, &AlarmSession::songEnded, this, [this](bool stopped) {
-        StopSong1->setEnabled(false);
+        showSongPlaying(false);
         if (m_rang) {
             showSong(stopped ? SongState::Stopped : SongState::Ended);
         }
     });
     connect(&m_session, &AlarmSession::rang, this, &TKorvel::showRang);
+    connect(&m_session, &AlarmSession::nextRoundChanged, this, &TKorvel::showNextRound);
     connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);
     connect(&m_notices, &AlarmNotices::windowWanted, this, &TKorvel::bringToFront);
     connect(&m_notices, &AlarmNotices::snoozeStopWanted, this,
@@ -244,9 +245,18 @@ void TKorvel::createControls()
     TimerShow->setLineWidth(1);
     TimerShow->setAlignment(Qt::AlignCenter);
     TimerShow->setFont(bold);
+    // "Next round at 07:35" takes two lines.
+    TimerShow->setWordWrap(true);
     fillWith(TimerShow, silver);
     setColour(TimerShow, QPalette::WindowText, countdownTextColour);
     TimerShow->hide();
+
+    // Over the countdown's place: what the user wants most while the song plays is to stop it.
+    StopSong = makeButton(client, TimerShow->geometry(), //: Short: the countdown's narrow place.
+                          tr("St&op the Song", "button"));
+    StopSong->hide();
+    m_stopSongKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stopSongKey->setEnabled(false);
 
     OnOff = new QFrame(client);
     OnOff->setGeometry(203, 137, 11, 11);
@@ -262,6 +272,8 @@ void TKorvel::createControls()
     connectHandler(Button4, &QPushButton::clicked, &TKorvel::Button4Click);
     connectHandler(Button5, &QPushButton::clicked, &TKorvel::Button5Click);
     connectHandler(StopSnooze, &QPushButton::clicked, &TKorvel::StopSnoozeClick);
+    connectHandler(StopSong, &QPushButton::clicked, &TKorvel::StopSong1Click);
+    connectHandler(m_stopSongKey, &QShortcut::activated, &TKorvel::StopSong1Click);
     // toggled, not clicked: a change of the check made from code runs the handler too.
     connectHandler(IsSnooze, &QCheckBox::toggled, &TKorvel::IsSnoozeClick);
 }
@@ -396,8 +408,8 @@ void TKorvel::setTabOrder()
                                                              Panel2, TimeBar, TimerShow, OnOff}) {
         passive->setFocusPolicy(Qt::NoFocus);
     }
-    const QList<QWidget *> order{Edit2,   edit1,    Button2, Button1,   Button3,
-                                 Button4, IsSnooze, Button5, StopSnooze};
+    const QList<QWidget *> order{Edit2,   edit1,   StopSong, Button2, Button1,
+                                 Button3, Button4, IsSnooze, Button5, StopSnooze};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
     }
@@ -472,6 +484,7 @@ void TKorvel::closeEvent(QCloseEvent *event)
     if (m_session.isArmed() && !m_quitting) {
         event->ignore();
         showMinimized();
+        emit keptRunning();
         return;
     }
     guarded([this] { m_session.giveVolumesBack(); });
@@ -596,8 +609,10 @@ void TKorvel::showArmed(const QString &wakeTime)
     // The countdown takes the ring time's place at its first tick.
     if (std::exchange(m_rang, std::nullopt)) {
         TimerShow->clear();
+        showPanelSmall(false);
     }
     Button2->setText(tr(stopCaption));
+    Start1->setText(tr(stopMenuCaption));
     setIndicator(armedColour);
     Edit2->setText(wakeTime);
     showIndicatorText(alarmSetName(m_session.shownArmedTime(), m_session.repeatDays(), m_locale));
@@ -615,6 +630,7 @@ void TKorvel::showArmed(const QString &wakeTime)
 void TKorvel::showDisarmed(bool rang)
 {
     Button2->setText(tr(startCaption));
+    Start1->setText(tr(startMenuCaption));
     setIndicator(disarmedColour);
     showIndicatorText(rang ? alarmRangName(m_session.shownArmedTime()) : alarmOffName());
     Repeat1->setEnabled(true);
@@ -630,20 +646,66 @@ void TKorvel::showDisarmed(bool rang)
 void TKorvel::showRang()
 {
     edit1->setText(songTitle(m_session.song()));
+    showSong(SongState::Starting);
     if (!m_session.isArmed()) {
-        setSpokenName(TimerShow, rangText(m_session.shownArmedTime(), SongState::Starting));
-        //: The countdown panel after the ring; %1 is the wake-up time.
-        TimerShow->setText(tr("Rang %1").arg(m_session.shownArmedTime()));
         TimerShow->show();
         // Covered by the time it rang, as by the countdown; the menu item still loads a song.
         Button1->setEnabled(false);
     }
-    showSong(SongState::Starting);
+    showNextRound();
 }
 
 void TKorvel::showSong(SongState state)
 {
     m_rang = state;
+    showIndicatorText(OnOff->accessibleName());
+}
+
+void TKorvel::showSongPlaying(bool playing)
+{
+    StopSong1->setEnabled(playing);
+    const bool hadFocus = StopSong->hasFocus();
+    StopSong->setVisible(playing);
+    m_stopSongKey->setEnabled(playing);
+    // The focus stays in the window, on the button beside it.
+    if (hadFocus && !playing) {
+        Button2->setFocus();
+    }
+    showNextRound();
+}
+
+// Two lines need a smaller font in the panel's height.
+void TKorvel::showPanelSmall(bool small)
+{
+    QFont font = TimerShow->font();
+    font.setPixelSize(small ? 9 : windowFont().pixelSize());
+    TimerShow->setFont(font);
+}
+
+QString TKorvel::nextRoundLine() const
+{
+    const QString at = m_session.shownRoundTime();
+    return at.isEmpty() ? QString() : nextRoundText(at);
+}
+
+// While rounds are to come: in the place that said when it rang, once the song is over; and to
+// a screen reader on the button and the panel, and in the indicator's tooltip.
+void TKorvel::showNextRound()
+{
+    const QString line = nextRoundLine();
+    StopSong->setAccessibleDescription(line);
+    StopSong->setToolTip(line);
+    StopSnooze->setAccessibleDescription(line);
+    if (m_rang && !m_session.isArmed()) {
+        const QString rang = rangText(m_session.shownArmedTime(), SongState::Starting);
+        // Named before the text changes: a label without a name of its own says every new text.
+        setSpokenName(TimerShow, line.isEmpty() ? rang : rang + QLatin1Char('\n') + line);
+        showPanelSmall(!line.isEmpty());
+        //: The countdown panel after the ring; %1 is the wake-up time.
+        TimerShow->setText(line.isEmpty() ? tr("Rang %1").arg(m_session.shownArmedTime()) : line);
+    } else if (TimerShow->accessibleDescription() != line) {
+        TimerShow->setAccessibleDescription(line);
+    }
     showIndicatorText(OnOff->accessibleName());
 }
 
@@ -692,6 +754,9 @@ void TKorvel::showIndicatorText(const QString &name)
     }
     if (!m_songLine.isEmpty()) {
         lines << m_songLine;
+    }
+    if (const QString round = nextRoundLine(); !round.isEmpty()) {
+        lines << round;
     }
     if (const QDateTime ring = m_session.nextRing(); ring.isValid()) {
         lines << nextRingText(ring, m_locale);
@@ -752,8 +817,6 @@ void TKorvel::setIndicator(const QColor &colour)
 void TKorvel::Start1Click()
 {
     Button2Click();
-    m_startItemStops = !m_startItemStops;
-    Start1->setText(m_startItemStops ? tr(stopMenuCaption) : tr(startMenuCaption));
 }
 
 void TKorvel::Button3Click()

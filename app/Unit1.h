@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class TForm2;
 
 // The main window: the clock, the wake-up time, the song, and the alarm's controls. It shows
@@ -37,6 +38,7 @@ public:
     void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
 
     AlarmSession &session() { return m_session; }
+    AlarmNotices &notices() { return m_notices; }
 
     // Shows the window in front, also when it was minimised, as a notification's click asks;
     // on Wayland with the token the desktop gave for it, where there is one.
@@ -57,7 +59,7 @@ public:
     void edit1Click();                      // a click in the song box
     void edit1Enter();                      // Tab into the song box
     void Button2Click();                    // the Start Alarm / Stop Alarm button
-    void Start1Click();                     // File > Start Alarm, whose caption flips
+    void Start1Click();                     // File > Start Alarm / Stop Alarm
     void Button3Click();                    // the "Set Player Path" button: the player dialog
     void SetPlayerPath1Click();             // Setup > Set Player Path...
     void Button4Click();                    // the Quit button: full volume, then ends
@@ -91,6 +93,7 @@ public:
     QCheckBox *IsSnooze = nullptr;     // the snooze mode check box
     QPushButton *Button5 = nullptr;    // "TEST": the song now
     QPushButton *StopSnooze = nullptr; // "Stop The Snooze Mode", over the check box
+    QPushButton *StopSong = nullptr;   // "Stop the Song", in the countdown's place while it plays
     QProgressBar *TimeBar = nullptr;   // the countdown bar, over the song box
     QLabel *TimerShow = nullptr;       // the time left, over "Load MP3..."
     QFrame *OnOff = nullptr;           // the armed indicator: red off, lime armed
@@ -116,6 +119,10 @@ public:
     QMenu *PopupMenu1 = nullptr;       // the wake-up time box's context menu
     QAction *In1Hour1 = nullptr;       // "In 1 Hour"
     QAction *In2Hours1 = nullptr;      // "In 2 Hours"
+
+signals:
+    // The close box of an armed Korvel minimised it: it goes on in the background.
+    void keptRunning();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -145,6 +152,10 @@ private:
     void showRepeatDays();
     void showIndicatorText(const QString &name);
     void showKeptFields();
+    void showSongPlaying(bool playing);
+    void showNextRound();
+    void showPanelSmall(bool small);
+    QString nextRoundLine() const;
 
     Services m_services;
     AlarmSession &m_session;
@@ -154,8 +165,8 @@ private:
     // What the window says since the alarm rang, until it is armed again or a failure's box
     // is closed.
     std::optional<SongState> m_rang;
-    // The File menu's item flips its caption at each choice, whether the alarm armed or not.
-    bool m_startItemStops = false;
+    // Escape, while the song plays.
+    QShortcut *m_stopSongKey = nullptr;
     // After the ring, the song's line for the indicator's tooltip, until the next arming.
     QString m_songLine;
     // The region's first day of the week, working days and day names.

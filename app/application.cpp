@@ -5,6 +5,7 @@
 #include "languages.h"
 #include "menubarstyle.h"
 #include "pngimages.h"
+#include "trayicon.h"
 
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
@@ -43,6 +44,7 @@
 #include <QDir>
 #include <QFont>
 #include <QTimer>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -192,6 +194,7 @@ void KorvelApplication::makeSession()
                                                   + QStringLiteral("korvel-guardian"));
     m_session = std::make_unique<AlarmSession>(alarmServices(*m_services));
     m_session->guardVolumesWith(*m_guardian);
+    m_session->pauseOtherPlayersWith(*m_mediaPlayers);
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
     MessageBoxes &messages = *m_messages;
     m_session->keepVolumesIn(
@@ -226,6 +229,9 @@ void KorvelApplication::makeWindows()
     Korvel = std::make_unique<TKorvel>(*m_services, *m_session);
     Form2 = std::make_unique<TForm2>(*m_services, *m_session);
     Korvel->setPlayerPathDialog(Form2.get());
+    m_tray = std::make_unique<TrayIcon>(*Korvel);
+    tellKeptRunningOnce(*Korvel,
+                        m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
     m_messages->setParentWindow(Korvel.get());
     m_session->keepWith(m_keeper.get());
     // Another Korvel of the user's, on another display, keeps the same alarm: each shows what
@@ -254,7 +260,7 @@ int KorvelApplication::exec()
     QObject::connect(m_clockWatch.get(), &ClockWatch::changed, &session,
                      &AlarmSession::clockChanged);
     if (m_autostarted) {
-        Korvel->showMinimized();
+        showMinimisedAtStart(*Korvel);
     } else {
         Korvel->show();
     }

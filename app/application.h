@@ -39,6 +39,7 @@ class SystemClock;
 class SystemWakeAbility;
 class TForm2;
 class TKorvel;
+class TrayIcon;
 struct Services;
 
 // Korvel's run: the system's services, the alarm session and the two windows, made in the
@@ -112,5 +113,6 @@ private:
     std::unique_ptr<KeptAlarmWatch> m_keptWatch;
     std::unique_ptr<TKorvel> Korvel;
     std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<ClockWatch> m_clockWatch;
 };

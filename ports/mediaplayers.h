@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,4 +20,17 @@ public:
     virtual void stopPlayers(std::function<bool(qint64 pid)> wanted,
                              std::function<void(const QList<qint64> &stopped)> answered,
                              QObject *context) = 0;
+
+    // Asks each player that plays and whose bus name and process `wanted` accepts to pause, and
+    // returns at once; `wanted` hears only of players that play. `answered` follows as for
+    // stopPlayers, with the names of the players that paused.
+    virtual void pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
+                              std::function<void(const QStringList &paused)> answered,
+                              QObject *context) = 0;
+
+    // Asks each of the named players that is paused now to play, and returns at once; one that
+    // plays or stopped is left as it is. `answered` follows with the names that play again.
+    virtual void playPaused(const QStringList &names,
+                            std::function<void(const QStringList &played)> answered,
+                            QObject *context) = 0;
 };

@@ -16,6 +16,7 @@ korvel_script(KORVEL_E2E_RESTORE e2e/restore_test.py)
 korvel_script(KORVEL_E2E_WAKE e2e/wake_test.py)
 korvel_script(KORVEL_E2E_REPEAT e2e/repeat_test.py)
 korvel_script(KORVEL_E2E_SUSPEND e2e/suspend_test.py)
+korvel_script(KORVEL_E2E_BACKGROUND e2e/background_test.py)
 
 # Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
 add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreload.cpp)
@@ -64,9 +65,11 @@ add_test(NAME e2e_repeat
                  $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
                  ${CMAKE_CURRENT_BINARY_DIR}/screenshots/e2e_repeat)
 # A real suspend to RAM and the wake-up by the helper's timer, in virtual machines.
+# The start at login under a window manager.
+add_test(NAME e2e_background COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_BACKGROUND} $<TARGET_FILE:korvel>)
 add_test(NAME e2e_suspend COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_SUSPEND} $<TARGET_FILE:korvel-wake>)
 set_tests_properties(e2e_restore e2e_restore_pipewire e2e_install
-                     e2e_look e2e_wake e2e_repeat e2e_suspend PROPERTIES
+                     e2e_look e2e_wake e2e_repeat e2e_suspend e2e_background PROPERTIES
                      ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}" TIMEOUT 300 LABELS e2e
                      PROCESSORS ${KORVEL_BUSY_SLOTS})
 set_tests_properties(e2e_suspend PROPERTIES PROCESSORS ${KORVEL_EVERY_SLOT})

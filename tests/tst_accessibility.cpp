@@ -109,6 +109,7 @@ private slots:
     void indicatorSaysTheState_data();
     void indicatorSaysTheState();
     void countdownSpeaksOnceAMinute();
+    void stopSongAndNextRoundAreSpoken();
     void coveredControlsLeaveTheTabOrder_data();
     void coveredControlsLeaveTheTabOrder();
     void quickSettingsOpenFromTheKeyboard_data();
@@ -350,6 +351,27 @@ void tst_Accessibility::indicatorSaysTheState()
     }
     QCOMPARE(namesSaid(w.OnOff), names);
     QCOMPARE(nameOf(w.OnOff), names.isEmpty() ? QStringLiteral("Alarm off") : names.last());
+}
+
+// The button is named for what it does, and says when the next round comes; once the song is
+// over the panel's name says it.
+void tst_Accessibility::stopSongAndNextRoundAreSpoken()
+{
+    TKorvel &w = *m_window;
+    m_fakes->launcher.playersKeepRunning = true;
+    w.IsSnooze->setChecked(true);
+    arm(QStringLiteral("7:11"));
+    tick(50);
+    QCOMPARE(m_fakes->launcher.launches.size(), 1);
+    QAccessibleInterface *button = accessible(w.StopSong);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Stop the Song"));
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Next round at 07:16"));
+    QCOMPARE(accessible(w.StopSnooze)->text(QAccessible::Description),
+             QStringLiteral("Next round at 07:16"));
+    m_fakes->launcher.end(0, 0, 180000);
+    QVERIFY(w.StopSong->isHidden());
+    QCOMPARE(nameOf(w.TimerShow), QStringLiteral("Rang at 07:11\nNext round at 07:16"));
 }
 
 // The panel shows every second; a screen reader is told once a minute, in words.

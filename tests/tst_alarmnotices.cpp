@@ -27,6 +27,7 @@ private slots:
     void rangText();
     void ringSaysAndOffers_data();
     void ringSaysAndOffers();
+    void nextRoundFollowsTheRounds();
     void ringInTheRegionsTime_data();
     void ringInTheRegionsTime();
     void whenTheRingGoes_data();
@@ -34,6 +35,7 @@ private slots:
     void failures_data();
     void failures();
     void missedIsPassing();
+    void keepsRunningOverNothingElse();
 
 private:
     void ring(bool snooze);
@@ -133,15 +135,18 @@ void tst_AlarmNotices::rangText()
 void tst_AlarmNotices::ringSaysAndOffers_data()
 {
     QTest::addColumn<bool>("snooze");
+    QTest::addColumn<QString>("body");
     QTest::addColumn<QStringList>("actions");
 
-    QTest::newRow("regular") << false << QStringList{"default", "stop-song"};
-    QTest::newRow("snooze") << true << QStringList{"default", "stop-song", "stop-snooze"};
+    QTest::newRow("regular") << false << "Morning Song" << QStringList{"default", "stop-song"};
+    QTest::newRow("snooze") << true << "Morning Song\nNext round at 07:35"
+                            << QStringList{"default", "stop-song", "stop-snooze"};
 }
 
 void tst_AlarmNotices::ringSaysAndOffers()
 {
     QFETCH(bool, snooze);
+    QFETCH(QString, body);
     QFETCH(QStringList, actions);
 
     ring(snooze);
@@ -149,7 +154,7 @@ void tst_AlarmNotices::ringSaysAndOffers()
     QVERIFY(m_notifier.current);
     const Notification &shown = *m_notifier.current;
     QCOMPARE(shown.summary, QStringLiteral("Alarm 07:30"));
-    QCOMPARE(shown.body, QStringLiteral("Morning Song"));
+    QCOMPARE(shown.body, body);
     QCOMPARE(shown.urgency, Notification::Urgency::Critical);
     QVERIFY(shown.resident);
     QVERIFY(shown.silent);
@@ -163,6 +168,31 @@ void tst_AlarmNotices::ringSaysAndOffers()
     QCOMPARE(m_windowWanted, 1);
     QCOMPARE(m_activationToken, QStringLiteral("wl-token"));
     QVERIFY(m_notifier.current);
+}
+
+// The line moves on with each round, also with one the still playing song lets pass, and goes
+// with the snooze.
+void tst_AlarmNotices::nextRoundFollowsTheRounds()
+{
+    ring(true);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:35"));
+    run({QStringLiteral("song ends")});
+    for (int second = 0; second < 300; ++second) {
+        m_fakes->clock.advanceSeconds(1);
+        m_session->fadeTick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:40"));
+    // The second round's song plays on through the third round's time.
+    for (int second = 0; second < 300; ++second) {
+        m_fakes->clock.advanceSeconds(1);
+        m_session->fadeTick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song\nNext round at 07:45"));
+    m_session->stopSnooze();
+    QCOMPARE(m_notifier.current->body, QStringLiteral("Morning Song"));
+    QCOMPARE(m_notifier.actionKeys(), (QStringList{"default", "stop-song"}));
 }
 
 // The heading in the region's short form: on a 12-hour clock with the AM or PM the alarm was
@@ -306,6 +336,24 @@ void tst_AlarmNotices::missedIsPassing()
     m_session->setWakeTime(QStringLiteral("8:00"));
     m_session->arm();
     QVERIFY(!m_notifier.current);
+}
+
+// The close box's notice never takes the place of the ring's, which holds Stop the Song.
+void tst_AlarmNotices::keepsRunningOverNothingElse()
+{
+    QVERIFY(m_notices->keepsRunning());
+    QCOMPARE(m_notifier.current->summary, QStringLiteral("Korvel keeps running"));
+    QCOMPARE(
+        m_notifier.current->body,
+        QStringLiteral("Korvel keeps running so that the alarm can ring. File > Quit ends it."));
+    QVERIFY(!m_notifier.current->resident);
+    QCOMPARE(m_notifier.actionKeys(), QStringList{"default"});
+
+    ring(false);
+    const Notification shownAtRing = *m_notifier.current;
+    QVERIFY(!m_notices->keepsRunning());
+    QCOMPARE(m_notifier.current->summary, shownAtRing.summary);
+    QCOMPARE(m_notifier.actionKeys(), (QStringList{"default", "stop-song"}));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmNotices)

@@ -88,7 +88,11 @@ private slots:
     void replayLeavesRunningPlayerAlone();
     void playerEndAfterWindowIsHarmless();
     void armingPadsAndDisarms();
-    void startMenuToggles();
+    void startItemSaysWhatTheButtonSays_data();
+    void startItemSaysWhatTheButtonSays();
+    void stopSongInTheWindow_data();
+    void stopSongInTheWindow();
+    void nextRoundInThePanel();
     void firstTickMutesAndCountsDown_data();
     void firstTickMutesAndCountsDown();
     void negativeTotalKeepsBarValid();
@@ -360,8 +364,8 @@ void tst_MainWindow::captionsFit()
 void tst_MainWindow::tabOrderStartsInWakeTime()
 {
     TKorvel &w = *m_window;
-    const QList<QWidget *> expected{w.Edit2,   w.edit1,    w.Button2, w.Button1,   w.Button3,
-                                    w.Button4, w.IsSnooze, w.Button5, w.StopSnooze};
+    const QList<QWidget *> expected{w.Edit2,   w.edit1,   w.StopSong, w.Button2, w.Button1,
+                                    w.Button3, w.Button4, w.IsSnooze, w.Button5, w.StopSnooze};
     QList<QWidget *> order;
     QWidget *widget = w.Edit2;
     do {
@@ -967,31 +971,137 @@ void tst_MainWindow::armingPadsAndDisarms()
     QCOMPARE(w.Edit2->text(), QStringLiteral("07:30"));
 }
 
-void tst_MainWindow::startMenuToggles()
+void tst_MainWindow::startItemSaysWhatTheButtonSays_data()
 {
-    TKorvel &w = *m_window;
-    // A refused start toggles the caption all the same.
-    w.Start1->trigger();
-    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
-    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    w.Start1->trigger();
-    QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("armed by the item") << QStringList{"item"} << true;
+    QTest::newRow("armed and stopped by the item") << QStringList{"item", "item"} << false;
+    QTest::newRow("armed by the button, stopped by the item")
+        << QStringList{"button", "item"} << false;
+    QTest::newRow("armed by the item, stopped by the button")
+        << QStringList{"item", "button"} << false;
+    QTest::newRow("rang") << QStringList{"item", "ring"} << false;
+    QTest::newRow("rang with snooze") << QStringList{"snooze", "item", "ring"} << false;
+    QTest::newRow("rang, then armed by the item") << QStringList{"item", "ring", "item"} << true;
+    QTest::newRow("rang every day") << QStringList{"every day", "item", "ring"} << true;
+    QTest::newRow("a refused start") << QStringList{"no time", "item"} << false;
+    QTest::newRow("a refused start, then armed")
+        << QStringList{"no time", "item", "time", "item"} << true;
+}
 
+// The File menu's item offers what the button offers, after each step of the table.
+void tst_MainWindow::startItemSaysWhatTheButtonSays()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, armed);
+    TKorvel &w = *m_window;
+    m_fakes->launcher.playersKeepRunning = true;
     chooseSong(songFile(QStringLiteral("a.mp3")));
     m_session->setPlayerPath(QStringLiteral("/usr/bin/player"));
     w.Edit2->setText(QStringLiteral("07:30"));
-    w.Start1->trigger();
-    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
-    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
+    for (const QString &step : std::as_const(steps)) {
+        if (step == QLatin1String("item")) {
+            w.Start1->trigger();
+        } else if (step == QLatin1String("button")) {
+            w.Button2->click();
+        } else if (step == QLatin1String("ring")) {
+            m_fakes->clock.set(7, 30, 0);
+            m_fakes->clockTicker.tick();
+            QCOMPARE(m_fakes->launcher.launches.size(), 1);
+        } else if (step == QLatin1String("snooze")) {
+            w.IsSnooze->setChecked(true);
+        } else if (step == QLatin1String("every day")) {
+            w.EveryDay1->trigger();
+        } else if (step == QLatin1String("no time")) {
+            w.Edit2->clear();
+        } else if (step == QLatin1String("time")) {
+            w.Edit2->setText(QStringLiteral("07:30"));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+        }
+        QCOMPARE(QString(w.Start1->text()).remove(QLatin1Char('&')), w.Button2->text());
+    }
+    QCOMPARE(m_session->isArmed(), armed);
+    QCOMPARE(w.Start1->text(),
+             armed ? QStringLiteral("&Stop Alarm") : QStringLiteral("&Start Alarm"));
+}
 
-    // The trigger disarms through the button, so the menu still reads Stop.
-    m_fakes->clock.set(7, 30, 0);
-    m_fakes->clockTicker.tick();
-    QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
-    QCOMPARE(w.Start1->text(), QStringLiteral("&Stop Alarm"));
-    w.Start1->trigger();
-    QCOMPARE(w.Button2->text(), QStringLiteral("Stop Alarm"));
-    QCOMPARE(w.Start1->text(), QStringLiteral("&Start Alarm"));
+void tst_MainWindow::stopSongInTheWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("its button") << "button";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("its mnemonic") << "Alt+O";
+    QTest::newRow("the song ends") << "end";
+}
+
+// The button is there from the ring while the song plays, in the countdown's place, and goes
+// with the song; Escape stops the song only while it is there.
+void tst_MainWindow::stopSongInTheWindow()
+{
+    QFETCH(QString, how);
+    TKorvel &w = *m_window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.StopSong->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(m_fakes->launcher.stops, 0);
+
+    ring(false, false);
+    QVERIFY(w.StopSong->isVisible());
+    QCOMPARE(w.StopSong->geometry(), w.TimerShow->geometry());
+    QCOMPARE(w.StopSong->text(), QStringLiteral("St&op the Song"));
+    QVERIFY(w.StopSong1->isEnabled());
+    if (how == QLatin1String("button")) {
+        w.StopSong->click();
+    } else if (how == QLatin1String("Escape")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (how == QLatin1String("Alt+O")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    }
+    if (how == QLatin1String("end")) {
+        QCOMPARE(m_fakes->launcher.stops, 0);
+        m_fakes->launcher.end(0, 0, 180000);
+    } else {
+        // A mnemonic clicks the button as a click is drawn, a moment later.
+        QTRY_COMPARE(m_fakes->launcher.stops, 1);
+        QVERIFY(w.StopSong->isVisible());
+        m_fakes->launcher.end(0, SIGTERM, 20000, true);
+    }
+    QVERIFY(w.StopSong->isHidden());
+    QVERIFY(!w.StopSong1->isEnabled());
+    QVERIFY(QApplication::focusWidget());
+    const int stops = m_fakes->launcher.stops;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(m_fakes->launcher.stops, stops);
+}
+
+// Once the song is over and a round is to come, the place that said when it rang says when
+// the next round is, and moves on with the rounds.
+void tst_MainWindow::nextRoundInThePanel()
+{
+    TKorvel &w = *m_window;
+    ring(true, false);
+    QCOMPARE(w.StopSong->toolTip(), QStringLiteral("Next round at 07:35"));
+    QVERIFY(w.OnOff->toolTip().contains(QStringLiteral("Next round at 07:35")));
+    m_fakes->launcher.end(0, 0, 180000);
+    QVERIFY(w.StopSong->isHidden());
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("Next round at 07:35"));
+    // Both lines within the panel.
+    QVERIFY(w.TimerShow->heightForWidth(w.TimerShow->width()) <= w.TimerShow->height());
+    for (int second = 0; second < 300; ++second) {
+        m_fakes->clock.advanceSeconds(1);
+        m_fakes->fadeTicker.tick();
+    }
+    QCOMPARE(m_fakes->launcher.launches.size(), 2);
+    QVERIFY(!w.StopSong->isHidden());
+    m_fakes->launcher.end(0, 0, 180000);
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("Next round at 07:40"));
+    w.StopSnooze->click();
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("Rang 07:30"));
+    QCOMPARE(w.TimerShow->font().pixelSize(), w.Button2->font().pixelSize());
+    QVERIFY(!w.OnOff->toolTip().contains(QStringLiteral("Next round")));
 }
 
 void tst_MainWindow::firstTickMutesAndCountsDown_data()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <functional>
 #include <future>
 #include <optional>
@@ -345,7 +347,12 @@ void tst_SingleInstance::nobodyElseDecides()
             ::send(later, "raised\n", 7, MSG_NOSIGNAL);
             pollfd wanted{later, POLLIN, 0};
             char bytes[64];
-            return ::poll(&wanted, 1, 5000) == 1 && ::read(later, bytes, sizeof bytes) == 0 ? 0 : 1;
+            if (::poll(&wanted, 1, 5000) != 1) {
+                return 1;
+            }
+            // An end with the answer still unread there comes as a reset: nothing was sent.
+            const ssize_t got = ::read(later, bytes, sizeof bytes);
+            return got == 0 || (got < 0 && errno == ECONNRESET) ? 0 : 1;
         });
         QVERIFY(stranger > 0);
         ::close(ready[1]);

@@ -53,6 +53,20 @@ public:
             context);
     }
 
+    void pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
+                      std::function<void(const QStringList &paused)> answered,
+                      QObject *context) override
+    {
+        m_players.pausePlaying(std::move(wanted), std::move(answered), context);
+    }
+
+    void playPaused(const QStringList &names,
+                    std::function<void(const QStringList &played)> answered,
+                    QObject *context) override
+    {
+        m_players.playPaused(names, std::move(answered), context);
+    }
+
     std::optional<QList<qint64>> stopped;
 
 private:

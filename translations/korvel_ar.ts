@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>فات المنبه</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>الجولة التالية في %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>يبقى Korvel قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>يبقى Korvel قيد التشغيل لكي يرن المنبّه. ملف &gt; إنهاء يُغلقه.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -615,6 +628,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>رنّ عند %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>إيقاف الأ&amp;غنية</translation>
     </message>
 </context>
 <context>

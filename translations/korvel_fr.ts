@@ -5,7 +5,7 @@
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation>Argument inattendu : %1</translation>
+        <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>--days, --song, --label and --snooze go with --add-alarm.</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>The clock never shows %1: give the time as HH:MM.</source>
-        <translation>L’horloge n’affiche jamais %1 : indiquez l’heure au format HH:MM.</translation>
+        <translation>L’horloge n’affiche jamais %1&#xa0;: indiquez l’heure au format HH:MM.</translation>
     </message>
     <message>
         <source>Unknown days &quot;%1&quot;: give once, daily, weekdays or days such as mon,wed,fri.</source>
-        <translation>Jours inconnus « %1 » : indiquez once, daily, weekdays ou des jours comme mon,wed,fri.</translation>
+        <translation>Jours inconnus «&#xa0;%1&#xa0;»&#xa0;: indiquez once, daily, weekdays ou des jours comme mon,wed,fri.</translation>
     </message>
     <message>
         <source>The snooze is 0 to %1 minutes, not %2.</source>
@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Alarme manquée</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Prochain tour à %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel reste actif</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel reste actif pour que l’alarme puisse sonner. Fichier &gt; Quitter le ferme.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -161,7 +174,7 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation>       ATTENTION !!!<byte value="xd"/><byte value="xd"/></translation>
+        <translation>       ATTENTION&#xa0;!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>NO MP3 WAS CHOSEN</source>
@@ -182,17 +195,17 @@
     <message>
         <source>       WARNING!!!<byte value="xd"/><byte value="xd"/></source>
         <extracomment>The heading of a box that stops the arming; keep the blanks before it and the line ends.</extracomment>
-        <translation>       ATTENTION !!!<byte value="xd"/><byte value="xd"/></translation>
+        <translation>       ATTENTION&#xa0;!!!<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>THE MP3 PLAYER CANNOT BE STARTED<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>IMPOSSIBLE DE LANCER LE LECTEUR MP3<byte value="xd"/>%1 : %2</translation>
+        <translation>IMPOSSIBLE DE LANCER LE LECTEUR MP3<byte value="xd"/>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>THE MP3 FILE CANNOT BE READ<byte value="xd"/>%1: %2</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>IMPOSSIBLE DE LIRE LE FICHIER MP3<byte value="xd"/>%1 : %2</translation>
+        <translation>IMPOSSIBLE DE LIRE LE FICHIER MP3<byte value="xd"/>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>THE CLOCK NEVER SHOWS %1<byte value="xd"/>Type the time as the clock shows it, for example %2.</source>
@@ -202,17 +215,17 @@
     <message>
         <source>Cannot start %1: %2.</source>
         <extracomment>%1 is the player&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Impossible de lancer %1 : %2.</translation>
+        <translation>Impossible de lancer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the song&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Impossible de lire %1 : %2.</translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 ended at once on signal %2: %3.</source>
         <extracomment>%1 is the player&apos;s path, %2 the signal&apos;s number, %3 the system&apos;s name for it.</extracomment>
-        <translation>%1 s’est arrêté aussitôt sur le signal %2 : %3.</translation>
+        <translation>%1 s’est arrêté aussitôt sur le signal %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 ended at once with status %2.</source>
@@ -259,7 +272,7 @@
     <message>
         <source>Playing: %1</source>
         <extracomment>The song line under the countdown; %1 is the song&apos;s title.</extracomment>
-        <translation>Lecture : %1</translation>
+        <translation>Lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>The song has ended</source>
@@ -297,12 +310,12 @@
     <message>
         <source>Next ring: %1, %2</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time.</extracomment>
-        <translation>Prochaine sonnerie : %1, %2</translation>
+        <translation>Prochaine sonnerie&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>The alarm was missed on %1 at %2: the computer was asleep or off, or Korvel was not running, and an alarm more than %3 minutes late does not ring.</source>
         <extracomment>%1 is the region&apos;s long date, %2 its time, %3 the minutes (more than one).</extracomment>
-        <translation>L’alarme du %1 à %2 a été manquée : l’ordinateur était en veille ou éteint, ou Korvel ne tournait pas, et une alarme en retard de plus de %3 minutes ne sonne pas.</translation>
+        <translation>L’alarme du %1 à %2 a été manquée&#xa0;: l’ordinateur était en veille ou éteint, ou Korvel ne tournait pas, et une alarme en retard de plus de %3 minutes ne sonne pas.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
@@ -444,11 +457,11 @@
     </message>
     <message>
         <source>Current Time:</source>
-        <translation>Heure :</translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <source>Wake up Time:</source>
-        <translation>Réveil :</translation>
+        <translation>Réveil&#xa0;:</translation>
     </message>
     <message>
         <source>The Wake up Song</source>
@@ -577,12 +590,18 @@
     </message>
     <message>
         <source>Choose MP3 to play!</source>
-        <translation>Choisissez un MP3 à jouer !</translation>
+        <translation>Choisissez un MP3 à jouer&#xa0;!</translation>
     </message>
     <message>
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Sonné à %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>Arrêt m&amp;usique</translation>
     </message>
 </context>
 <context>
@@ -593,11 +612,11 @@
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: Korvel may not wake it (see About).</source>
-        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme : Korvel n’a pas le droit de le réveiller (voir À propos).</translation>
+        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme&#xa0;: Korvel n’a pas le droit de le réveiller (voir À propos).</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its wake timer could not be set.</source>
-        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme : son minuteur de réveil n’a pas pu être réglé.</translation>
+        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme&#xa0;: son minuteur de réveil n’a pas pu être réglé.</translation>
     </message>
     <message>
         <source>Start the alarm to learn whether this computer wakes from sleep for it.</source>
@@ -605,23 +624,23 @@
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: it has no real-time clock that can wake it.</source>
-        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme : il n’a pas d’horloge temps réel capable de le réveiller.</translation>
+        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme&#xa0;: il n’a pas d’horloge temps réel capable de le réveiller.</translation>
     </message>
     <message>
         <source>This computer will not wake from sleep for the alarm: its real-time clock is not allowed to wake it.</source>
-        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme : son horloge temps réel n’a pas le droit de le réveiller.</translation>
+        <translation>Cet ordinateur ne sortira pas de veille pour l’alarme&#xa0;: son horloge temps réel n’a pas le droit de le réveiller.</translation>
     </message>
     <message>
         <source>This computer will wake from sleep for the alarm only where the desktop&apos;s power manager wakes it: Korvel&apos;s helper may not (see About).</source>
-        <translation>Cet ordinateur ne sortira de veille pour l’alarme que si le gestionnaire d’énergie du bureau le réveille : l’assistant de Korvel n’en a pas le droit (voir À propos).</translation>
+        <translation>Cet ordinateur ne sortira de veille pour l’alarme que si le gestionnaire d’énergie du bureau le réveille&#xa0;: l’assistant de Korvel n’en a pas le droit (voir À propos).</translation>
     </message>
     <message>
         <source>This computer has no real-time clock that can wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation>Cet ordinateur n’a pas d’horloge temps réel capable de le sortir de veille ; en veille, il ne se réveillera donc pas pour l’alarme.</translation>
+        <translation>Cet ordinateur n’a pas d’horloge temps réel capable de le sortir de veille&#xa0;; en veille, il ne se réveillera donc pas pour l’alarme.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock is not allowed to wake it from sleep, so a sleeping computer will not wake up for the alarm.</source>
-        <translation>L’horloge temps réel de cet ordinateur n’a pas le droit de le sortir de veille ; en veille, il ne se réveillera donc pas pour l’alarme.</translation>
+        <translation>L’horloge temps réel de cet ordinateur n’a pas le droit de le sortir de veille&#xa0;; en veille, il ne se réveillera donc pas pour l’alarme.</translation>
     </message>
     <message>
         <source>This computer&apos;s real-time clock can wake it from sleep for the alarm.</source>
@@ -638,7 +657,7 @@
     <message>
         <source>To let Korvel set the wake-up time, give its helper korvel-wake, beside the korvel program, its capability once:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</source>
         <extracomment>Keep &quot;korvel-wake&quot;, &quot;korvel&quot; and the command as they are; %1 is the helper&apos;s path.</extracomment>
-        <translation>Pour que Korvel puisse régler l’heure de réveil, donnez une fois pour toutes sa capability à son assistant korvel-wake, placé à côté du programme korvel :<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
+        <translation>Pour que Korvel puisse régler l’heure de réveil, donnez une fois pour toutes sa capability à son assistant korvel-wake, placé à côté du programme korvel&#xa0;:<byte value="xd"/>sudo setcap cap_wake_alarm+ep %1</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Sveglia persa</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Prossimo giro alle %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel resta attivo</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel resta attivo perché la sveglia possa suonare. File &gt; Esci lo chiude.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -583,6 +596,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Suonata %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>Ferma il &amp;brano</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>アラームを逃しました</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>次回は %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel は動作を続けます</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>アラームが鳴るように Korvel は動作を続けます。ファイル &gt; 終了 で終了します。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -575,6 +588,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>%1 に鳴りました</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>曲を停止(&amp;O)</translation>
     </message>
 </context>
 <context>

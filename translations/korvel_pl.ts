@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Przegapiony alarm</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Następna runda o %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel działa dalej</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel działa dalej, aby budzik mógł zadzwonić. Plik &gt; Zakończ go zamyka.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -591,6 +604,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Dzwonił o %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>Zatrzymaj &amp;utwór</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Alarme perdido</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Próxima rodada às %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>O Korvel continua em execução</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>O Korvel continua em execução para que o alarme possa tocar. Arquivo &gt; Sair o encerra.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -583,6 +596,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Tocou %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>&amp;Parar a música</translation>
     </message>
 </context>
 <context>

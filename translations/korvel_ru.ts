@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Пропущенный будильник</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Следующий раз в %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel продолжает работать</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel продолжает работать, чтобы будильник мог прозвонить. Файл &gt; Выход завершает его.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -591,6 +604,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Звонок в %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>О&amp;становить</translation>
     </message>
 </context>
 <context>

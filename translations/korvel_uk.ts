@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>Пропущений будильник</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>Наступний раз о %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel працює далі</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel працює далі, щоб будильник міг задзвонити. Файл &gt; Вийти завершує його.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -591,6 +604,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>Дзвінок о %1</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>&amp;Зупинити пісню</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,19 @@
         <source>Alarm missed</source>
         <translation>错过了闹钟</translation>
     </message>
+    <message>
+        <source>Next round at %1</source>
+        <extracomment>While the snooze goes on, when the song plays again; %1 is that time.</extracomment>
+        <translation>下一轮于 %1</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running</source>
+        <translation>Korvel 仍在运行</translation>
+    </message>
+    <message>
+        <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
+        <translation>Korvel 仍在运行，以便闹钟能够响起。文件 &gt; 退出 可将其关闭。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmSession</name>
@@ -575,6 +588,12 @@
         <source>Rang %1</source>
         <extracomment>The countdown panel after the ring; %1 is the wake-up time.</extracomment>
         <translation>已于 %1 响铃</translation>
+    </message>
+    <message>
+        <source>St&amp;op the Song</source>
+        <comment>button</comment>
+        <extracomment>Short: the countdown&apos;s narrow place.</extracomment>
+        <translation>停止歌曲(&amp;O)</translation>
     </message>
 </context>
 <context>

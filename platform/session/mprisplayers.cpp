@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,20 +16,20 @@ namespace {
 const QString busService = QStringLiteral("org.freedesktop.DBus");
 const QString busPath = QStringLiteral("/org/freedesktop/DBus");
 const QString mprisPrefix = QStringLiteral("org.mpris.MediaPlayer2.");
+const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 } // namespace
 
 struct MprisPlayers::Round
 {
-    std::function<bool(qint64)> wanted;
-    std::function<void(const QList<qint64> &)> answered;
+    Step step;
+    std::function<void()> finish;
     QPointer<QObject> context;
     QTimer *deadline = nullptr;
     bool asked = false;
     // Calls not answered yet.
     int pending = 0;
     bool over = false;
-    QList<qint64> stopped;
 };
 
 MprisPlayers::MprisPlayers(const QString &busAddress, int deadlineMsecs, QObject *parent)
@@ -50,9 +51,58 @@ void MprisPlayers::stopPlayers(std::function<bool(qint64 pid)> wanted,
                                std::function<void(const QList<qint64> &stopped)> answered,
                                QObject *context)
 {
+    auto stopped = std::make_shared<QList<qint64>>();
+    start(
+        [this, wanted = std::move(wanted), stopped](const std::shared_ptr<Round> &round,
+                                                    const QString &name, qint64 pid) {
+            if (wanted(pid)) {
+                call(round, name, QStringLiteral("Stop"),
+                     [stopped, pid](const QDBusMessage &) { *stopped << pid; });
+            }
+        },
+        [answered = std::move(answered), stopped] { answered(*stopped); }, context);
+}
+
+void MprisPlayers::pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
+                                std::function<void(const QStringList &paused)> answered,
+                                QObject *context)
+{
+    auto paused = std::make_shared<QStringList>();
+    start(
+        [this, wanted = std::move(wanted), paused](const std::shared_ptr<Round> &round,
+                                                   const QString &name, qint64 pid) {
+            whenStatusIs(round, name, QStringLiteral("Playing"), [=, this] {
+                if (wanted(name, pid)) {
+                    call(round, name, QStringLiteral("Pause"),
+                         [paused, name](const QDBusMessage &) { *paused << name; });
+                }
+            });
+        },
+        [answered = std::move(answered), paused] { answered(*paused); }, context);
+}
+
+void MprisPlayers::playPaused(const QStringList &names,
+                              std::function<void(const QStringList &played)> answered,
+                              QObject *context)
+{
+    auto played = std::make_shared<QStringList>();
+    start(
+        [this, names, played](const std::shared_ptr<Round> &round, const QString &name, qint64) {
+            if (names.contains(name)) {
+                whenStatusIs(round, name, QStringLiteral("Paused"), [=, this] {
+                    call(round, name, QStringLiteral("Play"),
+                         [played, name](const QDBusMessage &) { *played << name; });
+                });
+            }
+        },
+        [answered = std::move(answered), played] { answered(*played); }, context);
+}
+
+void MprisPlayers::start(Step step, std::function<void()> finish, QObject *context)
+{
     auto round = std::make_shared<Round>();
-    round->wanted = std::move(wanted);
-    round->answered = std::move(answered);
+    round->step = std::move(step);
+    round->finish = std::move(finish);
     round->context = context;
     round->deadline = new QTimer(this);
     round->deadline->setSingleShot(true);
@@ -95,9 +145,8 @@ void MprisPlayers::ask(const std::shared_ptr<Round> &round)
                     [this, round, process, name] {
                         process->deleteLater();
                         const QDBusPendingReply<uint> pid = *process;
-                        if (pid.isValid() && !round->over && round->context
-                            && round->wanted(pid.value())) {
-                            askPlayer(round, name, pid.value());
+                        if (pid.isValid() && !round->over && round->context) {
+                            round->step(round, name, pid.value());
                         }
                         answered(round);
                     });
@@ -106,21 +155,42 @@ void MprisPlayers::ask(const std::shared_ptr<Round> &round)
     });
 }
 
-void MprisPlayers::askPlayer(const std::shared_ptr<Round> &round, const QString &name, qint64 pid)
+// Calls the method of the player's MPRIS interface; `done` hears of an answer that is no error
+// and came in time.
+void MprisPlayers::call(const std::shared_ptr<Round> &round, const QString &name,
+                        const QString &method, std::function<void(const QDBusMessage &)> done,
+                        const QVariantList &arguments)
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(
+    const bool property = method == QLatin1String("Get");
+    QDBusMessage message = QDBusMessage::createMethodCall(
         name, QStringLiteral("/org/mpris/MediaPlayer2"),
-        QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Stop"));
-    auto *stopped =
-        new QDBusPendingCallWatcher(m_bus->connection().asyncCall(call, m_deadlineMsecs), this);
+        property ? QStringLiteral("org.freedesktop.DBus.Properties") : playerInterface, method);
+    message.setArguments(arguments);
+    auto *watcher =
+        new QDBusPendingCallWatcher(m_bus->connection().asyncCall(message, m_deadlineMsecs), this);
     ++round->pending;
-    connect(stopped, &QDBusPendingCallWatcher::finished, this, [this, round, stopped, pid] {
-        stopped->deleteLater();
-        if (!stopped->isError() && !round->over) {
-            round->stopped << pid;
-        }
-        answered(round);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, round, watcher, done = std::move(done)] {
+                watcher->deleteLater();
+                if (!watcher->isError() && !round->over && round->context) {
+                    done(watcher->reply());
+                }
+                answered(round);
+            });
+}
+
+void MprisPlayers::whenStatusIs(const std::shared_ptr<Round> &round, const QString &name,
+                                const QString &status, std::function<void()> then)
+{
+    call(round, name, QStringLiteral("Get"),
+         [status, then = std::move(then)](const QDBusMessage &reply) {
+             if (!reply.arguments().isEmpty()
+                 && reply.arguments().constFirst().value<QDBusVariant>().variant().toString()
+                        == status) {
+                 then();
+             }
+         },
+         {playerInterface, QStringLiteral("PlaybackStatus")});
 }
 
 // A call of the round has answered, or the round's time is over.
@@ -137,6 +207,6 @@ void MprisPlayers::answered(const std::shared_ptr<Round> &round)
     round->deadline->deleteLater();
     std::erase(m_rounds, round);
     if (round->context) {
-        round->answered(round->stopped);
+        round->finish();
     }
 }

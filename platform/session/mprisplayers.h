@@ -4,15 +4,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <vector>
 
 class PeerBus;
+class QDBusMessage;
 
 // The players that offer MPRIS on the session bus: every name on the bus, then the process
-// behind each org.mpris.MediaPlayer2 name, then Stop to those that are wanted. Nothing here
-// waits for the bus: what has not answered within the deadline counts as not stopped.
+// behind each org.mpris.MediaPlayer2 name, then what is asked of those that are wanted. Nothing
+// here waits for the bus: what has not answered within the deadline counts as not stopped.
 class MprisPlayers : public QObject, public MediaPlayers
 {
     Q_OBJECT
@@ -26,11 +29,24 @@ public:
     void stopPlayers(std::function<bool(qint64 pid)> wanted,
                      std::function<void(const QList<qint64> &stopped)> answered,
                      QObject *context) override;
+    void pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
+                      std::function<void(const QStringList &paused)> answered,
+                      QObject *context) override;
+    void playPaused(const QStringList &names,
+                    std::function<void(const QStringList &played)> answered,
+                    QObject *context) override;
 
 private:
     struct Round;
+    using Step =
+        std::function<void(const std::shared_ptr<Round> &, const QString &name, qint64 pid)>;
+    void start(Step step, std::function<void()> finish, QObject *context);
     void ask(const std::shared_ptr<Round> &round);
-    void askPlayer(const std::shared_ptr<Round> &round, const QString &name, qint64 pid);
+    void call(const std::shared_ptr<Round> &round, const QString &name, const QString &method,
+              std::function<void(const QDBusMessage &reply)> done,
+              const QVariantList &arguments = {});
+    void whenStatusIs(const std::shared_ptr<Round> &round, const QString &name,
+                      const QString &status, std::function<void()> then);
     void answered(const std::shared_ptr<Round> &round);
 
     std::unique_ptr<PeerBus> m_bus;

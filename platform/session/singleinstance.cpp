@@ -6,13 +6,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <poll.h>
@@ -61,6 +61,68 @@ std::optional<QString> raiseToken(const QByteArray &line)
     }
     return QString::fromLatin1(token);
 }
+
+// A later start's connection, read without Qt's network module, whose libraries (and theirs)
+// every start would otherwise load before its window is shown: one raise line is answered, a
+// connection that says anything else or stays silent is cut off.
+class LaterStart : public QObject
+{
+public:
+    LaterStart(int fd, QObject *parent, std::function<void(const QString &)> raised)
+        : QObject(parent), m_socket(fd), m_notifier(fd, QSocketNotifier::Read),
+          m_raised(std::move(raised))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &LaterStart::read);
+        QTimer::singleShot(silenceMsecs, this, &QObject::deleteLater);
+    }
+
+private:
+    void read()
+    {
+        char bytes[512];
+        for (;;) {
+            const ssize_t got = ::recv(m_socket.fd(), bytes, sizeof bytes, 0);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            }
+            if (got <= 0) {
+                end();
+                return;
+            }
+            m_line.append(bytes, got);
+            if (m_line.contains('\n') || m_line.size() > maxMessageBytes) {
+                break;
+            }
+        }
+        const qsizetype newline = m_line.indexOf('\n');
+        if (newline >= 0) {
+            if (const auto token = raiseToken(m_line.left(newline + 1))) {
+                ::send(m_socket.fd(), raisedAnswer.constData(), raisedAnswer.size(),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
+                end();
+                m_raised(*token);
+                return;
+            }
+            end();
+        } else if (m_line.size() > maxMessageBytes) {
+            end();
+        }
+    }
+
+    void end()
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    Descriptor m_socket;
+    QSocketNotifier m_notifier;
+    QByteArray m_line;
+    std::function<void(const QString &)> m_raised;
+};
 
 QString systemText(int error)
 {
@@ -265,26 +327,6 @@ void SingleInstance::takeConnections()
             ::close(fd);
             continue;
         }
-        auto *later = new QLocalSocket(this);
-        if (!later->setSocketDescriptor(fd)) {
-            ::close(fd);
-            delete later;
-            continue;
-        }
-        connect(later, &QLocalSocket::disconnected, later, &QObject::deleteLater);
-        QTimer::singleShot(silenceMsecs, later, &QLocalSocket::abort);
-        connect(later, &QLocalSocket::readyRead, this, [this, later] {
-            if (later->canReadLine()) {
-                if (const auto token = raiseToken(later->readLine(maxMessageBytes + 1))) {
-                    later->write(raisedAnswer);
-                    later->disconnectFromServer();
-                    emit raiseRequested(*token);
-                    return;
-                }
-            }
-            if (later->bytesAvailable() > maxMessageBytes) {
-                later->abort();
-            }
-        });
+        new LaterStart(fd, this, [this](const QString &token) { emit raiseRequested(token); });
     }
 }

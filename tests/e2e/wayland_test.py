@@ -181,6 +181,9 @@ def bus_slow_at_start(session, bus, weston, program, song, env):
     what it says, on Wayland, where the display does not name the accessibility bus."""
     # A folder of its own for the alarm it keeps, so the next start begins unarmed.
     env = dict(env, XDG_CONFIG_HOME=session.path("slow-bus-config"))
+    # The Quit button below leaves the alarm set; its box has been said there already.
+    os.makedirs(session.path("slow-bus-config", "korvel"))
+    open(session.path("slow-bus-config", "korvel", "stays-set-told"), "w").close()
     os.kill(bus.process.pid, signal.SIGSTOP)
     try:
         korvel = session.start("korvel-slow-bus", [program], env=env)
