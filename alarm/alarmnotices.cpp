@@ -64,11 +64,21 @@ void AlarmNotices::rang()
     showRing();
 }
 
+QString AlarmNotices::heading() const
+{
+    //: The notification's heading when the alarm rings; %1 is the wake-up time.
+    const QString alarm = tr("Alarm %1").arg(m_session.shownArmedTime());
+    if (m_session.label().isEmpty()) {
+        return alarm;
+    }
+    //: The notification's heading of an alarm with a name; %1 is "Alarm 07:30", %2 its name.
+    return tr("%1: %2").arg(alarm, m_session.label());
+}
+
 void AlarmNotices::showRing()
 {
     Notification ring;
-    //: The notification's heading when the alarm rings; %1 is the wake-up time.
-    ring.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
+    ring.summary = heading();
     m_round = m_session.shownRoundTime();
     ring.body = songTitle(m_session.song());
     if (!m_round.isEmpty()) {
@@ -93,7 +103,7 @@ void AlarmNotices::failed(const QString &text)
         return;
     }
     Notification failure;
-    failure.summary = tr("Alarm %1").arg(m_session.shownArmedTime());
+    failure.summary = heading();
     failure.body = text;
     failure.urgency = Notification::Urgency::Critical;
     failure.resident = true;
@@ -106,7 +116,10 @@ void AlarmNotices::failed(const QString &text)
 void AlarmNotices::missed(const QString &text)
 {
     Notification missed;
-    missed.summary = tr("Alarm missed");
+    missed.summary = m_session.label().isEmpty()
+                         ? tr("Alarm missed")
+                         //: The heading of a missed alarm with a name; %1 is its name.
+                         : tr("Alarm missed: %1").arg(m_session.label());
     missed.body = text;
     missed.actions = {showKorvel()};
     m_notifier.show(missed);

@@ -54,6 +54,7 @@ private:
     void failureEnded();
     void chosen(const QString &key);
     void showRing();
+    QString heading() const;
     void close();
     bool roundComing() const;
     void roundMoved();

@@ -173,7 +173,12 @@ void AlarmSession::tellWhatIsMissing()
 // Each input that would leave the alarm silent gets its warning, in the order of refusals().
 bool AlarmSession::canRing()
 {
-    const QStringList warnings = refusals();
+    QStringList warnings = refusals();
+    if (warnings.isEmpty() && m_ringCheck) {
+        if (const QString clash = m_ringCheck(); !clash.isEmpty()) {
+            warnings << clash;
+        }
+    }
     if (m_prompt) {
         for (const QString &warning : warnings) {
             m_prompt({ArmingNotice::Kind::CannotRing, warning});
@@ -201,6 +206,64 @@ void AlarmSession::setSnoozeMode(bool on)
     tellRound();
 }
 
+void AlarmSession::setSnoozeMinutes(int minutes)
+{
+    m_snoozeSecs = std::clamp(minutes, 1, 60) * 60;
+    if (m_state.SnoozeRunning) {
+        countRound();
+        if (m_roundsComing) {
+            wakeForNextRound();
+        }
+    }
+    emit keptChanged();
+    tellRound();
+}
+
+void AlarmSession::setLabel(const QString &label)
+{
+    m_label = label;
+    emit keptChanged();
+}
+
+QString AlarmSession::shownName() const
+{
+    if (!m_label.isEmpty()) {
+        return m_label;
+    }
+    return m_armed ? shownArmedTime() : m_typedTime;
+}
+
+bool AlarmSession::ownsOutputs() const
+{
+    return m_outputs->owner == nullptr || m_outputs->owner == this;
+}
+
+void AlarmSession::setSilenceAtRing(bool atRing)
+{
+    m_silenceAtRing = atRing;
+    if (atRing && std::exchange(m_silencedAtArming, false) && ownsOutputs()
+        && m_outputs->userVolumes.muteInForce(m_outputs->fade)) {
+        m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+        m_outputs->fade.FadeArmed = false;
+    }
+}
+
+// Just before the player starts, faded in from here. Another alarm's fade that still rises
+// goes on as it is: the outputs neither drop to silence again nor is its level taken for the
+// user's. Returns whether this ring silenced them.
+bool AlarmSession::silenceForRing()
+{
+    Fade &fade = m_outputs->fade;
+    if (fade.FadeActive && fade.FadeArmed) {
+        return false;
+    }
+    m_outputs->userVolumes.save(m_services.volume);
+    fade.arm(m_services.volume);
+    fade.FadeActive = true;
+    m_outputs->owner = this;
+    return true;
+}
+
 QDateTime AlarmSession::nextRound() const
 {
     return m_snoozeMode && m_state.SnoozeRunning ? m_nextRound : QDateTime();
@@ -222,7 +285,7 @@ QString AlarmSession::shownRoundTime() const
 
 void AlarmSession::countRound()
 {
-    m_nextRound = m_services.clock.now().addSecs(snoozeInterval - m_state.SnoozeTicks);
+    m_nextRound = m_services.clock.now().addSecs(m_snoozeSecs - m_state.SnoozeTicks);
 }
 
 void AlarmSession::tellRound()
@@ -307,9 +370,12 @@ void AlarmSession::arm()
     m_roundsComing = false;
     m_state.CountdownReady = false;
     // A start ends the last alarm's fade, which would otherwise raise the outputs that this
-    // arming keeps silent until it rings.
-    m_fade.FadeActive = false;
-    m_fade.FadeArmed = false;
+    // arming keeps silent until it rings; another alarm's fade is left to rise.
+    if (ownsOutputs()) {
+        m_outputs->fade.FadeActive = false;
+        m_outputs->fade.FadeArmed = false;
+    }
+    m_silencedAtArming = false;
     const QDateTime now = m_services.clock.now();
     const QDateTime keptRing = std::exchange(m_keptRing, QDateTime());
     if (const auto wake = wakeMinute(m_armedTime, clockFace)) {
@@ -370,7 +436,9 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+    if (ownsOutputs()) {
+        m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+    }
     m_armed = false;
     m_state.CountdownReady = true;
     // A lid closed after the first ring must not sleep through the rounds.
@@ -388,7 +456,7 @@ void AlarmSession::stop(bool rang)
 void AlarmSession::wakeForNextRound()
 {
     const qint64 now = m_services.clock.now().toSecsSinceEpoch();
-    const qint64 round = now + snoozeInterval - m_state.SnoozeTicks;
+    const qint64 round = now + m_snoozeSecs - m_state.SnoozeTicks;
     m_services.wakeAlarm.arm(std::max(round - wakeTimerLeadSecs, now + 1));
 }
 
@@ -461,9 +529,14 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
     const Countdown left = wakeCountdown(timeText, m_armedTime, face);
     if (!m_state.CountdownReady) {
         m_barMaximum = left.total + 1;
-        m_userVolumes.save(m_services.volume);
-        m_fade.arm(m_services.volume);
         m_state.CountdownReady = true;
+    }
+    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade.
+    if (!m_silenceAtRing && !m_silencedAtArming && !m_outputs->fade.FadeActive) {
+        m_outputs->userVolumes.save(m_services.volume);
+        m_outputs->fade.arm(m_services.volume);
+        m_outputs->owner = this;
+        m_silencedAtArming = true;
     }
     const int seconds = secondsLeft(timeText);
     // A value past the bar's maximum shows a full bar.
@@ -498,11 +571,9 @@ void AlarmSession::fire(const QDateTime &now)
     emit firing();
     tellWhatIsMissing();
     if (m_schedule.repeats()) {
-        // Silent only now, just before the player starts, and faded in from here.
-        m_userVolumes.save(m_services.volume);
-        m_fade.arm(m_services.volume);
-        m_fade.FadeActive = true;
-        m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+        if (silenceForRing()) {
+            m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
+        }
         m_schedule.advance(now);
         m_state.CountdownReady = false;
         followRing(now);
@@ -513,7 +584,11 @@ void AlarmSession::fire(const QDateTime &now)
         emit armed(m_armedTime);
         emit keptChanged();
     } else {
-        m_fade.FadeActive = true;
+        if (m_silencedAtArming) {
+            m_outputs->fade.FadeActive = true;
+        } else {
+            silenceForRing();
+        }
         stop(true);
     }
     if (m_snoozeMode) {
@@ -544,8 +619,12 @@ void AlarmSession::miss(const QDateTime &now)
 
 void AlarmSession::fadeTick()
 {
-    m_fade.step(m_services.volume);
-    m_userVolumes.followFade(m_fade);
+    // Shared outputs step once a tick, on one session's beat.
+    const bool steps = m_outputs->stepper == nullptr || m_outputs->stepper == this;
+    if (steps) {
+        m_outputs->fade.step(m_services.volume);
+        m_outputs->userVolumes.followFade(m_outputs->fade);
+    }
     const bool visible = m_follower.visible();
     ++m_playedTicks;
     // A song shorter than the fade plays again until it has been heard whole at the last level.
@@ -553,7 +632,7 @@ void AlarmSession::fadeTick()
         && replaysForFade(visible, m_follower.state(), m_startedDuringFade, m_playedTicks)) {
         launch(true);
     }
-    if (snoozeStage(m_state, m_snoozeMode)) {
+    if (snoozeStage(m_state, m_snoozeMode, m_snoozeSecs)) {
         // A song still playing from the last round is left alone, and the count goes on.
         if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
@@ -568,7 +647,9 @@ void AlarmSession::fadeTick()
     if (m_roundsComing && !(m_snoozeMode && m_state.SnoozeRunning)) {
         endRounds();
     }
-    m_userVolumes.giveBackOwed(m_services.volume);
+    if (steps) {
+        m_outputs->userVolumes.giveBackOwed(m_services.volume);
+    }
     tellRound();
 }
 
@@ -602,7 +683,7 @@ void AlarmSession::launch(bool asAlarm)
         fail(launchError(m_state.PlayerPath, *reason));
         return;
     }
-    m_startedDuringFade = m_fade.FadeActive;
+    m_startedDuringFade = m_outputs->fade.FadeActive;
     m_playedTicks = 0;
     m_ownPlayers << m_services.launcher.lastProcessId();
     m_follower.follow(m_services.launcher.lastProcessId());
@@ -689,21 +770,21 @@ bool AlarmSession::songPlaying() const
 void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,
                                  std::function<void(const QString &)> cannotKeep)
 {
-    m_userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
+    m_outputs->userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
 void AlarmSession::guardVolumesWith(OwedVolumesKeeper &keeper)
 {
-    m_userVolumes.guardWith(&keeper);
+    m_outputs->userVolumes.guardWith(&keeper);
 }
 
 void AlarmSession::giveVolumesBack()
 {
-    m_userVolumes.restoreIfMuted(m_fade, m_services.volume);
+    m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
 }
 
 void AlarmSession::setFullVolume()
 {
     setEveryDevice(m_services.volume, fullVolume);
-    m_userVolumes.forgetOnceSet(m_services.volume);
+    m_outputs->userVolumes.forgetOnceSet(m_services.volume);
 }

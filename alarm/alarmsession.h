@@ -5,6 +5,7 @@
 #include "otherplayers.h"
 #include "programstate.h"
 #include "ringschedule.h"
+#include "snooze.h"
 #include "songstream.h"
 
 #include "ports/wakealarm.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+class AlarmSession;
 class AlarmTone;
 class Clock;
 class DeviceVolume;
@@ -71,6 +73,18 @@ struct ArmingNotice
     QString text;
 };
 
+// The outputs' fade and the volumes owed to the user. A session has its own; the alarms of a
+// book share one, so that the outputs fade once and what is owed stays one record.
+struct AlarmOutputs
+{
+    Fade fade;
+    UserVolumes userVolumes;
+    // The session whose silence or fade the outputs are in; none before the first.
+    const AlarmSession *owner = nullptr;
+    // The session whose sound ticks step the fade; none: each steps its own.
+    const AlarmSession *stepper = nullptr;
+};
+
 // Shows a notice, and returns once the user has seen it or, for NoPlayer, answered the dialog.
 using ArmingPrompt = std::function<void(const ArmingNotice &)>;
 
@@ -90,7 +104,23 @@ public:
 
     // The program state and the fade, to read: they change only through the session's calls.
     const ProgramState &state() const { return m_state; }
-    const Fade &fade() const { return m_fade; }
+    const Fade &fade() const { return m_outputs->fade; }
+
+    // From now on the fade and the owed volumes are `outputs`, shared with other sessions.
+    void shareOutputs(AlarmOutputs &outputs) { m_outputs = &outputs; }
+    // Beside other alarms that are on, a one-shot alarm silences the outputs just before its
+    // ring, as a repeated one does, instead of at its arming; a silence in force goes.
+    void setSilenceAtRing(bool atRing);
+
+    // The user's own name for the alarm; empty by default.
+    void setLabel(const QString &label);
+    const QString &label() const { return m_label; }
+    // The alarm's name as the user reads it: its label, or its time when it has none.
+    QString shownName() const;
+
+    // Asked at each start after the other checks: why the alarm may not ring as it is (another
+    // alarm rings in the same minute), told as a CannotRing notice; empty when it may.
+    void setRingCheck(std::function<QString()> check) { m_ringCheck = std::move(check); }
 
     // Start-up: the program folder, and the player path that its player path file keeps. The
     // file is read at the first call only, and throws FileError as loadPlayerPath() does.
@@ -119,9 +149,12 @@ public:
     void setSong(const QString &path);
     const QString &song() const { return m_state.SongPath; }
 
-    // In snooze mode the song plays again every five minutes after the alarm rang.
+    // In snooze mode the song plays again every few minutes (five unless set) after it rang.
     void setSnoozeMode(bool on);
     bool snoozeMode() const { return m_snoozeMode; }
+    // The minutes between snooze rounds, 1 to 60; taken from the next round on.
+    void setSnoozeMinutes(int minutes);
+    int snoozeMinutes() const { return m_snoozeSecs / 60; }
     // When the next snooze round plays, and that time as the window and the notification
     // write it ("07:35"); nothing while no round is to come.
     QDateTime nextRound() const;
@@ -294,11 +327,20 @@ private:
     void songMayBeOver();
     void alarmOver();
 
+    bool ownsOutputs() const;
+    bool silenceForRing();
+
     AlarmServices m_services;
     ArmingPrompt m_prompt;
+    std::function<QString()> m_ringCheck;
     ProgramState m_state;
-    Fade m_fade;
-    UserVolumes m_userVolumes;
+    AlarmOutputs m_ownOutputs;
+    AlarmOutputs *m_outputs = &m_ownOutputs;
+    QString m_label;
+    int m_snoozeSecs = snoozeInterval;
+    bool m_silenceAtRing = false;
+    // This arming's silence is in force, since its first countdown tick.
+    bool m_silencedAtArming = false;
     QString m_typedTime;
     QString m_armedTime;
     bool m_snoozeMode = false;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -259,9 +260,22 @@ void AlarmKeeper::keep(const KeptAlarm &alarm, bool settled)
         m_kept = alarm;
         m_laterFile = false;
     }
-    if (!m_laterFile && m_autostart != alarm.armed) {
-        setAutostart(m_autostartFile, m_program, alarm.armed);
-        m_autostart = alarm.armed;
+    followAutostart(alarm.armed);
+}
+
+void AlarmKeeper::followAutostart(bool armed)
+{
+    const bool wanted = armed || m_othersOn;
+    if (!m_laterFile && m_autostart != wanted) {
+        setAutostart(m_autostartFile, m_program, wanted);
+        m_autostart = wanted;
+    }
+}
+
+void AlarmKeeper::setOthersOn(bool on)
+{
+    if (std::exchange(m_othersOn, on) != on && m_kept) {
+        followAutostart(m_kept->armed);
     }
 }
 

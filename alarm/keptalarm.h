@@ -96,6 +96,9 @@ public:
     // has left the wake-up box: the time typed is kept too.
     void keep(const KeptAlarm &alarm, bool settled = false);
 
+    // Other alarms than the kept one are on: the autostart entry stays while any is.
+    void setOthersOn(bool on);
+
     // Tells `watch` of each write, so that it is no news to this Korvel.
     void watchedBy(KeptAlarmWatch *watch) { m_watch = watch; }
 
@@ -104,6 +107,8 @@ public:
     void follow(const std::function<KeptAlarm()> &show);
 
 private:
+    void followAutostart(bool armed);
+
     QString m_keptFile;
     QString m_autostartFile;
     QString m_program;
@@ -112,5 +117,6 @@ private:
     std::optional<bool> m_autostart;
     bool m_laterFile = false;
     bool m_following = false;
+    bool m_othersOn = false;
     KeptAlarmWatch *m_watch = nullptr;
 };

@@ -2,14 +2,14 @@
 
 #include "programstate.h"
 
-bool snoozeStage(ProgramState &state, bool snoozeMode)
+bool snoozeStage(ProgramState &state, bool snoozeMode, int interval)
 {
     if (snoozeMode && state.SnoozeRunning) {
         ++state.SnoozeTicks;
     } else if (state.SnoozeRunning) {
         state.SnoozeRunning = false;
     }
-    return state.SnoozeTicks == snoozeInterval;
+    return state.SnoozeTicks >= interval;
 }
 
 void snoozePlayed(ProgramState &state)

@@ -7,6 +7,7 @@
 #include "pngimages.h"
 #include "trayicon.h"
 
+#include "alarm/alarmbook.h"
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
 #include "alarm/keptwatch.h"
@@ -192,16 +193,34 @@ void KorvelApplication::makeSession()
 {
     m_guardian = std::make_unique<GuardianClient>(m_programFolder->path()
                                                   + QStringLiteral("korvel-guardian"));
-    m_session = std::make_unique<AlarmSession>(alarmServices(*m_services));
-    m_session->guardVolumesWith(*m_guardian);
-    m_session->pauseOtherPlayersWith(*m_mediaPlayers);
+    const auto busVariable = m_sessionBus->userVariable();
+    // The window tells of the first alarm with the shared notifier; each other has its own, so
+    // that each ring's notification stays beside the others'.
+    bool first = true;
+    m_book = std::make_unique<AlarmBook>(
+        SharedAlarmServices{*m_clock, *m_volume, *m_sleepInhibitor, *m_wakeAlarm, *m_wakeAbility,
+                            *m_alarmTone, *m_streams, *m_notifier},
+        [this, busVariable, first]() mutable {
+            OwnAlarmServices own;
+            own.launcher = std::make_unique<ProcessLauncher>(
+                ProcessLauncher::ChildVariables{{"DBUS_SESSION_BUS_ADDRESS", busVariable}},
+                m_mediaPlayers.get());
+            own.clockTicker = std::make_unique<SecondTicker>();
+            own.fadeTicker = std::make_unique<SecondTicker>();
+            if (!std::exchange(first, false)) {
+                own.notifier = std::make_unique<DBusNotifier>(m_sessionBus->address());
+            }
+            return own;
+        });
+    m_book->guardVolumesWith(*m_guardian);
+    m_book->pauseOtherPlayersWith(*m_mediaPlayers);
     // From the event loop: the arming that finds no place for the file goes on meanwhile.
     MessageBoxes &messages = *m_messages;
-    m_session->keepVolumesIn(
-        std::move(*m_volumeState), m_resumed.owed, [this, &messages](const QString &text) {
-            QTimer::singleShot(0, m_application.get(),
-                               [&messages, text] { messages.tellMessage(text); });
-        });
+    m_book->keepVolumesIn(std::move(*m_volumeState), m_resumed.owed,
+                          [this, &messages](const QString &text) {
+                              QTimer::singleShot(0, m_application.get(),
+                                                 [&messages, text] { messages.tellMessage(text); });
+                          });
 }
 
 void KorvelApplication::restoreKeptAlarm()
@@ -216,8 +235,20 @@ void KorvelApplication::restoreKeptAlarm()
     if (!kept.setAside.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(kept.setAside));
     }
-    if (kept.alarm) {
+    if (const QString note = m_book->load(m_programFolder->userFolder()); !note.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(note));
+    }
+    m_session = m_book->firstSession();
+    // alarm.conf is written beside alarms.conf at each change: one that differs was written
+    // since by a Korvel of one alarm, and holds the first alarm as the user left it.
+    if (kept.alarm
+        && (kept.alarm->song != m_session->song() || kept.alarm->wakeTime != m_session->wakeTime()
+            || kept.alarm->snooze != m_session->snoozeMode()
+            || kept.alarm->days != m_session->repeatDays()
+            || kept.alarm->armed != m_session->keptArmed())) {
         m_session->restore(*kept.alarm);
+    }
+    if (kept.alarm) {
         m_keeper->found(*kept.alarm);
     } else {
         m_keeper->found(m_session->kept(), kept.later);
@@ -233,13 +264,13 @@ void KorvelApplication::makeWindows()
     tellKeptRunningOnce(*Korvel,
                         m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
     m_messages->setParentWindow(Korvel.get());
-    m_session->keepWith(m_keeper.get());
+    m_book->keepFirstWith(m_keeper.get());
     // Another Korvel of the user's, on another display, keeps the same alarm: each shows what
     // the other armed or stopped.
     m_keptWatch =
         std::make_unique<KeptAlarmWatch>(m_programFolder->userFolder() + keptAlarmFileName);
     followKeptAlarm(
-        *m_keptWatch, *m_keeper, *m_clock, [this] { return m_session->kept(); },
+        *m_keptWatch, *m_keeper, *m_clock, [this] { return m_book->firstSession()->kept(); },
         [this](const KeptAlarm &alarm) { return Korvel->showKept(alarm); });
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
                      &TKorvel::bringToFront);
@@ -257,8 +288,8 @@ int KorvelApplication::exec()
     AlarmSession &session = *m_session;
     PulseConnection &pulse = *m_pulse;
     m_clockWatch = std::make_unique<ClockWatch>();
-    QObject::connect(m_clockWatch.get(), &ClockWatch::changed, &session,
-                     &AlarmSession::clockChanged);
+    QObject::connect(m_clockWatch.get(), &ClockWatch::changed, m_book.get(),
+                     &AlarmBook::clockChanged);
     if (m_autostarted) {
         showMinimisedAtStart(*Korvel);
     } else {
@@ -266,7 +297,7 @@ int KorvelApplication::exec()
     }
     // From the event loop, so that a box the checks open has its window to stand on.
     QMetaObject::invokeMethod(
-        Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
+        Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_book->armKept(); }); },
         Qt::QueuedConnection);
     QTimer::singleShot(0, &pulse, &PulseConnection::open);
     const int status = m_application->exec();
@@ -276,8 +307,9 @@ int KorvelApplication::exec()
     } catch (const FileError &error) {
         std::fprintf(stderr, "korvel: cannot keep the alarm: %s\n", error.what());
     }
+    m_book->keepSettled();
     // What the server has answered for is no longer owed, and leaves the state file.
     pulse.flush(PulseConnection::exitMsecs);
-    session.giveVolumesBack();
+    m_book->giveVolumesBack();
     return status;
 }

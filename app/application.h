@@ -8,6 +8,7 @@
 #include <thread>
 
 class AccessibilityRelay;
+class AlarmBook;
 class AlarmKeeper;
 class AlarmSession;
 class ChoosingWakeAlarm;
@@ -101,14 +102,16 @@ private:
     std::unique_ptr<SystemWakeAbility> m_wakeAbility;
     std::unique_ptr<PulseTone> m_alarmTone;
     std::unique_ptr<PulseStreams> m_streams;
-    // The clock's and the sound's one-second beats, which the alarm session runs on.
+    // The clock's and the sound's one-second beats; each alarm runs on beats of its own.
     std::unique_ptr<SecondTicker> Timer1;
     std::unique_ptr<SecondTicker> Timer2;
     std::unique_ptr<Services> m_services;
     // Before the session, which tells it what is owed up to its own end.
     std::unique_ptr<GuardianClient> m_guardian;
 
-    std::unique_ptr<AlarmSession> m_session;
+    // The user's alarms; the window shows the first one's session.
+    std::unique_ptr<AlarmBook> m_book;
+    AlarmSession *m_session = nullptr;
     std::unique_ptr<AlarmKeeper> m_keeper;
     std::unique_ptr<KeptAlarmWatch> m_keptWatch;
     std::unique_ptr<TKorvel> Korvel;
