@@ -2,12 +2,16 @@
 
 #include "languages.h"
 
+#include "application.h"
+
 #include "alarm/alarmcommand.h"
 #include "alarm/alarmset.h"
+#include "alarm/alarmshelf.h"
 #include "alarm/autostart.h"
 #include "alarm/keptalarms.h"
 #include "files/atomicfile.h"
 #include "platform/process/executablefolder.h"
+#include "platform/session/singleinstance.h"
 #include "platform/systemclock.h"
 
 #include <QCommandLineParser>
@@ -27,6 +31,8 @@ struct Texts
 
 constexpr int refused = 2;
 constexpr int failed = 1;
+// The running Korvel answers at once, from its event loop; one that takes longer hangs.
+constexpr int answerMsecs = 5000;
 
 void printLine(FILE *stream, const QString &line)
 {
@@ -69,32 +75,6 @@ QString helpText()
     return parser.helpText();
 }
 
-// The alarm's next ring from now, or none when it is off or the clock never shows its time.
-QDateTime nextRingOf(const Alarm &alarm, const ClockFace &face)
-{
-    const std::optional<WakeMinute> wake = wakeMinute(alarm.wakeTime, face);
-    if (!alarm.on || !wake) {
-        return {};
-    }
-    return nextRing(QDateTime::currentDateTime(), *wake, alarm.days);
-}
-
-QString clashText(const Alarm &other, const ClockFace &face)
-{
-    const std::optional<WakeMinute> wake = wakeMinute(other.wakeTime, face);
-    const QString time = wake ? twentyFourHourText(*wake) : other.wakeTime;
-    return other.label.isEmpty() ? Texts::tr("Alarm %1 at %2 rings in the same minute.")
-                                       .arg(QString::number(other.number), time)
-                                 : Texts::tr("Alarm %1 at %2 (%3) rings in the same minute.")
-                                       .arg(QString::number(other.number), time, other.label);
-}
-
-bool readableSong(const QString &song)
-{
-    QFile file(song);
-    return QFileInfo(song).isFile() && file.open(QIODevice::ReadOnly);
-}
-
 // Whether the one alarm today's window keeps is armed: its login start stays while it is.
 bool oneAlarmArmed(const QString &folder)
 {
@@ -103,115 +83,106 @@ bool oneAlarmArmed(const QString &folder)
     return kept && kept->armed;
 }
 
-class KeptAlarmsCommand
+// The kept alarms, when no Korvel runs: each change written at once, with the login start.
+class KeptAlarmsShelf : public AlarmShelf
 {
 public:
-    KeptAlarmsCommand()
-        : m_folder(ExecutableFolder().userFolder()),
-          m_face(clockFaceOf(m_clock.timeText(0.25), m_clock.timeText(0.75)))
-    {}
-
-    int run(const AlarmCommand &command)
+    explicit KeptAlarmsShelf(const QString &folder) : m_folder(folder)
     {
         const KeptAlarmsLoad load = loadKeptAlarms(m_folder);
-        if (!load.note.isEmpty()) {
-            printLine(stderr, load.note);
-        }
+        m_note = load.note;
         m_alarms = load.alarms;
-        if (std::holds_alternative<ListAlarms>(command)) {
-            for (const Alarm &alarm : std::as_const(m_alarms)) {
-                printLine(stdout, alarmListLine(alarm, QLocale::system(), m_face));
+        m_later = load.later;
+    }
+
+    QString note() const { return m_note; }
+
+    QList<Alarm> alarms() const override { return m_alarms; }
+
+    Change add(const Alarm &alarm) override
+    {
+        Alarm numbered = alarm;
+        numbered.number = nextAlarmNumber(m_alarms);
+        return kept(m_alarms + QList<Alarm>{numbered}, numbered.number);
+    }
+
+    Change setOn(int number, bool on) override
+    {
+        QList<Alarm> alarms = m_alarms;
+        for (Alarm &alarm : alarms) {
+            if (alarm.number == number) {
+                alarm.on = on;
+                alarm.ring = QDateTime();
             }
-            return 0;
         }
-        if (load.later) {
-            return refuse(
-                Texts::tr("The kept alarms are of a later Korvel: they stay as they are."));
-        }
-        if (const auto *add = std::get_if<AddAlarm>(&command)) {
-            return added(*add);
-        }
-        return changed(std::get<ChangeAlarm>(command));
+        return kept(alarms, number);
+    }
+
+    Change remove(int number) override
+    {
+        QList<Alarm> alarms = m_alarms;
+        alarms.removeIf([&](const Alarm &alarm) { return alarm.number == number; });
+        return kept(alarms, number);
     }
 
 private:
-    int added(const AddAlarm &add)
-    {
-        if (!add.song.isEmpty() && !readableSong(add.song)) {
-            return refuse(Texts::tr("The song %1 cannot be read.").arg(add.song));
-        }
-        Alarm alarm{nextAlarmNumber(m_alarms),
-                    add.wakeTime,
-                    add.days,
-                    add.song.isEmpty() ? QString() : QFileInfo(add.song).absoluteFilePath(),
-                    add.label,
-                    add.snoozeMinutes,
-                    true,
-                    {}};
-        alarm.ring = nextRingOf(alarm, m_face);
-        if (const std::optional<Alarm> other = clashingAlarm(alarm, m_alarms, m_face)) {
-            return refuse(clashText(*other, m_face));
-        }
-        m_alarms.append(alarm);
-        const int status = kept();
-        if (status == 0) {
-            printLine(stdout, QString::number(alarm.number));
-        }
-        return status;
-    }
-
-    int changed(const ChangeAlarm &change)
-    {
-        const auto found = std::find_if(m_alarms.begin(), m_alarms.end(),
-                                        [&](const Alarm &a) { return a.number == change.number; });
-        if (found == m_alarms.end()) {
-            return refuse(QCoreApplication::translate("AlarmCommand", "No alarm has the number %1.")
-                              .arg(change.number));
-        }
-        switch (change.change) {
-        case ChangeAlarm::Change::Remove:
-            m_alarms.erase(found);
-            break;
-        case ChangeAlarm::Change::Enable: {
-            Alarm alarm = *found;
-            alarm.on = true;
-            alarm.ring = nextRingOf(alarm, m_face);
-            if (const std::optional<Alarm> other = clashingAlarm(alarm, m_alarms, m_face)) {
-                return refuse(clashText(*other, m_face));
-            }
-            *found = alarm;
-            break;
-        }
-        case ChangeAlarm::Change::Disable:
-            found->on = false;
-            found->ring = QDateTime();
-            break;
-        }
-        return kept();
-    }
-
     // Keeps the alarms, then the login start: on while any kept alarm is on.
-    int kept()
+    Change kept(const QList<Alarm> &alarms, int number)
     {
+        if (m_later) {
+            return {number,
+                    Texts::tr("The kept alarms are of a later Korvel: they stay as they are.")};
+        }
         try {
-            saveKeptAlarms(m_folder, m_alarms);
-            const bool anyOn = std::any_of(m_alarms.cbegin(), m_alarms.cend(),
+            saveKeptAlarms(m_folder, alarms);
+            m_alarms = alarms;
+            const bool anyOn = std::any_of(alarms.cbegin(), alarms.cend(),
                                            [](const Alarm &alarm) { return alarm.on; });
             setAutostart(QDir::cleanPath(m_folder + QStringLiteral("../autostart/korvel.desktop")),
                          QCoreApplication::applicationFilePath(), anyOn || oneAlarmArmed(m_folder));
         } catch (const FileError &error) {
-            printLine(stderr, Texts::tr("The alarms cannot be kept in %1: %2")
-                                  .arg(m_folder, QString::fromLocal8Bit(error.what())));
-            return failed;
+            return {number,
+                    Texts::tr("The alarms cannot be kept in %1: %2")
+                        .arg(m_folder, QString::fromLocal8Bit(error.what())),
+                    true};
         }
-        return 0;
+        return {number, {}};
     }
 
-    SystemClock m_clock;
     QString m_folder;
-    ClockFace m_face;
+    QString m_note;
     QList<Alarm> m_alarms;
+    bool m_later = false;
 };
+
+int printed(const AlarmCommandReply &reply)
+{
+    for (const QString &line : reply.out) {
+        printLine(stdout, line);
+    }
+    for (const QString &line : reply.err) {
+        printLine(stderr, line);
+    }
+    return reply.status;
+}
+
+// The song as a path the running Korvel finds too, whatever its working folder.
+QStringList withAbsoluteSong(QStringList arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        for (const QString &name : {QStringLiteral("--song"), QStringLiteral("-song")}) {
+            QString &argument = arguments[i];
+            if (argument == name && i + 1 < arguments.size() && !arguments[i + 1].isEmpty()) {
+                arguments[i + 1] = QFileInfo(arguments[i + 1]).absoluteFilePath();
+            } else if (argument.startsWith(name + QLatin1Char('='))
+                       && argument.size() > name.size() + 1) {
+                argument = name + QLatin1Char('=')
+                           + QFileInfo(argument.mid(name.size() + 1)).absoluteFilePath();
+            }
+        }
+    }
+    return arguments;
+}
 
 } // namespace
 
@@ -242,6 +213,38 @@ std::optional<int> runCommandLine(int argc, char **argv)
     if (!parse.command) {
         return refuse(parse.refusal);
     }
-    KeptAlarmsCommand command;
-    return command.run(*parse.command);
+    // The running Korvel of this user and display does it, so that its window shows it at once.
+    const InstanceAnswer answer = SingleInstance::ask(KorvelApplication::instanceName(),
+                                                      withAbsoluteSong(arguments), answerMsecs);
+    if (answer.from == InstanceAnswer::From::Korvel) {
+        return printed({answer.reply.status, answer.reply.out, answer.reply.err});
+    }
+    if (answer.from == InstanceAnswer::From::Silence) {
+        printLine(stderr,
+                  Texts::tr("The running Korvel did not answer: nothing was changed here."));
+        return failed;
+    }
+    KeptAlarmsShelf shelf(ExecutableFolder().userFolder());
+    if (!shelf.note().isEmpty()) {
+        printLine(stderr, shelf.note());
+    }
+    return printed(runAlarmCommand(*parse.command, shelf, QLocale::system(), face,
+                                   QDateTime::currentDateTime()));
+}
+
+InstanceReply answerAlarmCommand(const QStringList &words, AlarmBook &book, const Clock &clock)
+{
+    const ClockFace face = clockFaceOf(clock.timeText(0.25), clock.timeText(0.75));
+    const AlarmCommandParse parse = parseAlarmCommand(words, QLocale::system(), face);
+    if (!parse.command) {
+        return {refused,
+                {},
+                {parse.refusal.isEmpty() ? QCoreApplication::translate(
+                     "AlarmCommand", "Give one alarm option at a time.")
+                                         : parse.refusal}};
+    }
+    BookShelf shelf(book);
+    const AlarmCommandReply reply =
+        runAlarmCommand(*parse.command, shelf, QLocale::system(), face, clock.now());
+    return {reply.status, reply.out, reply.err};
 }
