@@ -1,10 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <signal.h>
 
 namespace {
 
@@ -37,9 +40,14 @@ private slots:
     void enablingChecksTheSameMinute();
     void todaysAlarmIsTheFirst();
     void helpListsTheOptions();
+    void runningKorvelDoesIt();
+    void runningKorvelThatHangsIsNotPassedOver();
 
 private:
     Run korvel(const QStringList &arguments);
+    // A Korvel of the user's running with no display, as the options find it; its player is
+    // set, so that its alarms may be on.
+    bool startKorvel(QProcess &running);
     QString keptFile() const { return m_home->filePath(QStringLiteral("korvel/alarms.conf")); }
     QString autostartFile() const
     {
@@ -55,6 +63,8 @@ void tst_AlarmCommands::init()
     m_home.emplace();
     QVERIFY(m_home->isValid());
     QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("run"))));
+    QVERIFY(QFile::setPermissions(m_home->filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_song = m_home->filePath(QStringLiteral("wake up.ogg"));
     QFile song(m_song);
     QVERIFY(song.open(QIODevice::WriteOnly));
@@ -208,6 +218,107 @@ void tst_AlarmCommands::helpListsTheOptions()
         QVERIFY2(run.out.contains(option), option);
     }
     QVERIFY(!QFile::exists(keptFile()));
+}
+
+bool tst_AlarmCommands::startKorvel(QProcess &running)
+{
+    const QString folder = m_home->filePath(QStringLiteral("program"));
+    const QString program = folder + QStringLiteral("/korvel");
+    QFile player(folder + QStringLiteral("/PlayerPath.cfg"));
+    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(KORVEL_PROGRAM), program)
+        || !player.open(QIODevice::WriteOnly) || player.write("/bin/true\r\n") < 0) {
+        return false;
+    }
+    player.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
+    running.setProcessEnvironment(environment);
+    running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    running.start(program, {});
+    // It listens once its window is made, and answers from its event loop.
+    return running.waitForStarted()
+           && QTest::qWaitFor(
+               [&] {
+                   return running.state() != QProcess::Running
+                          || korvel({"--list-alarms"}).out.startsWith("1\t");
+               },
+               30000)
+           && running.state() == QProcess::Running;
+}
+
+// The options change the running Korvel's alarms, which keeps them; what it refuses changes
+// nothing, and once it has ended the kept file says the same.
+void tst_AlarmCommands::runningKorvelDoesIt()
+{
+    QProcess running;
+    const auto end = qScopeGuard([&] {
+        running.terminate();
+        running.waitForFinished();
+    });
+    QVERIFY(startKorvel(running));
+    const QString song = QFileInfo(m_song).fileName();
+    Run run =
+        korvel({"--add-alarm", "06:30", "--days", "weekdays", "--label", "Work", "--song", song});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("2\n"));
+    QCOMPARE(run.status, 0);
+    QTRY_VERIFY(contentOf(keptFile()).contains("label=Work\n"));
+    QTRY_VERIFY(QFile::exists(autostartFile()));
+    run = korvel({"--add-alarm", "7:00", "--days", "sat", "--song", song, "--snooze", "10"});
+    QCOMPARE(run.out, QByteArray("3\n"));
+
+    const QByteArray kept = contentOf(keptFile());
+    run = korvel({"--add-alarm", "06:30", "--days", "mon", "--song", song});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray("Alarm 2 at 06:30 (Work) rings in the same minute.\n"));
+    for (const QStringList &refused :
+         QList<QStringList>{{"--remove-alarm", "9"},
+                            {"--add-alarm", "25:00"},
+                            {"--add-alarm", "08:00", "--song", "missing.ogg"}}) {
+        run = korvel(refused);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+    QCOMPARE(korvel({"--disable-alarm", "2"}).status, 0);
+    const QByteArray list = "2\t06:30\tweekdays\toff\tWork\t" + m_song.toUtf8()
+                            + "\n3\t07:00\tsat\ton\t\t" + m_song.toUtf8() + "\n";
+    run = korvel({"--list-alarms"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.endsWith(list), run.out.constData());
+    QTRY_VERIFY(contentOf(keptFile()) != kept);
+
+    // The running Korvel keeps its alarms; without it the kept file answers the same.
+    running.terminate();
+    QVERIFY(running.waitForFinished());
+    QCOMPARE(running.exitCode(), 0);
+    QCOMPARE(korvel({"--list-alarms"}).out, run.out);
+    QCOMPARE(korvel({"--enable-alarm", "2"}).status, 0);
+    QVERIFY(korvel({"--list-alarms"}).out.contains("2\t06:30\tweekdays\ton\tWork\t"));
+}
+
+// A Korvel that listens and does not answer may still act: the file is not changed behind it.
+void tst_AlarmCommands::runningKorvelThatHangsIsNotPassedOver()
+{
+    QProcess running;
+    const auto end = qScopeGuard([&] {
+        ::kill(pid_t(running.processId()), SIGCONT);
+        running.terminate();
+        running.waitForFinished();
+    });
+    QVERIFY(startKorvel(running));
+    QTRY_VERIFY(QFile::exists(keptFile()));
+    const QByteArray kept = contentOf(keptFile());
+    QCOMPARE(::kill(pid_t(running.processId()), SIGSTOP), 0);
+    const Run run = korvel({"--add-alarm", "06:30", "--song", m_song});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray("The running Korvel did not answer: nothing was changed here.\n"));
+    QCOMPARE(contentOf(keptFile()), kept);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmCommands)
