@@ -142,6 +142,8 @@ QString AlarmBook::load(const QString &folder)
     m_loading = false;
     m_folder = folder;
     m_kept = load.alarms;
+    m_armingKept = std::any_of(load.alarms.begin(), load.alarms.end(),
+                               [](const Alarm &alarm) { return alarm.on; });
     followOutputs();
     return load.note;
 }
@@ -155,9 +157,11 @@ void AlarmBook::keepFirstWith(AlarmKeeper *keeper)
 
 void AlarmBook::armKept()
 {
+    m_armingKept = false;
     for (const auto &[number, entry] : m_entries) {
         entry->session->armKeptAlarm();
     }
+    keep(false);
 }
 
 Alarm AlarmBook::alarmOf(const Entry &entry) const
@@ -291,14 +295,14 @@ AlarmBookChange AlarmBook::add(const AlarmDraft &draft)
     if (draft.snoozeMinutes > 0) {
         session.setSnoozeMinutes(draft.snoozeMinutes);
     }
-    m_loading = false;
     if (draft.on) {
         if (const QString refusal = switchOn(session); !refusal.isEmpty()) {
+            m_loading = false;
             m_entries.erase(number);
-            followOutputs();
             return {0, refusal};
         }
     }
+    m_loading = false;
     emit added(number);
     alarmChanged(number);
     return {number, {}};
@@ -388,10 +392,12 @@ void AlarmBook::alarmChanged(int number)
 
 void AlarmBook::keep(bool settled)
 {
-    if (m_folder.isEmpty() || m_loading || m_laterFile) {
+    if (m_folder.isEmpty() || m_loading || m_laterFile || m_armingKept) {
         return;
     }
-    const QList<Alarm> now = alarms();
+    QList<Alarm> now = alarms();
+    // An alarm with no time yet, as the window's first one starts, is nothing to keep.
+    now.removeIf([](const Alarm &alarm) { return alarm.wakeTime.isEmpty(); });
     const QList<Alarm> kept = settled || !m_kept ? now : withKeptTimes(now, *m_kept);
     if (m_kept && kept == *m_kept) {
         return;

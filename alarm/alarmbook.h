@@ -180,6 +180,8 @@ private:
     AlarmKeeper *m_firstKeeper = nullptr;
     bool m_loading = false;
     bool m_spreadingPath = false;
+    // Alarms kept as on are not armed yet: until they are, the file stays as it is.
+    bool m_armingKept = false;
     bool m_keepingFailed = false;
     std::optional<QList<Alarm>> m_kept;
     // A later Korvel's alarms.conf stays as it is.

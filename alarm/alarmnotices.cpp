@@ -116,10 +116,9 @@ void AlarmNotices::failed(const QString &text)
 void AlarmNotices::missed(const QString &text)
 {
     Notification missed;
-    missed.summary = m_session.label().isEmpty()
-                         ? tr("Alarm missed")
-                         //: The heading of a missed alarm with a name; %1 is its name.
-                         : tr("Alarm missed: %1").arg(m_session.label());
+    //: The heading of a missed alarm with a name; %1 is its name.
+    const QString named = tr("Alarm missed: %1").arg(m_session.label());
+    missed.summary = m_session.label().isEmpty() ? tr("Alarm missed") : named;
     missed.body = text;
     missed.actions = {showKorvel()};
     m_notifier.show(missed);

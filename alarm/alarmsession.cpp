@@ -248,13 +248,13 @@ void AlarmSession::setSilenceAtRing(bool atRing)
     }
 }
 
-// Just before the player starts, faded in from here. Another alarm's fade that still rises
-// goes on as it is: the outputs neither drop to silence again nor is its level taken for the
-// user's. Returns whether this ring silenced them.
+// Just before the player starts, faded in from here, as a ring during the alarm's own last fade
+// is too. Another alarm's fade that still rises goes on as it is: the outputs neither drop to
+// silence again nor is its level taken for the user's. Returns whether this ring silenced them.
 bool AlarmSession::silenceForRing()
 {
     Fade &fade = m_outputs->fade;
-    if (fade.FadeActive && fade.FadeArmed) {
+    if (fade.FadeActive && fade.FadeArmed && !ownsOutputs()) {
         return false;
     }
     m_outputs->userVolumes.save(m_services.volume);

@@ -71,7 +71,9 @@ AlarmCommandReply runAlarmCommand(const AlarmCommand &command, AlarmShelf &shelf
                                   const QLocale &locale, const ClockFace &face,
                                   const QDateTime &now)
 {
-    const QList<Alarm> alarms = shelf.alarms();
+    // An alarm with no time yet is the window's blank one, which is not kept either.
+    QList<Alarm> alarms = shelf.alarms();
+    alarms.removeIf([](const Alarm &alarm) { return alarm.wakeTime.trimmed().isEmpty(); });
     if (std::holds_alternative<ListAlarms>(command)) {
         AlarmCommandReply reply;
         for (const Alarm &alarm : alarms) {

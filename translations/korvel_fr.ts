@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlarmBook</name>
+    <message>
+        <source>Two alarms that are on may not ring at the same minute on a common day: %1 rings then.</source>
+        <extracomment>Why an alarm is not switched on; %1 is the other alarm&apos;s name, or its time.</extracomment>
+        <translation>Deux alarmes activées ne peuvent pas sonner à la même minute un même jour : %1 sonne alors.</translation>
+    </message>
+    <message>
+        <source>A snooze lasts 1 to %1 minutes.</source>
+        <extracomment>%1 is the longest snooze, in minutes.</extracomment>
+        <translation>Une répétition dure de 1 à %1 minutes.</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <extracomment>%1 is the number the command line gave.</extracomment>
+        <translation>Il n’y a pas d’alarme %1.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
@@ -163,6 +181,16 @@
     <message>
         <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
         <translation>Korvel reste actif pour que l’alarme puisse sonner. Fichier &gt; Quitter le ferme.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The notification&apos;s heading of an alarm with a name; %1 is &quot;Alarm 07:30&quot;, %2 its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm missed: %1</source>
+        <extracomment>The heading of a missed alarm with a name; %1 is its name.</extracomment>
+        <translation>Alarme manquée : %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlarmBook</name>
+    <message>
+        <source>Two alarms that are on may not ring at the same minute on a common day: %1 rings then.</source>
+        <extracomment>Why an alarm is not switched on; %1 is the other alarm&apos;s name, or its time.</extracomment>
+        <translation>两个已开启的闹钟不能在同一天的同一分钟响起：%1 会在那时响起。</translation>
+    </message>
+    <message>
+        <source>A snooze lasts 1 to %1 minutes.</source>
+        <extracomment>%1 is the longest snooze, in minutes.</extracomment>
+        <translation>贪睡时长为 1 到 %1 分钟。</translation>
+    </message>
+    <message>
+        <source>There is no alarm %1.</source>
+        <extracomment>%1 is the number the command line gave.</extracomment>
+        <translation>没有闹钟 %1。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCommand</name>
     <message>
         <source>Unexpected argument: %1</source>
@@ -163,6 +181,16 @@
     <message>
         <source>Korvel keeps running so that the alarm can ring. File &gt; Quit ends it.</source>
         <translation>Korvel 仍在运行，以便闹钟能够响起。文件 &gt; 退出 可将其关闭。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The notification&apos;s heading of an alarm with a name; %1 is &quot;Alarm 07:30&quot;, %2 its name.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm missed: %1</source>
+        <extracomment>The heading of a missed alarm with a name; %1 is its name.</extracomment>
+        <translation>错过了闹钟：%1</translation>
     </message>
 </context>
 <context>

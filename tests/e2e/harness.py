@@ -567,9 +567,10 @@ def failing_setcap_path(session):
 def forget_kept_alarm(session):
     """For a start that should find no alarm kept by the last one: the alarm that comes back
     is repeat_test's matter."""
-    kept = session.path("config", "korvel", "alarm.conf")
-    if os.path.exists(kept):
-        os.remove(kept)
+    for name in ("alarm.conf", "alarms.conf"):
+        kept = session.path("config", "korvel", name)
+        if os.path.exists(kept):
+            os.remove(kept)
 
 
 def faketime_library():

@@ -1,0 +1,537 @@
+#include "fakes/alarmfakes.h"
+#include "fakes/testfiles.h"
+
+#include "alarm/alarmbook.h"
+#include "alarm/alarmsession.h"
+#include "alarm/fade.h"
+#include "alarm/keptalarms.h"
+#include "alarm/waketimer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What makeOwn gave one alarm, to tick and to look into.
+struct OwnFakes
+{
+    FakeLauncher *launcher = nullptr;
+    FakeTicker *clockTicker = nullptr;
+    FakeTicker *fadeTicker = nullptr;
+    FakeNotifier *notifier = nullptr;
+};
+
+const RepeatDays weekdays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday};
+const RepeatDays everyDay{Qt::Monday, Qt::Tuesday,  Qt::Wednesday, Qt::Thursday,
+                          Qt::Friday, Qt::Saturday, Qt::Sunday};
+
+RepeatDays daysNamed(const QString &name)
+{
+    if (name == QLatin1String("weekdays")) {
+        return weekdays;
+    }
+    if (name == QLatin1String("daily")) {
+        return everyDay;
+    }
+    if (name == QLatin1String("sat")) {
+        return {Qt::Saturday};
+    }
+    if (name == QLatin1String("mon")) {
+        return {Qt::Monday};
+    }
+    return {};
+}
+
+// Records what the outputs' guardian is told is owed.
+class FakeOwedKeeper : public OwedVolumesKeeper
+{
+public:
+    void keep(const QList<DeviceSettings> &owed, const KorvelLevelsByName &) override
+    {
+        told << owed;
+    }
+    QList<QList<DeviceSettings>> told;
+};
+
+// Above what the fade reaches in the two minutes the tests run it.
+constexpr quint32 userLevel = 0xC000C000;
+
+} // namespace
+
+class tst_AlarmBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nextRing_data();
+    void nextRing();
+    void sameMinuteRefused_data();
+    void sameMinuteRefused();
+    void startAlarmToldTheClash();
+    void eachRingsItsOwnSong();
+    void snoozeByItsOwnLength();
+    void missedToldWithItsName();
+    void outputsSilenced_data();
+    void outputsSilenced();
+    void secondRingDuringTheFade();
+    void wakeTimerFollowsTheEarliest();
+    void keptAndLoaded();
+    void damagedEntrySetAside();
+
+private:
+    // A second of the clock: every alarm's beats, the clock's and the sound's.
+    void makeBook();
+    void second();
+    void runTo(const QTime &time);
+    AlarmBookChange add(const QString &time, const QString &days, int snooze = 0,
+                        const QString &song = QStringLiteral("a.mp3"), const QString &label = {});
+    OwnFakes own(int number) const { return m_own.at(number - 1); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<AlarmFakes> m_fakes;
+    FakeNotifier m_notifier;
+    // The book's own fakes, in the order it asked for them.
+    std::vector<std::unique_ptr<OwnFakes>> m_made;
+    QList<OwnFakes> m_own;
+    std::unique_ptr<AlarmBook> m_book;
+};
+
+void tst_AlarmBook::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    makeBook();
+}
+
+void tst_AlarmBook::makeBook()
+{
+    m_fakes = std::make_unique<AlarmFakes>();
+    // Thursday, 15 January 2026.
+    m_fakes->clock.set(7, 10, 15);
+    m_fakes->volume.count = 1;
+    m_fakes->volume.levels[0] = userLevel;
+    m_own.clear();
+    AlarmFakes &fakes = *m_fakes;
+    m_book = std::make_unique<AlarmBook>(
+        SharedAlarmServices{fakes.clock, fakes.volume, fakes.sleepInhibitor, fakes.wakeAlarm,
+                            fakes.wakeAbility, fakes.alarmTone, fakes.streams, m_notifier},
+        [this] {
+            OwnAlarmServices services;
+            auto launcher = std::make_unique<FakeLauncher>();
+            auto clockTicker = std::make_unique<FakeTicker>();
+            auto fadeTicker = std::make_unique<FakeTicker>();
+            auto notifier = std::make_unique<FakeNotifier>();
+            m_own << OwnFakes{launcher.get(), clockTicker.get(), fadeTicker.get(), notifier.get()};
+            services.launcher = std::move(launcher);
+            services.clockTicker = std::move(clockTicker);
+            services.fadeTicker = std::move(fadeTicker);
+            services.notifier = std::move(notifier);
+            return services;
+        });
+    QCOMPARE(m_book->load(m_folder->path() + QLatin1Char('/')), QString());
+    m_book->setPlayerPath(QStringLiteral("player"));
+}
+
+void tst_AlarmBook::cleanup()
+{
+    m_book.reset();
+    m_fakes.reset();
+}
+
+void tst_AlarmBook::second()
+{
+    m_fakes->clock.advanceSeconds(1);
+    for (const OwnFakes &alarm : std::as_const(m_own)) {
+        alarm.clockTicker->tick();
+    }
+    for (const OwnFakes &alarm : std::as_const(m_own)) {
+        alarm.fadeTicker->tick();
+    }
+}
+
+void tst_AlarmBook::runTo(const QTime &time)
+{
+    while (m_fakes->clock.now().time() < time) {
+        second();
+    }
+}
+
+AlarmBookChange tst_AlarmBook::add(const QString &time, const QString &days, int snooze,
+                                   const QString &song, const QString &label)
+{
+    const QString path = readableSong(*m_folder, song);
+    return m_book->add({time, daysNamed(days), path, label, snooze, true});
+}
+
+// Each row: the alarms added ("time days snooze"), the time the clock runs to, and which
+// alarm comes next at what moment.
+void tst_AlarmBook::nextRing_data()
+{
+    QTest::addColumn<QStringList>("alarms");
+    QTest::addColumn<QTime>("runTo");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QDateTime>("at");
+
+    const QDate thursday(2026, 1, 15);
+    QTest::newRow("the earlier of two today")
+        << QStringList{"08:00 once 0", "07:30 once 0"} << QTime(7, 10, 16) << 3
+        << QDateTime(thursday, QTime(7, 30));
+    QTest::newRow("a weekday alarm before a Saturday one")
+        << QStringList{"09:00 sat 0", "06:30 weekdays 0"} << QTime(7, 10, 16) << 3
+        << QDateTime(thursday.addDays(1), QTime(6, 30));
+    QTest::newRow("of two at the same moment, the lower number")
+        << QStringList{"07:30 sat 0", "07:30 weekdays 0"} << QTime(7, 10, 16) << 3
+        << QDateTime(thursday, QTime(7, 30));
+    QTest::newRow("a snooze round before the other's ring")
+        << QStringList{"07:11 once 5", "07:30 once 0"} << QTime(7, 11, 30) << 2
+        << QDateTime(thursday, QTime(7, 16));
+    QTest::newRow("a ten-minute round after the other's ring")
+        << QStringList{"07:11 once 10", "07:15 once 0"} << QTime(7, 11, 30) << 3
+        << QDateTime(thursday, QTime(7, 15));
+    QTest::newRow("the round of a ten-minute snooze")
+        << QStringList{"07:11 once 10", "07:30 once 0"} << QTime(7, 11, 30) << 2
+        << QDateTime(thursday, QTime(7, 21));
+    QTest::newRow("none on after a one-shot rang")
+        << QStringList{"07:11 once 0"} << QTime(7, 11, 30) << 0 << QDateTime();
+}
+
+void tst_AlarmBook::nextRing()
+{
+    QFETCH(QStringList, alarms);
+    QFETCH(QTime, runTo);
+    QFETCH(int, number);
+    QFETCH(QDateTime, at);
+
+    for (const QString &alarm : std::as_const(alarms)) {
+        const QStringList fields = alarm.split(QLatin1Char(' '));
+        const AlarmBookChange change = add(fields.at(0), fields.at(1), fields.at(2).toInt());
+        QVERIFY2(change.refusal.isEmpty(), qPrintable(change.refusal));
+    }
+    this->runTo(runTo);
+    const std::optional<Alarm> next = m_book->nextToRing();
+    QCOMPARE(next ? next->number : 0, number);
+    if (!next) {
+        QVERIFY(!m_fakes->wakeAlarm.held);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        return;
+    }
+    // A round's timer comes a little before it, by the count of the sound's ticks.
+    QCOMPARE(next->ring.toSecsSinceEpoch() / 60, at.toSecsSinceEpoch() / 60);
+    QVERIFY(m_fakes->wakeAlarm.held);
+    QVERIFY2(qAbs(*m_fakes->wakeAlarm.held - (at.toSecsSinceEpoch() - wakeTimerLeadSecs)) <= 60,
+             qPrintable(QString::number(*m_fakes->wakeAlarm.held - at.toSecsSinceEpoch())));
+    QVERIFY(m_fakes->sleepInhibitor.held);
+}
+
+void tst_AlarmBook::sameMinuteRefused_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("weekdays and Saturday") << "06:30 weekdays"
+                                           << "06:30 sat"
+                                           << ""
+                                           << "";
+    QTest::newRow("weekdays and Monday") << "06:30 weekdays"
+                                         << "06:30 mon"
+                                         << ""
+                                         << "06:30";
+    QTest::newRow("once today and every day") << "07:30 once"
+                                              << "07:30 daily"
+                                              << "Work"
+                                              << "Work";
+    QTest::newRow("every day and once") << "07:30 daily"
+                                        << "07:30 once"
+                                        << ""
+                                        << "07:30";
+    QTest::newRow("once today and Saturday") << "07:30 once"
+                                             << "07:30 sat"
+                                             << ""
+                                             << "";
+    QTest::newRow("a minute apart") << "07:30 daily"
+                                    << "07:31 daily"
+                                    << ""
+                                    << "";
+}
+
+void tst_AlarmBook::sameMinuteRefused()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, label);
+    QFETCH(QString, named);
+
+    const qsizetype firstSplit = first.lastIndexOf(QLatin1Char(' '));
+    const AlarmBookChange one =
+        add(first.left(firstSplit), first.mid(firstSplit + 1), 0, QStringLiteral("a.mp3"), label);
+    QVERIFY2(one.refusal.isEmpty(), qPrintable(one.refusal));
+    const qsizetype secondSplit = second.lastIndexOf(QLatin1Char(' '));
+    const AlarmBookChange other = add(second.left(secondSplit), second.mid(secondSplit + 1));
+    if (named.isEmpty()) {
+        QVERIFY2(other.refusal.isEmpty(), qPrintable(other.refusal));
+        QCOMPARE(m_book->alarms().size(), 3);
+        return;
+    }
+    QVERIFY(other.refusal.contains(QLatin1String("the same minute")));
+    QVERIFY2(other.refusal.contains(named), qPrintable(other.refusal));
+    QCOMPARE(other.number, 0);
+    // Nothing changed: alarm 1, empty, and the first one added.
+    QCOMPARE(m_book->alarms().size(), 2);
+    // Off, it is taken; on again, refused.
+    const AlarmBookChange off =
+        m_book->add({second.left(secondSplit), daysNamed(second.mid(secondSplit + 1)),
+                     readableSong(*m_folder, QStringLiteral("b.mp3")), QString(), 0, false});
+    QVERIFY(off.refusal.isEmpty());
+    QVERIFY(m_book->setOn(off.number, true).refusal.contains(named));
+    QVERIFY(!m_book->session(off.number)->isArmed());
+}
+
+void tst_AlarmBook::startAlarmToldTheClash()
+{
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays"), 0, QStringLiteral("a.mp3"),
+                QStringLiteral("Work"))
+                .refusal.isEmpty());
+    AlarmSession &shown = *m_book->firstSession();
+    QList<ArmingNotice> told;
+    shown.setArmingPrompt([&told](const ArmingNotice &notice) { told << notice; });
+    shown.setSong(readableSong(*m_folder, QStringLiteral("b.mp3")));
+    shown.setWakeTime(QStringLiteral("07:30"));
+    QVERIFY(!shown.tryArm());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().kind, ArmingNotice::Kind::CannotRing);
+    QVERIFY2(told.first().text.contains(QLatin1String("Work")), qPrintable(told.first().text));
+    shown.setWakeTime(QStringLiteral("07:31"));
+    QVERIFY(shown.tryArm());
+}
+
+void tst_AlarmBook::eachRingsItsOwnSong()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"))
+                .refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"),
+                QStringLiteral("Gym"))
+                .refusal.isEmpty());
+    runTo(QTime(7, 11, 1));
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    QVERIFY(own(2).launcher->launches.first().at(1).endsWith(QLatin1String("a.mp3")));
+    QVERIFY(own(3).launcher->launches.isEmpty());
+    QVERIFY(own(2).notifier->current);
+    QVERIFY(!own(3).notifier->current);
+    runTo(QTime(7, 12, 1));
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(own(3).launcher->launches.size(), 1);
+    QVERIFY(own(3).launcher->launches.first().at(1).endsWith(QLatin1String("b.mp3")));
+    QVERIFY(own(3).notifier->current);
+    QCOMPARE(own(2).notifier->current->summary, QStringLiteral("Alarm 07:11"));
+    QCOMPARE(own(3).notifier->current->summary, QStringLiteral("Alarm 07:12: Gym"));
+    // The repeated one waits for tomorrow; the one-shot is off.
+    QVERIFY(!m_book->alarm(2)->on);
+    QCOMPARE(m_book->nextToRing()->number, 3);
+}
+
+void tst_AlarmBook::snoozeByItsOwnLength()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 10, QStringLiteral("a.mp3"))
+                .refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once"), 5, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    // The sound's first tick comes in the ring's own second: each round a second early here.
+    runTo(QTime(7, 17, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(own(3).launcher->launches.size(), 2);
+    QVERIFY2(own(3).notifier->current->body.contains(QLatin1String("Next round at 07:21")),
+             qPrintable(own(3).notifier->current->body));
+    runTo(QTime(7, 21, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 2);
+    QVERIFY(own(2).notifier->current->body.contains(QLatin1String("Next round at 07:30")));
+    // Stopped on its own: the other's rounds go on.
+    m_book->session(2)->stopSnooze();
+    runTo(QTime(7, 27, 5));
+    QCOMPARE(own(3).launcher->launches.size(), 4);
+    runTo(QTime(7, 31, 5));
+    QCOMPARE(own(2).launcher->launches.size(), 2);
+}
+
+void tst_AlarmBook::missedToldWithItsName()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"),
+                QStringLiteral("Gym"))
+                .refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("once")).refusal.isEmpty());
+    // The computer slept through the ring and woke more than an hour after it.
+    m_fakes->clock.set(8, 20, 0);
+    second();
+    QVERIFY(own(2).launcher->launches.isEmpty());
+    QVERIFY(own(2).notifier->current);
+    QCOMPARE(own(2).notifier->current->summary, QStringLiteral("Alarm missed: Gym"));
+    QVERIFY2(own(2).notifier->current->body.contains(QLatin1String("07:11")),
+             qPrintable(own(2).notifier->current->body));
+    QVERIFY(!m_book->alarm(2)->on);
+    QVERIFY(m_book->alarm(3)->on);
+    runTo(QTime(9, 0, 1));
+    QCOMPARE(own(3).launcher->launches.size(), 1);
+}
+
+void tst_AlarmBook::outputsSilenced_data()
+{
+    QTest::addColumn<bool>("two");
+    QTest::newRow("one alarm: at arming") << false;
+    QTest::newRow("two alarms: just before each ring") << true;
+}
+
+void tst_AlarmBook::outputsSilenced()
+{
+    QFETCH(bool, two);
+
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once")).refusal.isEmpty());
+    if (two) {
+        QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("once")).refusal.isEmpty());
+    }
+    runTo(QTime(7, 11, 59));
+    QCOMPARE(m_fakes->volume.levels.value(0), two ? userLevel : 0u);
+    second();
+    QCOMPARE(own(2).launcher->launches.size(), 1);
+    // Silent for the player's start, and faded in from there.
+    QVERIFY(m_fakes->volume.history.contains(qMakePair(0, 0u)));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), fadeStep);
+}
+
+void tst_AlarmBook::secondRingDuringTheFade()
+{
+    FakeOwedKeeper guardian;
+    m_book->guardVolumesWith(guardian);
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    runTo(QTime(7, 11, 59));
+    const quint32 before = m_fakes->volume.levels.value(0);
+    QVERIFY2(before > 0 && before < userLevel, qPrintable(QString::number(before, 16)));
+    QCOMPARE(guardian.told.constLast().size(), 1);
+    const qsizetype settings = m_fakes->volume.history.size();
+    second();
+    QCOMPARE(own(3).launcher->launches.size(), 1);
+    // On from where it was, not from silence again.
+    for (qsizetype step = settings; step < m_fakes->volume.history.size(); ++step) {
+        QVERIFY(m_fakes->volume.history.at(step).second >= before);
+    }
+    // One record, owed the user's level, never the fade's.
+    QVERIFY(!guardian.told.isEmpty());
+    for (const QList<DeviceSettings> &owed : std::as_const(guardian.told)) {
+        for (const DeviceSettings &device : owed) {
+            QCOMPARE(device.channels, QList<quint32>{userLevel});
+        }
+    }
+    QCOMPARE(guardian.told.constLast().size(), 1);
+    // The fade steps once a second, not once for each alarm.
+    const quint32 level = m_fakes->volume.levels.value(0);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), level + fadeStep);
+}
+
+void tst_AlarmBook::wakeTimerFollowsTheEarliest()
+{
+    const QDate thursday(2026, 1, 15);
+    const auto dueFor = [&thursday](int hour, int minute) {
+        return QDateTime(thursday, QTime(hour, minute)).toSecsSinceEpoch() - wakeTimerLeadSecs;
+    };
+    QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("once")).refusal.isEmpty());
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(dueFor(9, 0)));
+    QVERIFY(add(QStringLiteral("08:00"), QStringLiteral("once")).refusal.isEmpty());
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(dueFor(8, 0)));
+    QVERIFY(add(QStringLiteral("10:00"), QStringLiteral("once")).refusal.isEmpty());
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(dueFor(8, 0)));
+    QVERIFY(m_book->setOn(3, false).refusal.isEmpty());
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(dueFor(9, 0)));
+    QVERIFY(m_book->remove(2));
+    QCOMPARE(m_fakes->wakeAlarm.held, std::optional<qint64>(dueFor(10, 0)));
+    QVERIFY(m_fakes->sleepInhibitor.held);
+    QVERIFY(m_book->setOn(4, false).refusal.isEmpty());
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+}
+
+void tst_AlarmBook::keptAndLoaded()
+{
+    QVERIFY(add(QStringLiteral("06:30"), QStringLiteral("weekdays"), 10, QStringLiteral("a.mp3"),
+                QStringLiteral("Work"))
+                .refusal.isEmpty());
+    QVERIFY(m_book
+                ->add({QStringLiteral("09:00"),
+                       {Qt::Saturday},
+                       readableSong(*m_folder, QStringLiteral("b.mp3")),
+                       QString(),
+                       0,
+                       false})
+                .refusal.isEmpty());
+    // Alarm 1, which the book made empty for the window, has nothing to keep yet.
+    const KeptAlarmsLoad kept = loadKeptAlarms(m_folder->path() + QLatin1Char('/'));
+    QVERIFY2(kept.note.isEmpty(), qPrintable(kept.note));
+    QCOMPARE(kept.alarms.size(), 2);
+    QCOMPARE(kept.alarms.at(0).number, 2);
+    QCOMPARE(kept.alarms.at(0).label, QStringLiteral("Work"));
+    QCOMPARE(kept.alarms.at(0).snoozeMinutes, 10);
+    QVERIFY(kept.alarms.at(0).on);
+    QVERIFY(!kept.alarms.at(1).on);
+
+    m_book.reset();
+    makeBook();
+    QCOMPARE(m_book->alarms().size(), 2);
+    AlarmSession &work = *m_book->session(2);
+    QCOMPARE(work.label(), QStringLiteral("Work"));
+    QCOMPARE(work.snoozeMinutes(), 10);
+    QVERIFY(work.keptArmed());
+    m_book->armKept();
+    QVERIFY(work.isArmed());
+    QVERIFY(!m_book->session(3)->isArmed());
+}
+
+void tst_AlarmBook::damagedEntrySetAside()
+{
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    QList<Alarm> alarms{
+        {1, QStringLiteral("06:30"), weekdays, QStringLiteral("/a.mp3"), {}, 0, false, {}},
+        {3,
+         QStringLiteral("09:00"),
+         {Qt::Saturday},
+         QStringLiteral("/b.mp3"),
+         QStringLiteral("Weekend"),
+         5,
+         false,
+         {}}};
+    writeFile(folder + keptAlarmsFileName,
+              keptAlarmsContent(alarms) + "\n[alarm-2]\ntime=07:00\non=perhaps\n");
+    m_book.reset();
+    m_own.clear();
+    m_fakes = std::make_unique<AlarmFakes>();
+    AlarmFakes &fakes = *m_fakes;
+    AlarmBook book(SharedAlarmServices{fakes.clock, fakes.volume, fakes.sleepInhibitor,
+                                       fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
+                                       fakes.streams, m_notifier},
+                   [] {
+                       OwnAlarmServices services;
+                       services.launcher = std::make_unique<FakeLauncher>();
+                       services.clockTicker = std::make_unique<FakeTicker>();
+                       services.fadeTicker = std::make_unique<FakeTicker>();
+                       return services;
+                   });
+    const QString note = book.load(folder);
+    QVERIFY2(note.contains(QLatin1String("alarm-2")), qPrintable(note));
+    QCOMPARE(book.alarms().size(), 2);
+    QCOMPARE(book.alarms().at(1).number, 3);
+    QCOMPARE(book.session(3)->label(), QStringLiteral("Weekend"));
+    // Without a notifier of its own, an alarm's news is someone else's to tell.
+    QVERIFY(!book.notices(1));
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmBook)
+#include "tst_alarmbook.moc"
