@@ -144,10 +144,15 @@ AlarmShelf::Change BookShelf::setOn(int number, bool on)
 
 AlarmShelf::Change BookShelf::remove(int number)
 {
+    // The window always shows an alarm: a blank one takes the last one's place, as at the
+    // first start.
+    if (m_book.alarms().size() == 1) {
+        AlarmDraft blank;
+        blank.on = false;
+        m_book.add(blank);
+    }
     if (m_book.remove(number)) {
         return {number, {}};
     }
-    // The window always shows an alarm: the running Korvel keeps its last one.
-    return {number,
-            Texts::tr("Alarm %1 is the only one: switch it off with --disable-alarm.").arg(number)};
+    return {number, Texts::tr("Alarm %1 cannot be removed.").arg(number)};
 }

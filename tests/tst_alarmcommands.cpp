@@ -225,7 +225,8 @@ bool tst_AlarmCommands::startKorvel(QProcess &running)
     const QString folder = m_home->filePath(QStringLiteral("program"));
     const QString program = folder + QStringLiteral("/korvel");
     QFile player(folder + QStringLiteral("/PlayerPath.cfg"));
-    if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(KORVEL_PROGRAM), program)
+    if (!QDir().mkpath(folder)
+        || (!QFile::exists(program) && !QFile::copy(QStringLiteral(KORVEL_PROGRAM), program))
         || !player.open(QIODevice::WriteOnly) || player.write("/bin/true\r\n") < 0) {
         return false;
     }
@@ -240,13 +241,10 @@ bool tst_AlarmCommands::startKorvel(QProcess &running)
     running.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     running.start(program, {});
     // It listens once its window is made, and answers from its event loop.
+    const QString name = m_home->filePath(QStringLiteral("run/korvel-none"));
     return running.waitForStarted()
            && QTest::qWaitFor(
-               [&] {
-                   return running.state() != QProcess::Running
-                          || korvel({"--list-alarms"}).out.startsWith("1\t");
-               },
-               30000)
+               [&] { return running.state() != QProcess::Running || QFile::exists(name); }, 30000)
            && running.state() == QProcess::Running;
 }
 
@@ -289,7 +287,7 @@ void tst_AlarmCommands::runningKorvelDoesIt()
                             + "\n3\t07:00\tsat\ton\t\t" + m_song.toUtf8() + "\n";
     run = korvel({"--list-alarms"});
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.endsWith(list), run.out.constData());
+    QCOMPARE(run.out, list);
     QTRY_VERIFY(contentOf(keptFile()) != kept);
 
     // The running Korvel keeps its alarms; without it the kept file answers the same.
@@ -298,7 +296,19 @@ void tst_AlarmCommands::runningKorvelDoesIt()
     QCOMPARE(running.exitCode(), 0);
     QCOMPARE(korvel({"--list-alarms"}).out, run.out);
     QCOMPARE(korvel({"--enable-alarm", "2"}).status, 0);
-    QVERIFY(korvel({"--list-alarms"}).out.contains("2\t06:30\tweekdays\ton\tWork\t"));
+    QVERIFY(korvel({"--list-alarms"}).out.startsWith("2\t06:30\tweekdays\ton\tWork\t"));
+
+    // Started again, it has them; the last one removed, the window keeps a blank one.
+    QVERIFY(startKorvel(running));
+    QCOMPARE(korvel({"--list-alarms"}).out, "2\t06:30\tweekdays\ton\tWork\t" + m_song.toUtf8()
+                                                + "\n3\t07:00\tsat\ton\t\t" + m_song.toUtf8()
+                                                + "\n");
+    QCOMPARE(korvel({"--remove-alarm", "2"}).status, 0);
+    run = korvel({"--remove-alarm", "3"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(korvel({"--list-alarms"}).out, QByteArray());
+    QTRY_VERIFY(!QFile::exists(autostartFile()));
 }
 
 // A Korvel that listens and does not answer may still act: the file is not changed behind it.
@@ -311,6 +321,7 @@ void tst_AlarmCommands::runningKorvelThatHangsIsNotPassedOver()
         running.waitForFinished();
     });
     QVERIFY(startKorvel(running));
+    QCOMPARE(korvel({"--add-alarm", "07:00", "--song", m_song}).out, QByteArray("2\n"));
     QTRY_VERIFY(QFile::exists(keptFile()));
     const QByteArray kept = contentOf(keptFile());
     QCOMPARE(::kill(pid_t(running.processId()), SIGSTOP), 0);
