@@ -49,7 +49,8 @@ QString helpText()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(Texts::tr("Korvel, an alarm clock. With an alarm option it "
-                                               "changes the kept alarms and opens no window."));
+                                               "changes the alarms of the running Korvel, or the "
+                                               "kept ones, and opens no window."));
     parser.addOptions({
         {QStringLiteral("add-alarm"),
          Texts::tr("Adds an alarm that is on at HH:MM (24-hour) and prints its number."),

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel منبه. مع خيار منبه يغيّر المنبهات المحفوظة ولا يفتح نافذة.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>يضيف منبهًا مفعّلًا عند HH:MM (نظام 24 ساعة) ويطبع رقمه.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>يتعذر حفظ المنبهات في %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>لا يمكن حذف المنبه %1.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel منبه. مع خيار منبه يغيّر منبهات Korvel العامل أو المحفوظة ولا يفتح نافذة.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>لم يُجب Korvel العامل: لم يُغيَّر شيء هنا.</translation>
     </message>
 </context>
 <context>

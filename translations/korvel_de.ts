@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, ein Wecker. Mit einer Weckeroption ändert er die gespeicherten Wecker und öffnet kein Fenster.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Fügt einen eingeschalteten Wecker um HH:MM (24 Stunden) hinzu und gibt seine Nummer aus.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Die Wecker können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Wecker %1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, ein Wecker. Mit einer Weckeroption ändert er die Wecker des laufenden Korvel oder die gespeicherten und öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Der laufende Korvel hat nicht geantwortet: hier wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, un despertador. Con una opción de alarma cambia las alarmas guardadas y no abre ninguna ventana.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Añade una alarma activada a las HH:MM (24 horas) e imprime su número.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>No se pueden guardar las alarmas en %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>La alarma %1 no se puede quitar.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, un despertador. Con una opción de alarma cambia las alarmas del Korvel en marcha, o las guardadas, y no abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>El Korvel en marcha no respondió: aquí no se cambió nada.</translation>
     </message>
 </context>
 <context>

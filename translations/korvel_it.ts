@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, una sveglia. Con un’opzione di sveglia modifica le sveglie salvate e non apre finestre.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Aggiunge una sveglia attiva alle HH:MM (24 ore) e ne stampa il numero.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Impossibile salvare le sveglie in %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>La sveglia %1 non può essere rimossa.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, una sveglia. Con un’opzione di sveglia modifica le sveglie del Korvel in esecuzione, o quelle salvate, e non apre finestre.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Il Korvel in esecuzione non ha risposto: qui non è stato cambiato nulla.</translation>
     </message>
 </context>
 <context>

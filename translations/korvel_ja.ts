@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel はアラーム時計です。アラームのオプションを付けると、保存したアラームを変更し、ウィンドウは開きません。</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>HH:MM(24 時間制)にオンのアラームを追加し、その番号を表示します。</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>アラームを %1 に保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>アラーム %1 は削除できません。</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel はアラーム時計です。アラームのオプションを付けると、実行中の Korvel のアラーム、または保存したアラームを変更し、ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>実行中の Korvel が応答しませんでした。ここでは何も変更していません。</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, een wekker. Met een wekkeroptie wijzigt hij de bewaarde wekkers en opent hij geen venster.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Voegt een ingeschakelde wekker om HH:MM (24 uur) toe en toont zijn nummer.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>De wekkers kunnen niet in %1 worden bewaard: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Wekker %1 kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, een wekker. Met een wekkeroptie wijzigt hij de wekkers van de draaiende Korvel, of de bewaarde, en opent hij geen venster.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>De draaiende Korvel antwoordde niet: hier is niets gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, budzik. Z opcją alarmu zmienia zapisane alarmy i nie otwiera okna.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Dodaje włączony alarm o HH:MM (24 godziny) i wypisuje jego numer.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Nie można zapisać alarmów w %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Nie można usunąć alarmu %1.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, budzik. Z opcją alarmu zmienia alarmy działającego Korvela lub zapisane i nie otwiera okna.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Działający Korvel nie odpowiedział: nic tu nie zmieniono.</translation>
     </message>
 </context>
 <context>

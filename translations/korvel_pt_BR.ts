@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel, um despertador. Com uma opção de alarme, ele altera os alarmes guardados e não abre janela.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Adiciona um alarme ligado às HH:MM (24 horas) e mostra seu número.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Não é possível guardar os alarmes em %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>O alarme %1 não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, um despertador. Com uma opção de alarme, ele altera os alarmes do Korvel em execução, ou os guardados, e não abre janela.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>O Korvel em execução não respondeu: nada foi alterado aqui.</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel — будильник. С параметром будильника он меняет сохранённые будильники и не открывает окно.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Добавляет включённый будильник на ЧЧ:ММ (24 часа) и выводит его номер.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Не удаётся сохранить будильники в %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Будильник %1 нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel — будильник. С параметром будильника он меняет будильники запущенного Korvel или сохранённые и не открывает окно.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Запущенный Korvel не ответил: здесь ничего не изменено.</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel — будильник. З параметром будильника він змінює збережені будильники й не відкриває вікна.</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>Додає увімкнений будильник на ГГ:ХХ (24 години) і виводить його номер.</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>Не вдається зберегти будильники в %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Будильник %1 не можна видалити.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel — будильник. З параметром будильника він змінює будильники запущеного Korvel або збережені й не відкриває вікна.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Запущений Korvel не відповів: тут нічого не змінено.</translation>
     </message>
 </context>
 <context>

@@ -61,10 +61,6 @@
 <context>
     <name>AlarmCommands</name>
     <message>
-        <source>Korvel, an alarm clock. With an alarm option it changes the kept alarms and opens no window.</source>
-        <translation>Korvel,一个闹钟。带闹钟选项时,它更改保存的闹钟,不打开窗口。</translation>
-    </message>
-    <message>
         <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
         <translation>添加一个在 HH:MM(24 小时制)开启的闹钟,并输出其编号。</translation>
     </message>
@@ -123,6 +119,18 @@
     <message>
         <source>The alarms cannot be kept in %1: %2</source>
         <translation>无法将闹钟保存到 %1:%2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>无法删除闹钟 %1。</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel,一个闹钟。带闹钟选项时,它更改正在运行的 Korvel 的闹钟或保存的闹钟,不打开窗口。</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>正在运行的 Korvel 没有应答:此处未做任何更改。</translation>
     </message>
 </context>
 <context>
