@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,7 @@ AlarmCommandReply refused(const QString &why)
 AlarmCommandReply ofChange(const AlarmShelf::Change &change, QStringList out = {})
 {
     if (change.refusal.isEmpty()) {
-        return {0, out, {}};
+        return {0, std::move(out), {}};
     }
     return {change.failed ? 1 : 2, {}, {oneLine(change.refusal)}};
 }
