@@ -492,20 +492,31 @@ void tst_SingleInstance::ownFolderIsMade()
 void tst_SingleInstance::strangerIsCutOff_data()
 {
     QTest::addColumn<QString>("opened");
+    QTest::addColumn<QByteArray>("message");
     QTest::addColumn<int>("outcome"); // the stranger's exit status
 
     // 10: refused at the door; 20: connected and cut off before any answer.
-    QTest::newRow("the folder opened: the socket stays the user's") << "folder" << 10;
-    QTest::newRow("the socket opened too: cut off at once") << "socket" << 20;
+    QTest::newRow("the folder opened: the socket stays the user's")
+        << "folder" << QByteArray("raise\n") << 10;
+    QTest::newRow("the socket opened too: cut off at once")
+        << "socket" << QByteArray("raise\n") << 20;
+    QTest::newRow("a command, cut off at once")
+        << "socket" << QByteArray("command --remove-alarm 1\n") << 20;
 }
 
 void tst_SingleInstance::strangerIsCutOff()
 {
     QFETCH(QString, opened);
+    QFETCH(QByteArray, message);
     QFETCH(int, outcome);
 
     SingleInstance first(m_name);
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    bool commanded = false;
+    first.answerCommandsWith([&](const QStringList &) {
+        commanded = true;
+        return InstanceReply{};
+    });
     QCOMPARE(first.claim(1000), SingleInstance::Claim::First);
     QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0755), 0);
     if (opened == QLatin1String("socket")) {
@@ -520,7 +531,7 @@ void tst_SingleInstance::strangerIsCutOff()
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
             return errno == EACCES ? 10 : 11;
         }
-        if (::write(fd, "raise\n", 6) != 6) {
+        if (::write(fd, message.constData(), size_t(message.size())) != message.size()) {
             return 12;
         }
         // Far past any wait of Korvel's: a connection still open then was not cut off.
@@ -534,6 +545,7 @@ void tst_SingleInstance::strangerIsCutOff()
     QVERIFY(stranger > 0);
     QCOMPARE(endOf(stranger), outcome);
     QCOMPARE(raised.count(), 0);
+    QVERIFY(!commanded);
     // The user's own later start is still served, once the folder is the user's alone again.
     QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0700), 0);
     QCOMPARE(laterStart(m_name), SingleInstance::Claim::HandedOver);
