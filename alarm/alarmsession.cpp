@@ -1,5 +1,6 @@
 #include "alarmsession.h"
 
+#include "alarmset.h"
 #include "arming.h"
 #include "clocktext.h"
 #include "countdown.h"
@@ -208,7 +209,7 @@ void AlarmSession::setSnoozeMode(bool on)
 
 void AlarmSession::setSnoozeMinutes(int minutes)
 {
-    m_snoozeSecs = std::clamp(minutes, 1, 60) * 60;
+    m_snoozeSecs = std::clamp(minutes, 1, maxSnoozeMinutes) * 60;
     if (m_state.SnoozeRunning) {
         countRound();
         if (m_roundsComing) {

@@ -293,7 +293,6 @@ int KorvelApplication::exec()
     if (m_handedOver) {
         return 0;
     }
-    AlarmSession &session = *m_session;
     PulseConnection &pulse = *m_pulse;
     m_clockWatch = std::make_unique<ClockWatch>();
     QObject::connect(m_clockWatch.get(), &ClockWatch::changed, m_book.get(),
@@ -311,7 +310,7 @@ int KorvelApplication::exec()
     const int status = m_application->exec();
     // The time typed last, when the user ended Korvel without leaving its box.
     try {
-        m_keeper->keep(session.kept(), true);
+        m_keeper->keep(m_book->firstSession()->kept(), true);
     } catch (const FileError &error) {
         std::fprintf(stderr, "korvel: cannot keep the alarm: %s\n", error.what());
     }

@@ -319,8 +319,12 @@ void tst_AlarmBook::eachRingsItsOwnSong()
     QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"),
                 QStringLiteral("Gym"))
                 .refusal.isEmpty());
+    // One player for all: the window's choice goes to every alarm.
+    m_book->firstSession()->setPlayerPath(QStringLiteral("mpv"));
+    QCOMPARE(m_book->session(3)->playerPath(), QStringLiteral("mpv"));
     runTo(QTime(7, 11, 1));
     QCOMPARE(own(2).launcher->launches.size(), 1);
+    QCOMPARE(own(2).launcher->launches.first().at(0), QStringLiteral("mpv"));
     QVERIFY(own(2).launcher->launches.first().at(1).endsWith(QLatin1String("a.mp3")));
     QVERIFY(own(3).launcher->launches.isEmpty());
     QVERIFY(own(2).notifier->current);
