@@ -21,8 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (Pulse, Screen, Session, WAIT, check, faketime_library, log, main,
                      missing_tools, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
-from alarm_test import forget_fake_clock
-from repeat_test import Night, session_bus
+from alarm_test import LIME, RED, forget_fake_clock
+from repeat_test import Night, indicator, session_bus
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xwd", "pactl", "dbus-daemon"]
 USER_LEVEL = "60%"
@@ -110,6 +110,16 @@ def restarted(night, korvel, lines, user):
     check(listing(night) == lines, "after a restart, the running Korvel lists other alarms")
     not_silenced(night, user, "when the kept alarms were armed again at the start")
     log("both alarms kept across a restart, and armed again without a silence")
+
+    # The window shows the first alarm, now the Saturday one: an option on it shows at once.
+    weekend = lines.split("\t", 1)[0]
+    indicator(korvel, LIME, "the indicator lime for the Saturday alarm")
+    check(options(night, "--disable-alarm", weekend).returncode == 0, "--disable-alarm failed")
+    indicator(korvel, RED, "the indicator red once the option switched the alarm off")
+    check(options(night, "--enable-alarm", weekend).returncode == 0, "--enable-alarm failed")
+    indicator(korvel, LIME, "the indicator lime once the option switched the alarm on")
+    check(listing(night) == lines, "switched off and on again, the alarms differ")
+    log("the window showed the Saturday alarm switched off and on by the options at once")
     return korvel
 
 
