@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -79,7 +78,15 @@ QByteArray wireWord(const QString &text)
 
 std::optional<QString> textOfWire(QByteArrayView word)
 {
-    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    // ASCII alone, whatever the C library's locale says of other bytes.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    const auto isUnreserved = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'
+               || c == '.' || c == '_' || c == '~';
+    };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char c = word.at(i);
         if (c == '%') {
@@ -87,8 +94,7 @@ std::optional<QString> textOfWire(QByteArrayView word)
                 return std::nullopt;
             }
             i += 2;
-        } else if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_'
-                   && c != '~') {
+        } else if (!isUnreserved(c)) {
             return std::nullopt;
         }
     }
