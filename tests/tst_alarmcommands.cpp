@@ -303,6 +303,11 @@ void tst_AlarmCommands::runningKorvelDoesIt()
     QCOMPARE(korvel({"--list-alarms"}).out, "2\t06:30\tweekdays\ton\tWork\t" + m_song.toUtf8()
                                                 + "\n3\t07:00\tsat\ton\t\t" + m_song.toUtf8()
                                                 + "\n");
+    // The song is found by the running Korvel wherever it was started.
+    QCOMPARE(korvel({"--add-alarm", "08:15", "--song=" + song}).out, QByteArray("4\n"));
+    QVERIFY(
+        korvel({"--list-alarms"}).out.endsWith("4\t08:15\tonce\ton\t\t" + m_song.toUtf8() + "\n"));
+    QCOMPARE(korvel({"--remove-alarm", "4"}).status, 0);
     QCOMPARE(korvel({"--remove-alarm", "2"}).status, 0);
     run = korvel({"--remove-alarm", "3"});
     QCOMPARE(run.err, QByteArray());
