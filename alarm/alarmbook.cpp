@@ -96,6 +96,8 @@ AlarmBook::Entry &AlarmBook::make(int number)
         connect(session, &AlarmSession::missed, notices, [notices](const QDateTime &ringAt) {
             notices->missed(missedText(ringAt, QLocale()));
         });
+        connect(notices, &AlarmNotices::snoozeStopWanted, session, &AlarmSession::stopSnooze);
+        connect(notices, &AlarmNotices::windowWanted, this, &AlarmBook::windowWanted);
     }
     connect(session, &AlarmSession::playerPathChanged, this, [this](const QString &path) {
         if (!m_spreadingPath) {
@@ -155,12 +157,13 @@ void AlarmBook::keepFirstWith(AlarmKeeper *keeper)
     followOutputs();
 }
 
+// The file is written once, after them all.
 void AlarmBook::armKept()
 {
-    m_armingKept = false;
     for (const auto &[number, entry] : m_entries) {
         entry->session->armKeptAlarm();
     }
+    m_armingKept = false;
     keep(false);
 }
 

@@ -53,6 +53,7 @@ struct SharedAlarmServices
     WakeAbility &wakeAbility;
     AlarmTone &alarmTone;
     SoundStreams &streams;
+    // The window's, for the alarm it tells of itself.
     Notifier &notifier;
 };
 
@@ -155,6 +156,8 @@ signals:
     void changed(int number);
     // The next ring of all moved, or another alarm rings next.
     void nextChanged();
+    // An alarm's notification was clicked; with the desktop's token for raising the window.
+    void windowWanted(const QString &activationToken);
     // The alarms could not be kept; text is the error box's. Once until keeping works again.
     void keepingFailed(const QString &text);
 

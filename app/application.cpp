@@ -282,6 +282,7 @@ void KorvelApplication::makeWindows()
                      &TKorvel::bringToFront);
     m_instance->answerCommandsWith(
         [this](const QStringList &words) { return answerAlarmCommand(words, *m_book, *m_clock); });
+    QObject::connect(m_book.get(), &AlarmBook::windowWanted, Korvel.get(), &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
     // inhibitor goes with the process's bus connection.

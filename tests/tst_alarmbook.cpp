@@ -4,9 +4,11 @@
 #include "alarm/alarmbook.h"
 #include "alarm/alarmsession.h"
 #include "alarm/fade.h"
+#include "alarm/keptalarm.h"
 #include "alarm/keptalarms.h"
 #include "alarm/waketimer.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +84,7 @@ private slots:
     void secondRingDuringTheFade();
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
+    void autostartWhileAnyIsOn();
     void damagedEntrySetAside();
 
 private:
@@ -356,8 +359,9 @@ void tst_AlarmBook::snoozeByItsOwnLength()
     runTo(QTime(7, 21, 5));
     QCOMPARE(own(2).launcher->launches.size(), 2);
     QVERIFY(own(2).notifier->current->body.contains(QLatin1String("Next round at 07:30")));
-    // Stopped on its own: the other's rounds go on.
-    m_book->session(2)->stopSnooze();
+    // Stopped on its own, from its notification: the other's rounds go on.
+    own(2).notifier->choose(QStringLiteral("stop-snooze"));
+    QVERIFY(!m_book->session(2)->nextRound().isValid());
     runTo(QTime(7, 27, 5));
     QCOMPARE(own(3).launcher->launches.size(), 4);
     runTo(QTime(7, 31, 5));
@@ -497,6 +501,29 @@ void tst_AlarmBook::keptAndLoaded()
     m_book->armKept();
     QVERIFY(work.isArmed());
     QVERIFY(!m_book->session(3)->isArmed());
+}
+
+void tst_AlarmBook::autostartWhileAnyIsOn()
+{
+    const QString entry = m_folder->filePath(QStringLiteral("autostart/korvel.desktop"));
+    const QString keptFile = m_folder->filePath(keptAlarmFileName);
+    AlarmKeeper keeper(keptFile, entry, QStringLiteral("/usr/bin/korvel"));
+    keeper.found(m_book->firstSession()->kept());
+    m_book->keepFirstWith(&keeper);
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays")).refusal.isEmpty());
+    QVERIFY(QFileInfo::exists(entry));
+    // The first alarm on too, then off: the entry stays for the other.
+    AlarmSession &first = *m_book->firstSession();
+    first.setSong(readableSong(*m_folder, QStringLiteral("b.mp3")));
+    first.setWakeTime(QStringLiteral("08:00"));
+    QVERIFY(first.tryArm());
+    QVERIFY(loadKeptAlarm(keptFile).alarm->armed);
+    first.disarm();
+    QVERIFY(!loadKeptAlarm(keptFile).alarm->armed);
+    QVERIFY(QFileInfo::exists(entry));
+    QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
+    QVERIFY(!QFileInfo::exists(entry));
+    m_book.reset();
 }
 
 void tst_AlarmBook::damagedEntrySetAside()
