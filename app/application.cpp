@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Unit1.h"
+#include "alarmcommands.h"
 #include "app/dialogs/look.h"
 #include "firstrun.h"
 #include "languages.h"
@@ -70,6 +71,11 @@ QString ownActivationToken()
 }
 
 } // namespace
+
+QString KorvelApplication::instanceName()
+{
+    return ownInstanceName();
+}
 
 bool KorvelApplication::handOverToRunningKorvel()
 {
@@ -275,6 +281,8 @@ void KorvelApplication::makeWindows()
         [this](const KeptAlarm &alarm) { return Korvel->showKept(alarm); });
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
                      &TKorvel::bringToFront);
+    m_instance->answerCommandsWith(
+        [this](const QStringList &words) { return answerAlarmCommand(words, *m_book, *m_clock); });
     QObject::connect(m_book.get(), &AlarmBook::windowWanted, Korvel.get(), &TKorvel::bringToFront);
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the guardian gives the volumes back; the sleep

@@ -51,6 +51,8 @@ public:
     // One Korvel per user and display: whether one runs already and was asked to raise its
     // window, so that this start can end before it touches anything.
     static bool handOverToRunningKorvel();
+    // Where the Korvel of this user and display listens.
+    static QString instanceName();
 
     KorvelApplication(int &argc, char **argv);
     ~KorvelApplication();

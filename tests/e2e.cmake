@@ -17,6 +17,7 @@ korvel_script(KORVEL_E2E_WAKE e2e/wake_test.py)
 korvel_script(KORVEL_E2E_REPEAT e2e/repeat_test.py)
 korvel_script(KORVEL_E2E_SUSPEND e2e/suspend_test.py)
 korvel_script(KORVEL_E2E_BACKGROUND e2e/background_test.py)
+korvel_script(KORVEL_E2E_ALARMS e2e/alarms_test.py)
 
 # Taken into Korvel's process beside libfaketime, so the players it starts keep the real clock.
 add_library(korvel_e2e_unpreload MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/unpreload.cpp)
@@ -42,6 +43,16 @@ foreach(scenario ring late hand unheard)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=${server})
     endforeach()
 endforeach()
+# Several alarms set from the command line on a running Korvel, over a Friday and a weekend.
+foreach(name e2e_alarms e2e_alarms_pipewire)
+    add_test(NAME ${name}
+             COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_ALARMS}
+                     $<TARGET_FILE:korvel> $<TARGET_FILE:korvel_e2e_unpreload>
+                     ${CMAKE_CURRENT_BINARY_DIR}/screenshots/${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KORVEL_E2E_ENVIRONMENT}"
+                         TIMEOUT 300 LABELS e2e PROCESSORS ${KORVEL_BUSY_SLOTS})
+endforeach()
+set_property(TEST e2e_alarms_pipewire APPEND PROPERTY ENVIRONMENT KORVEL_E2E_SERVER=pipewire)
 add_test(NAME e2e_restore
          COMMAND ${KORVEL_PYTHON} ${KORVEL_E2E_RESTORE} $<TARGET_FILE:korvel>
                  $<TARGET_FILE:korvel-guardian>)

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>يضيف منبهًا مفعّلًا عند HH:MM (نظام 24 ساعة) ويطبع رقمه.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>مع --add-alarm: once (الافتراضي) أو daily أو weekdays أو أيام مثل mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>مع --add-alarm: الأغنية التي يشغّلها المنبه.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>مع --add-alarm: اسم المنبه.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>مع --add-alarm: الدقائق بين جولات الغفوة، من 0 (الافتراضي) إلى 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>يطبع كل منبه: الرقم والوقت والأيام وon أو off والاسم والأغنية.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>يحذف المنبه N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>يفعّل المنبه N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>يعطّل المنبه N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>المنبه %1 عند %2 يرن في الدقيقة نفسها.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>المنبه %1 عند %2 (%3) يرن في الدقيقة نفسها.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>المنبهات المحفوظة من إصدار أحدث من Korvel: تبقى كما هي.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>تتعذر قراءة الأغنية %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>يتعذر حفظ المنبهات في %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>لا يمكن حذف المنبه %1.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel منبه. مع خيار منبه يغيّر منبهات Korvel العامل أو المحفوظة ولا يفتح نافذة.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>لم يُجب Korvel العامل: لم يُغيَّر شيء هنا.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Fügt einen eingeschalteten Wecker um HH:MM (24 Stunden) hinzu und gibt seine Nummer aus.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Mit --add-alarm: once (Vorgabe), daily, weekdays oder Tage wie mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Mit --add-alarm: das Lied, das der Wecker spielt.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Mit --add-alarm: der Name des Weckers.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Mit --add-alarm: Minuten zwischen den Schlummerrunden, 0 (Vorgabe) bis 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Gibt jeden Wecker aus: Nummer, Zeit, Tage, on oder off, Name und Lied.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Entfernt Wecker N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Schaltet Wecker N ein.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Schaltet Wecker N aus.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>Wecker %1 um %2 klingelt in derselben Minute.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>Wecker %1 um %2 (%3) klingelt in derselben Minute.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Die gespeicherten Wecker stammen von einem neueren Korvel: Sie bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Das Lied %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Die Wecker können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Wecker %1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, ein Wecker. Mit einer Weckeroption ändert er die Wecker des laufenden Korvel oder die gespeicherten und öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Der laufende Korvel hat nicht geantwortet: hier wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Añade una alarma activada a las HH:MM (24 horas) e imprime su número.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Con --add-alarm: once (predeterminado), daily, weekdays o días como mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Con --add-alarm: la canción que suena en la alarma.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Con --add-alarm: el nombre de la alarma.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Con --add-alarm: minutos entre repeticiones, de 0 (predeterminado) a 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Imprime cada alarma: número, hora, días, on u off, nombre y canción.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Elimina la alarma N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Activa la alarma N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Desactiva la alarma N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>La alarma %1 de las %2 suena en el mismo minuto.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>La alarma %1 de las %2 (%3) suena en el mismo minuto.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Las alarmas guardadas son de un Korvel más reciente: se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>No se puede leer la canción %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>No se pueden guardar las alarmas en %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>La alarma %1 no se puede quitar.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, un despertador. Con una opción de alarma cambia las alarmas del Korvel en marcha, o las guardadas, y no abre ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>El Korvel en marcha no respondió: aquí no se cambió nada.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Ajoute une alarme active à HH:MM (sur 24 heures) et affiche son numéro.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Avec --add-alarm&#xa0;: once (par défaut), daily, weekdays ou des jours comme mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Avec --add-alarm&#xa0;: le morceau que joue l’alarme.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Avec --add-alarm&#xa0;: le nom de l’alarme.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Avec --add-alarm&#xa0;: minutes entre les rappels, de 0 (par défaut) à 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Affiche chaque alarme&#xa0;: numéro, heure, jours, on ou off, nom et morceau.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Supprime l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Active l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Désactive l’alarme N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>L’alarme %1 à %2 sonne à la même minute.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>L’alarme %1 à %2 (%3) sonne à la même minute.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Les alarmes gardées viennent d’un Korvel plus récent&#xa0;: elles restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Impossible de lire le morceau %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Impossible de garder les alarmes dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>L’alarme %1 ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, un réveil. Avec une option d’alarme, il modifie les alarmes du Korvel en cours, ou celles gardées, et n’ouvre aucune fenêtre.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Le Korvel en cours n’a pas répondu : rien n’a été modifié ici.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

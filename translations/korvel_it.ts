@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Aggiunge una sveglia attiva alle HH:MM (24 ore) e ne stampa il numero.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Con --add-alarm: once (predefinito), daily, weekdays o giorni come mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Con --add-alarm: il brano che suona la sveglia.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Con --add-alarm: il nome della sveglia.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Con --add-alarm: minuti tra una ripetizione e l’altra, da 0 (predefinito) a 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Stampa ogni sveglia: numero, ora, giorni, on o off, nome e brano.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Rimuove la sveglia N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Attiva la sveglia N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Disattiva la sveglia N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>La sveglia %1 delle %2 suona nello stesso minuto.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>La sveglia %1 delle %2 (%3) suona nello stesso minuto.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Le sveglie salvate sono di un Korvel più recente: restano come sono.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Impossibile leggere il brano %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Impossibile salvare le sveglie in %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>La sveglia %1 non può essere rimossa.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, una sveglia. Con un’opzione di sveglia modifica le sveglie del Korvel in esecuzione, o quelle salvate, e non apre finestre.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Il Korvel in esecuzione non ha risposto: qui non è stato cambiato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>HH:MM(24 時間制)にオンのアラームを追加し、その番号を表示します。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>--add-alarm と一緒に: once(既定)、daily、weekdays、または mon,wed,fri のような曜日。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>--add-alarm と一緒に: アラームで再生する曲。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>--add-alarm と一緒に: アラームの名前。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>--add-alarm と一緒に: スヌーズの間隔(分)、0(既定)から 60。</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>各アラームを表示します: 番号、時刻、曜日、on または off、名前、曲。</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>アラーム N を削除します。</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>アラーム N をオンにします。</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>アラーム N をオフにします。</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>アラーム %1(%2)が同じ分に鳴ります。</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>アラーム %1(%2、%3)が同じ分に鳴ります。</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>保存したアラームは新しい Korvel のものです。そのままにします。</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>曲 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>アラームを %1 に保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>アラーム %1 は削除できません。</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel はアラーム時計です。アラームのオプションを付けると、実行中の Korvel のアラーム、または保存したアラームを変更し、ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>実行中の Korvel が応答しませんでした。ここでは何も変更していません。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Voegt een ingeschakelde wekker om HH:MM (24 uur) toe en toont zijn nummer.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Met --add-alarm: once (standaard), daily, weekdays of dagen zoals mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Met --add-alarm: het nummer dat de wekker speelt.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Met --add-alarm: de naam van de wekker.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Met --add-alarm: minuten tussen de sluimerrondes, 0 (standaard) tot 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Toont elke wekker: nummer, tijd, dagen, on of off, naam en nummer.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Verwijdert wekker N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Schakelt wekker N in.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Schakelt wekker N uit.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>Wekker %1 om %2 gaat in dezelfde minuut af.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>Wekker %1 om %2 (%3) gaat in dezelfde minuut af.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>De bewaarde wekkers zijn van een nieuwere Korvel: ze blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Het nummer %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>De wekkers kunnen niet in %1 worden bewaard: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Wekker %1 kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, een wekker. Met een wekkeroptie wijzigt hij de wekkers van de draaiende Korvel, of de bewaarde, en opent hij geen venster.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>De draaiende Korvel antwoordde niet: hier is niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Dodaje włączony alarm o HH:MM (24 godziny) i wypisuje jego numer.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Z --add-alarm: once (domyślnie), daily, weekdays lub dni, np. mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Z --add-alarm: utwór, który gra alarm.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Z --add-alarm: nazwa alarmu.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Z --add-alarm: minuty między drzemkami, od 0 (domyślnie) do 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Wypisuje każdy alarm: numer, godzinę, dni, on lub off, nazwę i utwór.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Usuwa alarm N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Włącza alarm N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Wyłącza alarm N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>Alarm %1 o %2 dzwoni w tej samej minucie.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>Alarm %1 o %2 (%3) dzwoni w tej samej minucie.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Zapisane alarmy pochodzą z nowszego Korvela: zostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Nie można odczytać utworu %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Nie można zapisać alarmów w %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Nie można usunąć alarmu %1.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, budzik. Z opcją alarmu zmienia alarmy działającego Korvela lub zapisane i nie otwiera okna.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Działający Korvel nie odpowiedział: nic tu nie zmieniono.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Adiciona um alarme ligado às HH:MM (24 horas) e mostra seu número.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>Com --add-alarm: once (o padrão), daily, weekdays ou dias como mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>Com --add-alarm: a música que o alarme toca.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>Com --add-alarm: o nome do alarme.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>Com --add-alarm: minutos entre as sonecas, de 0 (o padrão) a 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Mostra cada alarme: número, hora, dias, on ou off, nome e música.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Remove o alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Liga o alarme N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Desliga o alarme N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>O alarme %1 das %2 toca no mesmo minuto.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>O alarme %1 das %2 (%3) toca no mesmo minuto.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Os alarmes guardados são de um Korvel mais novo: ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Não é possível ler a música %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Não é possível guardar os alarmes em %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>O alarme %1 não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel, um despertador. Com uma opção de alarme, ele altera os alarmes do Korvel em execução, ou os guardados, e não abre janela.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>O Korvel em execução não respondeu: nada foi alterado aqui.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Добавляет включённый будильник на ЧЧ:ММ (24 часа) и выводит его номер.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>С --add-alarm: once (по умолчанию), daily, weekdays или дни, например mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>С --add-alarm: песня, которую играет будильник.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>С --add-alarm: название будильника.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>С --add-alarm: минуты между повторами, от 0 (по умолчанию) до 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Выводит каждый будильник: номер, время, дни, on или off, название и песню.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Удаляет будильник N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Включает будильник N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Выключает будильник N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>Будильник %1 на %2 звонит в ту же минуту.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>Будильник %1 на %2 (%3) звонит в ту же минуту.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Сохранённые будильники записаны более новым Korvel: они остаются как есть.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Не удаётся прочитать песню %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Не удаётся сохранить будильники в %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Будильник %1 нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel — будильник. С параметром будильника он меняет будильники запущенного Korvel или сохранённые и не открывает окно.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Запущенный Korvel не ответил: здесь ничего не изменено.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>Додає увімкнений будильник на ГГ:ХХ (24 години) і виводить його номер.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>З --add-alarm: once (типово), daily, weekdays або дні, наприклад mon,wed,fri.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>З --add-alarm: пісня, яку грає будильник.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>З --add-alarm: назва будильника.</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>З --add-alarm: хвилини між повторами, від 0 (типово) до 60.</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>Виводить кожен будильник: номер, час, дні, on або off, назву й пісню.</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>Вилучає будильник N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>Вмикає будильник N.</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>Вимикає будильник N.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>Будильник %1 на %2 дзвонить у ту саму хвилину.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>Будильник %1 на %2 (%3) дзвонить у ту саму хвилину.</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>Збережені будильники записано новішим Korvel: вони лишаються як є.</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>Не вдається прочитати пісню %1.</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>Не вдається зберегти будильники в %1: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>Будильник %1 не можна видалити.</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel — будильник. З параметром будильника він змінює будильники запущеного Korvel або збережені й не відкриває вікна.</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>Запущений Korvel не відповів: тут нічого не змінено.</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

@@ -169,6 +169,81 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
     </message>
 </context>
 <context>
+    <name>AlarmCommands</name>
+    <message>
+        <source>Adds an alarm that is on at HH:MM (24-hour) and prints its number.</source>
+        <translation>添加一个在 HH:MM(24 小时制)开启的闹钟,并输出其编号。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: once (the default), daily, weekdays, or days such as mon,wed,fri.</source>
+        <translation>与 --add-alarm 一起:once(默认)、daily、weekdays,或如 mon,wed,fri 的日子。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the song the alarm plays.</source>
+        <translation>与 --add-alarm 一起:闹钟播放的歌曲。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: the alarm&apos;s name.</source>
+        <translation>与 --add-alarm 一起:闹钟的名称。</translation>
+    </message>
+    <message>
+        <source>With --add-alarm: minutes between snooze rounds, 0 (the default) to 60.</source>
+        <translation>与 --add-alarm 一起:贪睡间隔分钟数,0(默认)到 60。</translation>
+    </message>
+    <message>
+        <source>Prints each alarm: number, time, days, on or off, name and song.</source>
+        <translation>输出每个闹钟:编号、时间、日子、on 或 off、名称和歌曲。</translation>
+    </message>
+    <message>
+        <source>Removes alarm N.</source>
+        <translation>删除闹钟 N。</translation>
+    </message>
+    <message>
+        <source>Switches alarm N on.</source>
+        <translation>开启闹钟 N。</translation>
+    </message>
+    <message>
+        <source>Switches alarm N off.</source>
+        <translation>关闭闹钟 N。</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 rings in the same minute.</source>
+        <translation>闹钟 %1(%2)在同一分钟响起。</translation>
+    </message>
+    <message>
+        <source>Alarm %1 at %2 (%3) rings in the same minute.</source>
+        <translation>闹钟 %1(%2,%3)在同一分钟响起。</translation>
+    </message>
+    <message>
+        <source>The kept alarms are of a later Korvel: they stay as they are.</source>
+        <translation>保存的闹钟来自更新版本的 Korvel:保持原样。</translation>
+    </message>
+    <message>
+        <source>The song %1 cannot be read.</source>
+        <translation>无法读取歌曲 %1。</translation>
+    </message>
+    <message>
+        <source>The alarms cannot be kept in %1: %2</source>
+        <translation>无法将闹钟保存到 %1:%2</translation>
+    </message>
+    <message>
+        <source>Alarm %1 cannot be removed.</source>
+        <translation>无法删除闹钟 %1。</translation>
+    </message>
+    <message>
+        <source>Korvel, an alarm clock. With an alarm option it changes the alarms of the running Korvel, or the kept ones, and opens no window.</source>
+        <translation>Korvel,一个闹钟。带闹钟选项时,它更改正在运行的 Korvel 的闹钟或保存的闹钟,不打开窗口。</translation>
+    </message>
+    <message>
+        <source>The running Korvel did not answer: nothing was changed here.</source>
+        <translation>正在运行的 Korvel 没有应答:此处未做任何更改。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmNotices</name>
     <message>
         <source>Show Korvel</source>

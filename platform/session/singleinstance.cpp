@@ -28,7 +28,6 @@ const QByteArray raiseWord = QByteArrayLiteral("raise");
 const QByteArray raisedAnswer = QByteArrayLiteral("raised\n");
 // Tokens are short opaque words; the bound keeps a stranger from filling the memory.
 constexpr qsizetype maxTokenBytes = 1024;
-const qsizetype maxMessageBytes = raiseWord.size() + 1 + maxTokenBytes + 1;
 // A later start says what it wants at once; a connection that stays silent is cut off.
 constexpr int silenceMsecs = 2000;
 
@@ -62,24 +61,151 @@ std::optional<QString> raiseToken(const QByteArray &line)
     return QString::fromLatin1(token);
 }
 
+const QByteArray commandWord = QByteArrayLiteral("command");
+const QByteArray statusWord = QByteArrayLiteral("status ");
+const QByteArray outWord = QByteArrayLiteral("out ");
+const QByteArray errWord = QByteArrayLiteral("err ");
+const QByteArray endLine = QByteArrayLiteral("end\n");
+// A command is answered at once; a later start that does not take the answer is cut off.
+constexpr int answerMsecs = 5000;
+
+// Percent-encoded UTF-8, so that a word holds no blank or line end: the words of a command and
+// the lines of an answer, each one word on the wire.
+QByteArray wireWord(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+std::optional<QString> textOfWire(QByteArrayView word)
+{
+    // ASCII alone, whatever the C library's locale says of other bytes.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    const auto isUnreserved = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'
+               || c == '.' || c == '_' || c == '~';
+    };
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char c = word.at(i);
+        if (c == '%') {
+            if (i + 2 >= word.size() || !isHex(word.at(i + 1)) || !isHex(word.at(i + 2))) {
+                return std::nullopt;
+            }
+            i += 2;
+        } else if (!isUnreserved(c)) {
+            return std::nullopt;
+        }
+    }
+    const QByteArray bytes = QByteArray::fromPercentEncoding(word.toByteArray());
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QByteArray commandMessage(const QStringList &words)
+{
+    QByteArray message = commandWord;
+    for (const QString &word : words) {
+        message += ' ' + wireWord(word);
+    }
+    return message + '\n';
+}
+
+// The words of a command line; none for any other line, or one past the bounds.
+std::optional<QStringList> commandWords(const QByteArray &line)
+{
+    if (!line.startsWith(commandWord + ' ') || !line.endsWith('\n')
+        || line.size() > maxCommandBytes) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> wire = line.sliced(commandWord.size() + 1).chopped(1).split(' ');
+    if (wire.size() > maxCommandWords) {
+        return std::nullopt;
+    }
+    QStringList words;
+    for (const QByteArray &word : wire) {
+        const std::optional<QString> text = textOfWire(word);
+        if (!text) {
+            return std::nullopt;
+        }
+        words.append(*text);
+    }
+    return words;
+}
+
+QByteArray replyMessage(const InstanceReply &reply)
+{
+    QByteArray message = statusWord + QByteArray::number(reply.status) + '\n';
+    for (const QString &line : reply.out) {
+        message += outWord + wireWord(line) + '\n';
+    }
+    for (const QString &line : reply.err) {
+        message += errWord + wireWord(line) + '\n';
+    }
+    return message + endLine;
+}
+
+// The answer as a whole: a status of 0, 1 or 2, its lines, and the end line last.
+std::optional<InstanceReply> replyOf(const QByteArray &message)
+{
+    if (!message.endsWith(endLine)) {
+        return std::nullopt;
+    }
+    QList<QByteArray> lines = message.chopped(endLine.size()).split('\n');
+    if (lines.size() < 2 || !lines.takeLast().isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray status = lines.takeFirst();
+    if (!status.startsWith(statusWord) || status.size() != statusWord.size() + 1
+        || status.back() < '0' || status.back() > '2') {
+        return std::nullopt;
+    }
+    InstanceReply reply;
+    reply.status = status.back() - '0';
+    for (const QByteArray &line : std::as_const(lines)) {
+        const bool out = line.startsWith(outWord);
+        if (!out && !line.startsWith(errWord)) {
+            return std::nullopt;
+        }
+        const std::optional<QString> text =
+            textOfWire(QByteArrayView(line).sliced(out ? outWord.size() : errWord.size()));
+        if (!text) {
+            return std::nullopt;
+        }
+        (out ? reply.out : reply.err).append(*text);
+    }
+    return reply;
+}
+
 // A later start's connection, read without Qt's network module, whose libraries (and theirs)
-// every start would otherwise load before its window is shown: one raise line is answered, a
-// connection that says anything else or stays silent is cut off.
+// every start would otherwise load before its window is shown: one raise line or one command is
+// answered, a connection that says anything else, stays silent or does not take its answer is
+// cut off.
 class LaterStart : public QObject
 {
 public:
-    LaterStart(int fd, QObject *parent, std::function<void(const QString &)> raised)
-        : QObject(parent), m_socket(fd), m_notifier(fd, QSocketNotifier::Read),
-          m_raised(std::move(raised))
+    LaterStart(int fd, QObject *parent, std::function<void(const QString &)> raised,
+               SingleInstance::CommandHandler commands)
+        : QObject(parent), m_socket(fd), m_reading(fd, QSocketNotifier::Read),
+          m_writing(fd, QSocketNotifier::Write), m_raised(std::move(raised)),
+          m_commands(std::move(commands))
     {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &LaterStart::read);
-        QTimer::singleShot(silenceMsecs, this, &QObject::deleteLater);
+        m_writing.setEnabled(false);
+        connect(&m_reading, &QSocketNotifier::activated, this, &LaterStart::read);
+        connect(&m_writing, &QSocketNotifier::activated, this, &LaterStart::write);
+        m_limit.setSingleShot(true);
+        connect(&m_limit, &QTimer::timeout, this, &LaterStart::end);
+        m_limit.start(silenceMsecs);
     }
 
 private:
     void read()
     {
-        char bytes[512];
+        char bytes[4096];
         for (;;) {
             const ssize_t got = ::recv(m_socket.fd(), bytes, sizeof bytes, 0);
             if (got < 0 && errno == EINTR) {
@@ -93,35 +219,74 @@ private:
                 return;
             }
             m_line.append(bytes, got);
-            if (m_line.contains('\n') || m_line.size() > maxMessageBytes) {
+            if (m_line.contains('\n') || m_line.size() > maxCommandBytes) {
                 break;
             }
         }
         const qsizetype newline = m_line.indexOf('\n');
-        if (newline >= 0) {
-            if (const auto token = raiseToken(m_line.left(newline + 1))) {
-                ::send(m_socket.fd(), raisedAnswer.constData(), raisedAnswer.size(),
-                       MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (newline < 0) {
+            if (m_line.size() > maxCommandBytes) {
                 end();
-                m_raised(*token);
+            }
+            return;
+        }
+        const QByteArray line = m_line.left(newline + 1);
+        if (const auto token = raiseToken(line)) {
+            ::send(m_socket.fd(), raisedAnswer.constData(), raisedAnswer.size(),
+                   MSG_NOSIGNAL | MSG_DONTWAIT);
+            end();
+            m_raised(*token);
+            return;
+        }
+        const std::optional<QStringList> words = commandWords(line);
+        if (!words || !m_commands) {
+            end();
+            return;
+        }
+        m_reading.setEnabled(false);
+        m_answer = replyMessage(m_commands(*words));
+        m_limit.start(answerMsecs);
+        write();
+    }
+
+    void write()
+    {
+        while (m_written < m_answer.size()) {
+            const ssize_t sent =
+                ::send(m_socket.fd(), m_answer.constData() + m_written,
+                       size_t(m_answer.size() - m_written), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno == EINTR) {
+                continue;
+            }
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                m_writing.setEnabled(true);
                 return;
             }
-            end();
-        } else if (m_line.size() > maxMessageBytes) {
-            end();
+            if (sent < 0) {
+                break;
+            }
+            m_written += sent;
         }
+        end();
     }
 
     void end()
     {
-        m_notifier.setEnabled(false);
+        m_reading.setEnabled(false);
+        m_writing.setEnabled(false);
+        m_limit.stop();
         deleteLater();
     }
 
     Descriptor m_socket;
-    QSocketNotifier m_notifier;
+    QSocketNotifier m_reading;
+    QSocketNotifier m_writing;
+    QTimer m_limit;
     QByteArray m_line;
+    QByteArray m_answer;
+    qsizetype m_written = 0;
     std::function<void(const QString &)> m_raised;
+    SingleInstance::CommandHandler m_commands;
 };
 
 QString systemText(int error)
@@ -257,6 +422,62 @@ bool SingleInstance::handOver(const QString &name, int deadlineMsecs,
     return answer == raisedAnswer;
 }
 
+InstanceAnswer SingleInstance::ask(const QString &name, const QStringList &words, int deadlineMsecs)
+{
+    InstanceAnswer answer;
+    const auto address = socketAddress(name);
+    const QByteArray message = commandMessage(words);
+    if (!address || notPrivateFolder(QFileInfo(name).path()) || message.size() > maxCommandBytes) {
+        return answer;
+    }
+    const QDeadlineTimer deadline(deadlineMsecs);
+    const Descriptor korvel(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!korvel.isOpen()) {
+        return answer;
+    }
+    if (!connectBefore(korvel.fd(), *address, deadline)) {
+        // Nothing listens there, or something of the user's that never takes a connection.
+        if (errno == EAGAIN) {
+            answer.from = InstanceAnswer::From::Silence;
+        }
+        return answer;
+    }
+    // Another user's is told nothing: it is no Korvel of this user's.
+    if (!peerIsThisUser(korvel.fd())) {
+        return answer;
+    }
+    answer.from = InstanceAnswer::From::Silence;
+    for (qsizetype sent = 0; sent < message.size();) {
+        const ssize_t wrote = ::send(korvel.fd(), message.constData() + sent,
+                                     size_t(message.size() - sent), MSG_NOSIGNAL);
+        if (wrote > 0) {
+            sent += wrote;
+        } else if ((wrote < 0 && errno != EAGAIN && errno != EINTR)
+                   || !waitFor(korvel.fd(), POLLOUT, deadline)) {
+            return answer;
+        }
+    }
+    QByteArray reply;
+    while (reply.size() <= maxReplyBytes && waitFor(korvel.fd(), POLLIN, deadline)) {
+        char bytes[4096];
+        const ssize_t got = ::recv(korvel.fd(), bytes, sizeof bytes, 0);
+        if (got == 0) {
+            if (const std::optional<InstanceReply> whole = replyOf(reply)) {
+                answer.from = InstanceAnswer::From::Korvel;
+                answer.reply = *whole;
+            }
+            break;
+        }
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
+            break;
+        }
+        if (got > 0) {
+            reply.append(bytes, got);
+        }
+    }
+    return answer;
+}
+
 SingleInstance::Claim SingleInstance::claim(int deadlineMsecs, const QString &activationToken)
 {
     const QString folder = QFileInfo(m_name).path();
@@ -327,6 +548,7 @@ void SingleInstance::takeConnections()
             ::close(fd);
             continue;
         }
-        new LaterStart(fd, this, [this](const QString &token) { emit raiseRequested(token); });
+        new LaterStart(
+            fd, this, [this](const QString &token) { emit raiseRequested(token); }, m_commands);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <sys/types.h>
 
@@ -12,6 +15,34 @@ class QSocketNotifier;
 // claim makes.
 QString singleInstanceName(const QString &runtimeFolder, const QString &waylandDisplay,
                            const QString &x11Display, uint userId);
+
+// What the running Korvel answers a later start's command: the status that start ends with, and
+// its lines for standard output and standard error.
+struct InstanceReply
+{
+    int status = 0;
+    QStringList out;
+    QStringList err;
+
+    bool operator==(const InstanceReply &) const = default;
+};
+
+struct InstanceAnswer
+{
+    enum class From {
+        Nobody,  // no Korvel of the user's listens: nothing was sent
+        Korvel,  // the running Korvel answered with `reply`
+        Silence, // one listens, and gave no whole answer in time: whether it acted is unknown
+    };
+    From from = From::Nobody;
+    InstanceReply reply;
+};
+
+// The bounds of a command and of its answer, far past what the alarm options need: a longer one
+// is cut off unanswered, or taken for no answer.
+constexpr qsizetype maxCommandBytes = 64 * 1024;
+constexpr qsizetype maxCommandWords = 64;
+constexpr qsizetype maxReplyBytes = 1024 * 1024;
 
 // One Korvel per user and display. The first start listens at the name; a later one asks it to
 // raise its window and ends once it has answered. Only a Korvel of the same user is asked or
@@ -44,6 +75,15 @@ public:
     static bool handOver(const QString &name, int deadlineMsecs,
                          const QString &activationToken = {});
 
+    // A later start's command (its words, as a command line's), answered at once; without a
+    // handler, a command is cut off unanswered.
+    using CommandHandler = std::function<InstanceReply(const QStringList &words)>;
+    void answerCommandsWith(CommandHandler handler) { m_commands = std::move(handler); }
+
+    // Sends the words to the user's own Korvel listening at the name and waits for its answer
+    // until the deadline. Like handOver, needs no application object.
+    static InstanceAnswer ask(const QString &name, const QStringList &words, int deadlineMsecs);
+
 signals:
     // A later start asked for the window; with its token, where it had a usable one.
     void raiseRequested(const QString &activationToken);
@@ -60,4 +100,5 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     QSocketNotifier *m_notifier = nullptr;
+    CommandHandler m_commands;
 };
