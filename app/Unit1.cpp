@@ -170,6 +170,11 @@ void TKorvel::connectSession()
             showSong(stopped ? SongState::Stopped : SongState::Ended);
         }
     });
+    // Said rather than a greyed-out button: the user stops that player in its own window.
+    connect(
+        &m_session, &AlarmSession::songCannotStop, this,
+        [this](const QString &text) { m_services.messages.tellMessage(text); },
+        Qt::QueuedConnection);
     connect(&m_session, &AlarmSession::rang, this, &TKorvel::showRang);
     connect(&m_session, &AlarmSession::nextRoundChanged, this, &TKorvel::showNextRound);
     connect(&m_session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);

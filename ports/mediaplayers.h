@@ -28,6 +28,12 @@ public:
                               std::function<void(const QStringList &paused)> answered,
                               QObject *context) = 0;
 
+    // Asks each player whose process `wanted` accepts to open `uri` and play it, and returns at
+    // once. `answered` follows as for stopPlayers, with the processes of the players that did.
+    virtual void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                         std::function<void(const QList<qint64> &played)> answered,
+                         QObject *context) = 0;
+
     // Asks each of the named players that is paused now to play, and returns at once; one that
     // plays or stopped is left as it is. `answered` follows with the names that play again.
     virtual void playPaused(const QStringList &names,

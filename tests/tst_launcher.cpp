@@ -1,3 +1,5 @@
+#include "fakes/fakemediaplayers.h"
+
 #include "platform/process/processlauncher.h"
 
 #include <QDeadlineTimer>
@@ -37,7 +39,8 @@ private slots:
     void lastWordsAreKept_data();
     void lastWordsAreKept();
     void neverWaitsAndLeavesNoZombie();
-    void lastIsRunningAsksOnlyAfterTheLast();
+    void launchMeetsTheCopyStillRunning_data();
+    void launchMeetsTheCopyStillRunning();
     void missingPlayerIsHarmless_data();
     void missingPlayerIsHarmless();
     void bareNameIsLookedForOnPath_data();
@@ -520,29 +523,69 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
     expectNoChildren();
 }
 
-// An earlier player still playing (a TEST left open) is not the last one: snooze rounds would
-// start no song if it counted.
-void tst_Launcher::lastIsRunningAsksOnlyAfterTheLast()
+void tst_Launcher::launchMeetsTheCopyStillRunning_data()
 {
+    QTest::addColumn<bool>("mpris"); // the copy still running offers a media player
+
+    QTest::newRow("a copy that offers MPRIS plays the song itself") << true;
+    QTest::newRow("a copy without MPRIS ends before the next starts") << false;
+}
+
+// A player that stays open once its song is over (VLC, Audacious) is still running at the next
+// snooze round: a second copy of it must not start beside it.
+void tst_Launcher::launchMeetsTheCopyStillRunning()
+{
+    QFETCH(bool, mpris);
+
     const QString earlier = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!earlier.isEmpty());
     qputenv("KORVEL_RECORDER_WAIT", "1");
+    FakeMediaPlayers players;
+    m_launcher = std::make_unique<ProcessLauncher>(ProcessLauncher::ChildVariables{},
+                                                   mpris ? &players : nullptr, 500);
+    m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
+    QList<qint64> started;
+    m_launcher->setStartHandler([&started](qint64 pid, const std::optional<QString> &failure) {
+        QVERIFY(!failure);
+        started << pid;
+    });
     QCOMPARE(m_launcher->launch(earlier, QStringLiteral("/music/test.mp3")).value_or(QString()),
              QString());
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the earlier player was not started");
-    QVERIFY(m_launcher->lastIsRunning());
+    const qint64 first = m_launcher->lastProcessId();
+    QCOMPARE(first, qint64(record->pid));
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.recorder"),
+                           {first, QStringLiteral("Stopped")});
 
     const QString last = writeFile(QStringLiteral("quick"), "#!/bin/sh\nexit 0\n");
     QVERIFY(!last.isEmpty());
-    QCOMPARE(m_launcher->launch(last, QStringLiteral("/music/song.mp3")).value_or(QString()),
+    QCOMPARE(m_launcher->launch(last, QStringLiteral("/music/a song.mp3")).value_or(QString()),
              QString());
+    // Nothing starts before the copy still running has answered or ended.
+    QCOMPARE(m_launcher->lastProcessId(), first);
+    QVERIFY(m_launcher->lastIsRunning());
+    players.answerAll();
+    if (mpris) {
+        QCOMPARE(players.opened, QStringList{QStringLiteral("file:///music/a%20song.mp3")});
+        QCOMPARE(players.players.first().status, QStringLiteral("Playing"));
+        QTest::qWait(200);
+        QVERIFY(m_ends.isEmpty());
+        QVERIFY(started.isEmpty());
+        QVERIFY(m_launcher->lastIsRunning());
+        QCOMPARE(m_launcher->lastProcessId(), first);
+        return;
+    }
     const std::optional<ProgramEnd> end = waitForEnd();
-    QVERIFY2(end, "the last player's end was not told");
-    QCOMPARE(end->program, last);
-    const std::optional<char> state = processState(record->pid);
-    QVERIFY2(state && *state != 'Z', "the earlier player is not running");
-    QVERIFY(!m_launcher->lastIsRunning());
+    QVERIFY2(end, "the copy still running was not ended");
+    QCOMPARE(end->program, earlier);
+    QVERIFY(end->stopped);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.constFirst(), m_launcher->lastProcessId());
+    QVERIFY(started.constFirst() != first);
+    const std::optional<ProgramEnd> lastEnd = waitForEnd();
+    QVERIFY2(lastEnd, "the next copy did not run");
+    QCOMPARE(lastEnd->program, last);
 }
 
 void tst_Launcher::missingPlayerIsHarmless_data()

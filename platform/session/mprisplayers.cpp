@@ -81,6 +81,28 @@ void MprisPlayers::pausePlaying(std::function<bool(const QString &name, qint64 p
         [answered = std::move(answered), paused] { answered(*paused); }, context);
 }
 
+void MprisPlayers::playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                           std::function<void(const QList<qint64> &played)> answered,
+                           QObject *context)
+{
+    auto played = std::make_shared<QList<qint64>>();
+    start(
+        [this, wanted = std::move(wanted), uri, played](const std::shared_ptr<Round> &round,
+                                                        const QString &name, qint64 pid) {
+            if (!wanted(pid)) {
+                return;
+            }
+            // Some players only queue what they open: Play starts it.
+            call(round, name, QStringLiteral("OpenUri"),
+                 [=, this](const QDBusMessage &) {
+                     call(round, name, QStringLiteral("Play"),
+                          [played, pid](const QDBusMessage &) { *played << pid; });
+                 },
+                 {uri});
+        },
+        [answered = std::move(answered), played] { answered(*played); }, context);
+}
+
 void MprisPlayers::playPaused(const QStringList &names,
                               std::function<void(const QStringList &played)> answered,
                               QObject *context)

@@ -50,6 +50,21 @@ public:
         later(context, [answered, paused] { answered(paused); });
     }
 
+    void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                 std::function<void(const QList<qint64> &played)> answered,
+                 QObject *context) override
+    {
+        QList<qint64> played;
+        opened << uri;
+        for (Player &player : players) {
+            if (wanted(player.pid)) {
+                player.status = QStringLiteral("Playing");
+                played << player.pid;
+            }
+        }
+        later(context, [answered, played] { answered(played); });
+    }
+
     void playPaused(const QStringList &names,
                     std::function<void(const QStringList &played)> answered,
                     QObject *context) override
@@ -75,6 +90,8 @@ public:
     }
 
     QMap<QString, Player> players;
+    // What playUri was asked to open, oldest first.
+    QStringList opened;
 
 private:
     void later(QObject *context, std::function<void()> answer)
