@@ -676,6 +676,13 @@ void AlarmSession::playerEnded(const ProgramEnd &end)
     if (last) {
         m_songStopped |= end.stopped;
     }
+    // A player the user closed while its song played is the user's stop, as Stop the Song is:
+    // the fade does not start it again.
+    if (last && end.cutShort) {
+        m_startedDuringFade = false;
+        m_songStopped = true;
+        alarmOver();
+    }
     followSongEnd();
     if (!m_services.launcher.lastIsRunning()) {
         songMayBeOver();

@@ -15,6 +15,9 @@ struct ProgramEnd
     int status = 0;       // its exit status, when it exited
     int signal = 0;       // the signal that ended it; 0 when it exited
     bool stopped = false; // Korvel stopped it, on the user's command
+    // It ended before its song did, by the length its media player gave for the song: the user
+    // closed it while the song played.
+    bool cutShort = false;
 };
 
 // Starts a program with one argument and returns at once, never waiting for it.

@@ -405,6 +405,8 @@ std::optional<QString> ProcessLauncher::spawn(const QString &program, const QStr
     }
     // Its stream is the song once it comes.
     m_song.clear();
+    m_songLength.reset();
+    ++m_lengthRound;
     watch(pid, program, words[0]);
     return std::nullopt;
 }
@@ -703,9 +705,24 @@ void ProcessLauncher::forgetEndedDescendants()
 void ProcessLauncher::followSong(const QList<qint64> &processes)
 {
     m_song = processes;
-    if (!processes.isEmpty()) {
-        recordDescendant(pid_t(processes.constFirst()));
+    m_songLength.reset();
+    m_songSince.start();
+    const quint64 round = ++m_lengthRound;
+    if (processes.isEmpty()) {
+        return;
     }
+    recordDescendant(pid_t(processes.constFirst()));
+    if (!m_players) {
+        return;
+    }
+    const QList<qint64> owners = processes.first(std::min<qsizetype>(processes.size(), 2));
+    m_players->songLength([owners](qint64 pid) { return owners.contains(pid); },
+                          [this, round](std::optional<qint64> msecs) {
+                              if (round == m_lengthRound) {
+                                  m_songLength = msecs;
+                              }
+                          },
+                          &m_context);
 }
 
 void ProcessLauncher::terminateGroups()
@@ -837,6 +854,10 @@ void ProcessLauncher::reap(int key)
     end.program = child.program;
     end.runningMs = child.running.elapsed();
     end.stopped = child.stopping;
+    // Two seconds' leeway for a player that opens its stream before it plays, or ends its
+    // last buffer early.
+    end.cutShort = !child.stopping && child.pid == m_last && m_songLength && m_songSince.isValid()
+                   && m_songSince.elapsed() + 2000 < *m_songLength;
     if (waited == 0) {
         if (info.si_code == CLD_EXITED) {
             end.status = info.si_status;

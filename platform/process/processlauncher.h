@@ -147,6 +147,11 @@ private:
     // The song's processes asked in the stop round under way, where no program started here
     // started the song's process: one of them must stop, or the song plays on.
     QList<qint64> m_foreignSong;
+    // How long the song is, as its media player says, and since when its stream is there: a
+    // program that ends well before its song does was closed by the user.
+    std::optional<qint64> m_songLength;
+    QElapsedTimer m_songSince;
+    quint64 m_lengthRound = 0;
     std::optional<Pending> m_pending;
     quint64 m_launchRound = 0;
     pid_t m_last = 0;

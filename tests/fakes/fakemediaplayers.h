@@ -20,6 +20,7 @@ public:
     {
         qint64 pid = 0;
         QString status;
+        qint64 lengthMsecs = 0; // of its song; 0 where it gives none
     };
 
     void stopPlayers(std::function<bool(qint64 pid)> wanted,
@@ -63,6 +64,19 @@ public:
             }
         }
         later(context, [answered, played] { answered(played); });
+    }
+
+    void songLength(std::function<bool(qint64 pid)> wanted,
+                    std::function<void(std::optional<qint64> msecs)> answered,
+                    QObject *context) override
+    {
+        std::optional<qint64> length;
+        for (const Player &player : players) {
+            if (!length && wanted(player.pid) && player.lengthMsecs > 0) {
+                length = player.lengthMsecs;
+            }
+        }
+        later(context, [answered, length] { answered(length); });
     }
 
     void playPaused(const QStringList &names,
