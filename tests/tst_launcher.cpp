@@ -41,6 +41,8 @@ private slots:
     void neverWaitsAndLeavesNoZombie();
     void launchMeetsTheCopyStillRunning_data();
     void launchMeetsTheCopyStillRunning();
+    void endBeforeTheSongIsTheUsers_data();
+    void endBeforeTheSongIsTheUsers();
     void missingPlayerIsHarmless_data();
     void missingPlayerIsHarmless();
     void bareNameIsLookedForOnPath_data();
@@ -586,6 +588,47 @@ void tst_Launcher::launchMeetsTheCopyStillRunning()
     const std::optional<ProgramEnd> lastEnd = waitForEnd();
     QVERIFY2(lastEnd, "the next copy did not run");
     QCOMPARE(lastEnd->program, last);
+}
+
+void tst_Launcher::endBeforeTheSongIsTheUsers_data()
+{
+    QTest::addColumn<qint64>("lengthMsecs"); // of the song, as its media player gives it
+    QTest::addColumn<bool>("cutShort");
+
+    QTest::newRow("ended a minute before its song would") << qint64(60000) << true;
+    QTest::newRow("ended with its song, within the leeway") << qint64(1500) << false;
+    QTest::newRow("no length given, as without MPRIS") << qint64(0) << false;
+}
+
+// A player that ends well before its song would have was closed by the user: the alarm takes
+// that as the user's stop.
+void tst_Launcher::endBeforeTheSongIsTheUsers()
+{
+    QFETCH(qint64, lengthMsecs);
+    QFETCH(bool, cutShort);
+
+    const QString player = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!player.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    FakeMediaPlayers players;
+    m_launcher = std::make_unique<ProcessLauncher>(ProcessLauncher::ChildVariables{}, &players);
+    m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
+    QCOMPARE(m_launcher->launch(player, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    QVERIFY2(readRecord(m_records->path()), "the player was not started");
+    const qint64 pid = m_launcher->lastProcessId();
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.recorder"),
+                           {pid, QStringLiteral("Playing"), lengthMsecs});
+    m_launcher->followSong({pid, QCoreApplication::applicationPid()});
+    players.answerAll();
+
+    QFile release(m_records->filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the end of the player was not told");
+    QVERIFY(!end->stopped);
+    QCOMPARE(end->cutShort, cutShort);
 }
 
 void tst_Launcher::missingPlayerIsHarmless_data()
