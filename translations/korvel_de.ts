@@ -122,6 +122,10 @@
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
         <translation>Korvel weckt Sie um %1</translation>
     </message>
+    <message>
+        <source>The song plays on in a player that Korvel did not start and cannot stop. Stop it in that player.</source>
+        <translation>Das Lied läuft in einem Player weiter, den Korvel nicht gestartet hat und nicht anhalten kann. Halten Sie es dort an.</translation>
+    </message>
 </context>
 <context>
     <name>Arming</name>
