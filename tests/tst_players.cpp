@@ -4,6 +4,7 @@
 #include "fakes/running.h"
 #include "pulse/soundserver.h"
 
+#include "alarm/alarmnotices.h"
 #include "alarm/alarmsession.h"
 #include "platform/process/processlauncher.h"
 #include "platform/session/mprisplayers.h"
@@ -215,6 +216,8 @@ void tst_Players::handsOver()
     MprisPlayers players(m_bus.address());
     ProcessLauncher launcher({}, &players, 500);
     AlarmSession session(services(launcher));
+    FakeNotifier notifier;
+    AlarmNotices notices(session, notifier);
     QSignalSpy ended(&session, &AlarmSession::songEnded);
     QSignalSpy cannotStop(&session, &AlarmSession::songCannotStop);
     ring(session, writeScript(player), m_long);
@@ -227,9 +230,12 @@ void tst_Players::handsOver()
     QCOMPARE(song->processes.constFirst(), m_user.processId());
     QVERIFY(session.songPlaying());
     QVERIFY(ended.isEmpty());
+    QVERIFY(notifier.current);
+    QVERIFY(notifier.actionKeys().contains(QStringLiteral("stop-song")));
 
-    session.stopSong();
+    notifier.choose(QStringLiteral("stop-song"));
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, waitMsecs);
+    QVERIFY(!notifier.current);
     QCOMPARE(ended.constFirst().constFirst().toBool(), true);
     QVERIFY(!songStream());
     QVERIFY(cannotStop.isEmpty());
@@ -260,6 +266,8 @@ void tst_Players::staysOpen()
     MprisPlayers players(m_bus.address());
     ProcessLauncher launcher({}, &players, 500);
     AlarmSession session(services(launcher));
+    FakeNotifier notifier;
+    AlarmNotices notices(session, notifier);
     QSignalSpy ended(&session, &AlarmSession::songEnded);
     QSignalSpy started(&session, &AlarmSession::playerStarted);
     ring(session, writeScript(player), m_short);
@@ -267,10 +275,12 @@ void tst_Players::staysOpen()
         return;
     }
     const qint64 first = launcher.lastProcessId();
+    QVERIFY(notifier.current);
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, waitMsecs);
     QCOMPARE(ended.constFirst().constFirst().toBool(), false);
     QVERIFY(launcher.lastIsRunning());
     QVERIFY(!session.songPlaying());
+    QVERIFY(!notifier.current);
 
     // The short song started during the fade, which plays it again.
     session.fadeTick();
@@ -314,9 +324,12 @@ void tst_Players::fadeReplay()
     }
     const qint64 pid = launcher.lastProcessId();
     if (userCloses) {
-        // As its window's close box would: the player ends while the song plays.
+        // As its window's close box would: the player ends while the song plays, once it has
+        // told Korvel how long the song is.
         QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), pid), QStringLiteral("Playing"),
                                   waitMsecs);
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.songLength(), waitMsecs);
+        QCOMPARE_GT(*launcher.songLength(), 30000);
         QVERIFY(run(QStringLiteral("dbus-send"),
                     {QStringLiteral("--bus=") + m_bus.address(), QStringLiteral("--print-reply"),
                      QStringLiteral("--dest=org.mpris.MediaPlayer2.vlc"),

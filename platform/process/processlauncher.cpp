@@ -339,6 +339,7 @@ void ProcessLauncher::playInLast(pid_t last)
             // The song plays in the same process, and its stream is found anew.
             m_pending.reset();
             m_song.clear();
+            forgetSongLength();
         },
         &m_context);
 }
@@ -405,8 +406,7 @@ std::optional<QString> ProcessLauncher::spawn(const QString &program, const QStr
     }
     // Its stream is the song once it comes.
     m_song.clear();
-    m_songLength.reset();
-    ++m_lengthRound;
+    forgetSongLength();
     watch(pid, program, words[0]);
     return std::nullopt;
 }
@@ -702,16 +702,32 @@ void ProcessLauncher::forgetEndedDescendants()
     });
 }
 
+void ProcessLauncher::forgetSongLength()
+{
+    m_songLength.reset();
+    m_songSince.invalidate();
+    m_songProcess = 0;
+    ++m_lengthRound;
+}
+
 void ProcessLauncher::followSong(const QList<qint64> &processes)
 {
+    // A player that opens its stream anew (VLC, as it stops) plays the same song: its length
+    // and start stay.
+    const bool samePlayer =
+        !processes.isEmpty() && m_songSince.isValid() && m_songProcess == processes.constFirst();
     m_song = processes;
-    m_songLength.reset();
-    m_songSince.start();
-    const quint64 round = ++m_lengthRound;
     if (processes.isEmpty()) {
         return;
     }
     recordDescendant(pid_t(processes.constFirst()));
+    if (samePlayer) {
+        return;
+    }
+    m_songProcess = processes.constFirst();
+    m_songLength.reset();
+    m_songSince.start();
+    const quint64 round = ++m_lengthRound;
     if (!m_players) {
         return;
     }

@@ -65,6 +65,8 @@ public:
     QStringList lastWords() const override;
     void followSong(const QList<qint64> &processes) override;
     void stop() override;
+    // How long the song is, once the media player that plays it has said so.
+    std::optional<qint64> songLength() const { return m_songLength; }
 
     static constexpr int keptLines = 5;
     static constexpr int keptLineLength = 300;
@@ -117,6 +119,7 @@ private:
     void playInLast(pid_t last);
     void endThenStart(pid_t last);
     void startPending();
+    void forgetSongLength();
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
@@ -151,6 +154,7 @@ private:
     // program that ends well before its song does was closed by the user.
     std::optional<qint64> m_songLength;
     QElapsedTimer m_songSince;
+    qint64 m_songProcess = 0;
     quint64 m_lengthRound = 0;
     std::optional<Pending> m_pending;
     quint64 m_launchRound = 0;
