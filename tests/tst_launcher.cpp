@@ -527,10 +527,15 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
 
 void tst_Launcher::launchMeetsTheCopyStillRunning_data()
 {
-    QTest::addColumn<bool>("mpris"); // the copy still running offers a media player
+    QTest::addColumn<bool>("mpris");   // the copy still running offers a media player
+    QTest::addColumn<bool>("opens");   // that can open a song
+    QTest::addColumn<bool>("stopped"); // the user stopped its song, and its player stayed open
 
-    QTest::newRow("a copy that offers MPRIS plays the song itself") << true;
-    QTest::newRow("a copy without MPRIS ends before the next starts") << false;
+    QTest::newRow("a copy that offers MPRIS plays the song itself") << true << true << false;
+    QTest::newRow("a copy stopped by MPRIS plays the next song itself") << true << true << true;
+    QTest::newRow("a copy without MPRIS ends before the next starts") << false << false << false;
+    QTest::newRow("a copy whose MPRIS opens no song ends first") << true << false << false;
+    QTest::newRow("a copy stopped by MPRIS that opens no song ends first") << true << false << true;
 }
 
 // A player that stays open once its song is over (VLC, Audacious) is still running at the next
@@ -538,6 +543,8 @@ void tst_Launcher::launchMeetsTheCopyStillRunning_data()
 void tst_Launcher::launchMeetsTheCopyStillRunning()
 {
     QFETCH(bool, mpris);
+    QFETCH(bool, opens);
+    QFETCH(bool, stopped);
 
     const QString earlier = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!earlier.isEmpty());
@@ -558,7 +565,15 @@ void tst_Launcher::launchMeetsTheCopyStillRunning()
     const qint64 first = m_launcher->lastProcessId();
     QCOMPARE(first, qint64(record->pid));
     players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.recorder"),
-                           {first, QStringLiteral("Stopped")});
+                           {first, QStringLiteral("Playing")});
+    players.opensUris = opens;
+    if (stopped) {
+        m_launcher->stop();
+        players.answerAll();
+        QCOMPARE(players.players.first().status, QStringLiteral("Stopped"));
+        QTest::qWait(700);
+        QVERIFY2(m_launcher->lastIsRunning(), "a copy whose player stopped was ended");
+    }
 
     const QString last = writeFile(QStringLiteral("quick"), "#!/bin/sh\nexit 0\n");
     QVERIFY(!last.isEmpty());
@@ -568,7 +583,7 @@ void tst_Launcher::launchMeetsTheCopyStillRunning()
     QCOMPARE(m_launcher->lastProcessId(), first);
     QVERIFY(m_launcher->lastIsRunning());
     players.answerAll();
-    if (mpris) {
+    if (opens) {
         QCOMPARE(players.opened, QStringList{QStringLiteral("file:///music/a%20song.mp3")});
         QCOMPARE(players.players.first().status, QStringLiteral("Playing"));
         QTest::qWait(200);
@@ -582,7 +597,7 @@ void tst_Launcher::launchMeetsTheCopyStillRunning()
     QVERIFY2(end, "the copy still running was not ended");
     QCOMPARE(end->program, earlier);
     QVERIFY(end->stopped);
-    QCOMPARE(started.size(), 1);
+    QTRY_COMPARE(started.size(), 1);
     QCOMPARE(started.constFirst(), m_launcher->lastProcessId());
     QVERIFY(started.constFirst() != first);
     const std::optional<ProgramEnd> lastEnd = waitForEnd();

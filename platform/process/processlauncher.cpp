@@ -336,10 +336,17 @@ void ProcessLauncher::playInLast(pid_t last)
                 endThenStart(last);
                 return;
             }
-            // The song plays in the same process, and its stream is found anew.
+            // The song plays in the same process, and its stream is found anew. A copy whose
+            // player stopped at the user's Stop plays the new song as a copy just started.
             m_pending.reset();
             m_song.clear();
             forgetSongLength();
+            for (auto &[key, child] : m_children) {
+                if (child.pid == last && !child.terminated) {
+                    child.stopping = false;
+                    child.playerStopped = false;
+                }
+            }
         },
         &m_context);
 }
@@ -349,13 +356,15 @@ void ProcessLauncher::endThenStart(pid_t last)
     m_pending->ending = true;
     bool any = false;
     for (auto &[key, child] : m_children) {
-        if (child.pid == last && !child.stopping) {
+        // One whose player stopped at the user's Stop stays open, and is ended now.
+        if (child.pid == last && !child.terminated) {
             child.stopping = true;
+            child.playerStopped = false;
             any = true;
         }
     }
     if (!any) {
-        // It has ended already, or is being stopped and is reaped soon.
+        // It has ended already, or was signalled and is reaped soon.
         if (!lastIsRunning()) {
             QTimer::singleShot(0, &m_context, [this] { startPending(); });
         }

@@ -58,7 +58,7 @@ public:
         QList<qint64> played;
         opened << uri;
         for (Player &player : players) {
-            if (wanted(player.pid)) {
+            if (opensUris && wanted(player.pid)) {
                 player.status = QStringLiteral("Playing");
                 played << player.pid;
             }
@@ -104,8 +104,9 @@ public:
     }
 
     QMap<QString, Player> players;
-    // What playUri was asked to open, oldest first.
+    // What playUri was asked to open, oldest first; the players open nothing unless opensUris.
     QStringList opened;
+    bool opensUris = true;
 
 private:
     void later(QObject *context, std::function<void()> answer)
