@@ -187,16 +187,18 @@ void tst_Players::ring(AlarmSession &session, const QString &player, const QStri
 
 void tst_Players::handsOver_data()
 {
-    QTest::addColumn<QString>("open");   // the user's copy, open before the ring
-    QTest::addColumn<QString>("player"); // Korvel's player, which hands the song to it
-    QTest::addColumn<QString>("name");   // of the program
+    QTest::addColumn<QString>("open");    // the user's copy, open before the ring
+    QTest::addColumn<QString>("player");  // Korvel's player, which hands the song to it
+    QTest::addColumn<QString>("name");    // of the program
+    QTest::addColumn<QString>("busName"); // through which the open copy takes the song
 
     QTest::newRow("Audacious") << QStringLiteral("audacious -H") << audacious
-                               << QStringLiteral("audacious");
+                               << QStringLiteral("audacious")
+                               << QStringLiteral("org.atheme.audacious");
     QTest::newRow("VLC set to one instance")
         << QStringLiteral("vlc -I dummy --extraintf dbus --no-video -A pulse")
         << QStringLiteral("exec vlc --one-instance -I dummy --extraintf dbus ")
-        << QStringLiteral("vlc");
+        << QStringLiteral("vlc") << QStringLiteral("org.mpris.MediaPlayer2.vlc");
 }
 
 // The program Korvel started ends at once, and the song plays in the copy that was open: the
@@ -206,6 +208,7 @@ void tst_Players::handsOver()
     QFETCH(QString, open);
     QFETCH(QString, player);
     QFETCH(QString, name);
+    QFETCH(QString, busName);
 
     QStringList words = open.split(QLatin1Char(' '));
     m_user.setProgram(words.takeFirst());
@@ -213,6 +216,8 @@ void tst_Players::handsOver()
     m_user.start();
     QTRY_VERIFY_WITH_TIMEOUT(!playbackStatus(m_bus.address(), m_user.processId()).isEmpty(),
                              waitMsecs);
+    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("status"));
+    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(busName).value(), waitMsecs);
     MprisPlayers players(m_bus.address());
     ProcessLauncher launcher({}, &players, 500);
     AlarmSession session(services(launcher));
