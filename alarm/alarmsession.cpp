@@ -38,7 +38,15 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
                 m_otherPlayers.songFoundIn(processes);
                 m_services.launcher.followSong(processes);
             });
+    connect(&m_follower, &SongFollower::handOverClosed, this, &AlarmSession::followSongEnd);
     m_services.launcher.setEndHandler([this](const ProgramEnd &end) { playerEnded(end); });
+    m_services.launcher.setStartHandler([this](qint64 pid, const std::optional<QString> &failure) {
+        playerStartedLater(pid, failure);
+    });
+    m_services.launcher.setCannotStopHandler([this] {
+        emit songCannotStop(tr("The song plays on in a player that Korvel did not start and "
+                               "cannot stop. Stop it in that player."));
+    });
     connect(&m_services.wakeAlarm, &WakeAlarm::answerChanged, this,
             [this] { emit wakeNoticeChanged(currentWakeNotice()); });
     // Letting go as the event loop ends covers every way of quitting.
@@ -54,6 +62,8 @@ AlarmSession::~AlarmSession()
     m_services.clockTicker.stop();
     m_services.fadeTicker.stop();
     m_services.launcher.setEndHandler({});
+    m_services.launcher.setStartHandler({});
+    m_services.launcher.setCannotStopHandler({});
 }
 
 // An error ends only the tick that met it, and is told; the alarm goes on with the next one.
@@ -694,11 +704,36 @@ void AlarmSession::launch(bool asAlarm)
     m_playedTicks = 0;
     m_ownPlayers << m_services.launcher.lastProcessId();
     m_follower.follow(m_services.launcher.lastProcessId());
+    m_songOn = true;
+    m_songStopped = false;
     emit playerStarted();
+}
+
+// The copy of the player before it has ended, and this one was started in its place.
+void AlarmSession::playerStartedLater(qint64 pid, const std::optional<QString> &failure)
+{
+    if (failure) {
+        fail(launchError(m_state.PlayerPath, *failure));
+        m_follower.stop();
+        followSongEnd();
+        return;
+    }
+    m_ownPlayers << pid;
+    m_follower.follow(pid);
+}
+
+// The notification and "Stop the Song" follow the song, not the process that was started.
+void AlarmSession::followSongEnd()
+{
+    if (m_songOn && !songPlaying()) {
+        m_songOn = false;
+        emit songEnded(m_songStopped);
+    }
 }
 
 void AlarmSession::streamStateChanged(StreamState state)
 {
+    followSongEnd();
     if (state == StreamState::Ended) {
         songMayBeOver();
     }
@@ -717,11 +752,27 @@ void AlarmSession::notHeard(Unheard why)
 
 void AlarmSession::playerEnded(const ProgramEnd &end)
 {
+    const bool last = !m_services.launcher.lastIsRunning();
     if (endedAtOnce(end)) {
         fail(endedError(end));
+        // A player that failed handed no song over.
+        if (last && m_follower.state() == StreamState::Waiting) {
+            m_follower.stop();
+        }
     }
+    // An earlier copy that ended while the last plays says nothing of the last one's song.
+    if (last) {
+        m_songStopped |= end.stopped;
+    }
+    // A player the user closed while its song played is the user's stop, as Stop the Song is:
+    // the fade does not start it again.
+    if (last && end.cutShort) {
+        m_startedDuringFade = false;
+        m_songStopped = true;
+        alarmOver();
+    }
+    followSongEnd();
     if (!m_services.launcher.lastIsRunning()) {
-        emit songEnded(end.stopped);
         songMayBeOver();
     }
 }
@@ -765,6 +816,7 @@ void AlarmSession::stopSong()
 {
     // The user ended this song: the fade must not start it again.
     m_startedDuringFade = false;
+    m_songStopped = true;
     m_services.launcher.stop();
     // Another alarm ringing in the same fade keeps it rising.
     if (m_outputs->fade.FadeActive && !ringsBeside()) {
@@ -798,7 +850,8 @@ void AlarmSession::alarmOver()
 
 bool AlarmSession::songPlaying() const
 {
-    return m_services.launcher.lastIsRunning();
+    return songGoesOn(m_follower.visible(), m_follower.state(), m_services.launcher.lastIsRunning(),
+                      m_follower.handOverOpen());
 }
 
 void AlarmSession::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSettings> &owed,

@@ -230,7 +230,8 @@ public:
     void stopSnooze();
     // Ends the song Korvel started, on the user's command; snooze rounds still to come play.
     void stopSong();
-    // Whether a player Korvel started last still plays.
+    // Whether the song Korvel started last goes on: its stream plays (in whichever process it
+    // was handed to), or, where streams cannot be seen, the player runs.
     bool songPlaying() const;
 
     // The error box that failed() asked for was closed: the tone stops.
@@ -291,8 +292,12 @@ signals:
     void failed(const QString &text);
     // The error box was closed.
     void failureEnded();
-    // The players Korvel started have ended; stopped: on the user's command.
+    // The song Korvel started is over (songPlaying() no longer holds); stopped: on the user's
+    // command.
     void songEnded(bool stopped);
+    // "Stop the Song" left the song playing in a player Korvel did not start and cannot ask to
+    // stop; text says so.
+    void songCannotStop(const QString &text);
     // No more snooze rounds.
     void snoozeStopped();
     // The next snooze round moved, or none is to come (an invalid time).
@@ -327,6 +332,8 @@ private:
     void play(bool asAlarm);
     void launch(bool asAlarm);
     void playerEnded(const ProgramEnd &end);
+    void playerStartedLater(qint64 pid, const std::optional<QString> &failure);
+    void followSongEnd();
     void fail(const QString &text);
     void release();
     void streamStateChanged(StreamState state);
@@ -377,6 +384,9 @@ private:
     // ends, it plays again.
     bool m_ringing = false;
     bool m_startedDuringFade = false;
+    // songPlaying() as last told, and whether the user stopped the song since its launch.
+    bool m_songOn = false;
+    bool m_songStopped = false;
     int m_playedTicks = 0;
     // The ring's song is followed on the indicator until the next arming.
     bool m_showsSong = false;

@@ -50,6 +50,23 @@ bool songOver(bool streamsVisible, StreamState state, bool playerRunning)
     return streamsVisible ? state == StreamState::Ended : !playerRunning;
 }
 
+bool songGoesOn(bool streamsVisible, StreamState state, bool playerRunning, bool handOverOpen)
+{
+    if (!streamsVisible) {
+        return playerRunning;
+    }
+    switch (state) {
+    case StreamState::Playing:
+    case StreamState::Quiet:
+        return true;
+    case StreamState::Waiting:
+        return playerRunning || handOverOpen;
+    case StreamState::Ended:
+        break;
+    }
+    return false;
+}
+
 bool replaysForFade(bool streamsVisible, StreamState state, bool startedDuringFade, int playedTicks)
 {
     return streamsVisible && startedDuringFade && playedTicks < fadeTicks
@@ -106,6 +123,7 @@ SongFollower::SongFollower(SoundStreams &streams, int allowed, int quiet, int en
             m_quiet.stop();
             emit unheard(Unheard::NoSound);
         }
+        emit handOverClosed();
     });
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(quiet);

@@ -55,6 +55,12 @@ bool replaysRound(bool streamsVisible, StreamState state, bool playerRunning);
 // Whether the song has ended: its stream, where streams can be seen, or else its player.
 bool songOver(bool streamsVisible, StreamState state, bool playerRunning);
 
+// Whether the song goes on, for the notification and "Stop the Song": while its stream plays;
+// before a stream is heard, while the player runs or a handed-over song may still come; where
+// no stream can be seen, while the player runs. A player that stays open once its song is
+// over has no song playing.
+bool songGoesOn(bool streamsVisible, StreamState state, bool playerRunning, bool handOverOpen);
+
 // The fade's levels, one a fade tick.
 inline constexpr int fadeTicks = 127;
 
@@ -93,12 +99,16 @@ public:
 
     bool visible() const { return m_streams.visible(); }
     StreamState state() const { return m_state; }
+    // Within the allowed time of the launch, where no stream was heard yet.
+    bool handOverOpen() const { return m_following && !m_heard && m_allowed.isActive(); }
 
 signals:
     void stateChanged(StreamState state);
     void unheard(Unheard why);
     // A stream is taken for the song: the process that opened it, then its parents.
     void songStreamFound(const QList<qint64> &processes);
+    // The allowed time of the launch is over.
+    void handOverClosed();
 
 private:
     void streamsChanged();

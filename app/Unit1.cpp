@@ -366,6 +366,11 @@ void TKorvel::connectSession()
             showSong(stopped ? SongState::Stopped : SongState::Ended);
         }
     });
+    // Said rather than a greyed-out button: the user stops that player in its own window.
+    m_links << connect(
+        session, &AlarmSession::songCannotStop, this,
+        [this](const QString &text) { m_services.messages.tellMessage(text); },
+        Qt::QueuedConnection);
     m_links << connect(session, &AlarmSession::rang, this, &TKorvel::showRang);
     m_links << connect(session, &AlarmSession::nextRoundChanged, this, &TKorvel::showNextRound);
     m_links << connect(session, &AlarmSession::failureEnded, this, &TKorvel::forgetRing);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The media players of the user's session, each known by the process that offers it. A player
 // asked to stop ends its song as its own Stop button would, and a window it has stays open.
@@ -27,6 +28,19 @@ public:
     virtual void pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
                               std::function<void(const QStringList &paused)> answered,
                               QObject *context) = 0;
+
+    // Asks each player whose process `wanted` accepts to open `uri` and play it, and returns at
+    // once. `answered` follows as for stopPlayers, with the processes of the players that did.
+    virtual void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                         std::function<void(const QList<qint64> &played)> answered,
+                         QObject *context) = 0;
+
+    // Asks the players whose process `wanted` accepts how long the song they play is, and
+    // returns at once. `answered` follows as for stopPlayers, with the first length given in
+    // milliseconds, or nothing.
+    virtual void songLength(std::function<bool(qint64 pid)> wanted,
+                            std::function<void(std::optional<qint64> msecs)> answered,
+                            QObject *context) = 0;
 
     // Asks each of the named players that is paused now to play, and returns at once; one that
     // plays or stopped is left as it is. `answered` follows with the names that play again.

@@ -21,22 +21,26 @@ if(KORVEL_PULSE_SOCKET_LENGTH GREATER 100)
 endif()
 
 # korvel_pulse_test(NAME DIR [TARGET <test program>] SINKS <null sink arguments...>
-# CASES <test functions...> [ENVIRONMENT <variables...>]) registers NAME against PulseAudio and
-# NAME_pipewire against PipeWire, each with a server in a folder of its own. The program is
-# tst_pulsevolume unless named.
+# CASES <test functions...> [ENVIRONMENT <variables...>] [RUNNER <command...>]) registers NAME
+# against PulseAudio and NAME_pipewire against PipeWire, each with a server in a folder of its
+# own. The program is tst_pulsevolume unless named; a runner runs it.
 function(korvel_pulse_test name server)
     korvel_sound_server_test(${name} ${server} pulseaudio ${ARGN})
     korvel_sound_server_test(${name}_pipewire ${server}_pipewire pipewire ${ARGN})
 endfunction()
 
 function(korvel_sound_server_test name server kind)
-    cmake_parse_arguments(ARG "" "TARGET" "SINKS;CASES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "TARGET" "SINKS;CASES;ENVIRONMENT;RUNNER" ${ARGN})
     if(NOT ARG_TARGET)
         set(ARG_TARGET tst_pulsevolume)
     endif()
     set(dir ${KORVEL_PULSE_ROOT}/${server})
     set(script ${KORVEL_PULSE_SCRIPT_${kind}})
-    add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_CASES})
+    if(ARG_RUNNER)
+        add_test(NAME ${name} COMMAND ${ARG_RUNNER} $<TARGET_FILE:${ARG_TARGET}> ${ARG_CASES})
+    else()
+        add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_CASES})
+    endif()
     set(environment ${KORVEL_TEST_ENVIRONMENT} PULSE_SERVER=unix:${dir}/socket HOME=${dir}/home
         XDG_RUNTIME_DIR=${dir}/runtime PULSE_RUNTIME_PATH=${dir}/runtime
         KORVEL_PULSE_DIR=${dir} KORVEL_PULSE_SCRIPT=${script} ${ARG_ENVIRONMENT})

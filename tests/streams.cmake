@@ -12,3 +12,14 @@ target_include_directories(tst_stopstream PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tst_stopstream PRIVATE Qt6::Test Qt6::DBus korvel_system korvel_rules)
 korvel_pulse_test(tst_stopstream stopstream TARGET tst_stopstream
                   SINKS "${KORVEL_PULSE_STEREO}")
+# The players a user meets, as they are: Audacious and VLC handing the song to a copy already
+# open, VLC and Audacious staying open after the song, VLC closed by the user during the fade,
+# mpv with its MPRIS plug-in and mpg123. VLC refuses root, so the test runs as nobody under
+# root. PulseAudio only: the server's kind changes nothing here, and the players are slow.
+korvel_script(KORVEL_UNPRIVILEGED scripts/unprivileged.sh)
+qt_add_executable(tst_players tst_players.cpp)
+target_include_directories(tst_players PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tst_players PRIVATE Qt6::Test Qt6::DBus korvel_system korvel_rules)
+korvel_sound_server_test(tst_players players pulseaudio TARGET tst_players
+                         SINKS "${KORVEL_PULSE_STEREO}" RUNNER sh ${KORVEL_UNPRIVILEGED})
+set_tests_properties(tst_players PROPERTIES PROCESSORS ${KORVEL_BUSY_SLOTS})

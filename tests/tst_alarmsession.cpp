@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -50,6 +51,10 @@ class tst_AlarmSession : public QObject
 private slots:
     void init();
     void cleanup();
+
+    void songEndFollowsTheStream_data();
+    void songEndFollowsTheStream();
+    void songThatCannotBeStoppedIsTold();
 
     void refusals_data();
     void refusals();
@@ -1255,6 +1260,72 @@ void tst_AlarmSession::songOnTheServer()
     QVERIFY(m_events.contains(QStringLiteral("song: Playing: Morning Song")));
     QCOMPARE(m_events.contains(QStringLiteral("song: The song has ended")), songTicks < ticks);
     QCOMPARE(m_fakes->alarmTone.starts, 0);
+}
+
+void tst_AlarmSession::songEndFollowsTheStream_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<bool>("stopped"); // what the song's end says
+    QTest::addColumn<int>("launches"); // once the fade has gone on
+
+    // The program ends at once; the song plays on in a copy that was open.
+    QTest::newRow("hands the song over") << QStringLiteral("hands over") << false << 2;
+    // Left open once its song is over: the song has ended, though the player runs.
+    QTest::newRow("stays open") << QStringLiteral("stays open") << false << 2;
+    QTest::newRow("closed by the user while its song played: the user's stop")
+        << QStringLiteral("closed") << true << 1;
+}
+
+// The notification and Stop the Song follow the song's stream, not the program Korvel started;
+// the fade plays a short song again unless the user ended it.
+void tst_AlarmSession::songEndFollowsTheStream()
+{
+    QFETCH(QString, player);
+    QFETCH(bool, stopped);
+    QFETCH(int, launches);
+
+    QSignalSpy ended(m_session.get(), &AlarmSession::songEnded);
+    m_fakes->streams.shown = true;
+    m_fakes->launcher.playersKeepRunning = player != QLatin1String("hands over");
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    QVERIFY(m_session->songPlaying());
+    PlaybackStream stream;
+    stream.index = 7;
+    stream.processes = {m_fakes->launcher.lastProcessId(), 1};
+    if (player == QLatin1String("hands over")) {
+        m_fakes->launcher.end(0, 0, 10);
+        QVERIFY(m_session->songPlaying());
+        stream.processes = {9999, 1};
+    }
+    m_fakes->streams.set({stream});
+    QVERIFY(m_session->songPlaying());
+    if (player == QLatin1String("closed")) {
+        m_fakes->launcher.endCutShort();
+    }
+    QVERIFY(ended.isEmpty());
+    endStream();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.constFirst().constFirst().toBool(), stopped);
+    QVERIFY(!m_session->songPlaying());
+    QCOMPARE(m_fakes->launcher.lastIsRunning(), player == QLatin1String("stays open"));
+    fadeTicks(5);
+    QCOMPARE(m_fakes->launcher.launches.size(), launches);
+    QCOMPARE(m_events.filter(QStringLiteral("failed")), QStringList());
+}
+
+// A stop that left the song playing in a player Korvel did not start says so.
+void tst_AlarmSession::songThatCannotBeStoppedIsTold()
+{
+    QSignalSpy told(m_session.get(), &AlarmSession::songCannotStop);
+    arm(QStringLiteral("07:30"));
+    m_fakes->clock.set(7, 30, 0);
+    tick();
+    m_session->stopSong();
+    m_fakes->launcher.cannotStop();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!told.constFirst().constFirst().toString().isEmpty());
 }
 
 // Stop the Song ends the song for good: the fade does not start a short song again.

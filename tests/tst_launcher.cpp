@@ -1,3 +1,5 @@
+#include "fakes/fakemediaplayers.h"
+
 #include "platform/process/processlauncher.h"
 
 #include <QDeadlineTimer>
@@ -37,7 +39,10 @@ private slots:
     void lastWordsAreKept_data();
     void lastWordsAreKept();
     void neverWaitsAndLeavesNoZombie();
-    void lastIsRunningAsksOnlyAfterTheLast();
+    void launchMeetsTheCopyStillRunning_data();
+    void launchMeetsTheCopyStillRunning();
+    void endBeforeTheSongIsTheUsers_data();
+    void endBeforeTheSongIsTheUsers();
     void missingPlayerIsHarmless_data();
     void missingPlayerIsHarmless();
     void bareNameIsLookedForOnPath_data();
@@ -520,29 +525,125 @@ void tst_Launcher::neverWaitsAndLeavesNoZombie()
     expectNoChildren();
 }
 
-// An earlier player still playing (a TEST left open) is not the last one: snooze rounds would
-// start no song if it counted.
-void tst_Launcher::lastIsRunningAsksOnlyAfterTheLast()
+void tst_Launcher::launchMeetsTheCopyStillRunning_data()
 {
+    QTest::addColumn<bool>("mpris");   // the copy still running offers a media player
+    QTest::addColumn<bool>("opens");   // that can open a song
+    QTest::addColumn<bool>("stopped"); // the user stopped its song, and its player stayed open
+
+    QTest::newRow("a copy that offers MPRIS plays the song itself") << true << true << false;
+    QTest::newRow("a copy stopped by MPRIS plays the next song itself") << true << true << true;
+    QTest::newRow("a copy without MPRIS ends before the next starts") << false << false << false;
+    QTest::newRow("a copy whose MPRIS opens no song ends first") << true << false << false;
+    QTest::newRow("a copy stopped by MPRIS that opens no song ends first") << true << false << true;
+}
+
+// A player that stays open once its song is over (VLC, Audacious) is still running at the next
+// snooze round: a second copy of it must not start beside it.
+void tst_Launcher::launchMeetsTheCopyStillRunning()
+{
+    QFETCH(bool, mpris);
+    QFETCH(bool, opens);
+    QFETCH(bool, stopped);
+
     const QString earlier = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
     QVERIFY(!earlier.isEmpty());
     qputenv("KORVEL_RECORDER_WAIT", "1");
+    FakeMediaPlayers players;
+    m_launcher = std::make_unique<ProcessLauncher>(ProcessLauncher::ChildVariables{},
+                                                   mpris ? &players : nullptr, 500);
+    m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
+    QList<qint64> started;
+    m_launcher->setStartHandler([&started](qint64 pid, const std::optional<QString> &failure) {
+        QVERIFY(!failure);
+        started << pid;
+    });
     QCOMPARE(m_launcher->launch(earlier, QStringLiteral("/music/test.mp3")).value_or(QString()),
              QString());
     const std::optional<Record> record = readRecord(m_records->path());
     QVERIFY2(record, "the earlier player was not started");
-    QVERIFY(m_launcher->lastIsRunning());
+    const qint64 first = m_launcher->lastProcessId();
+    QCOMPARE(first, qint64(record->pid));
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.recorder"),
+                           {first, QStringLiteral("Playing")});
+    players.opensUris = opens;
+    if (stopped) {
+        m_launcher->stop();
+        players.answerAll();
+        QCOMPARE(players.players.first().status, QStringLiteral("Stopped"));
+        QTest::qWait(700);
+        QVERIFY2(m_launcher->lastIsRunning(), "a copy whose player stopped was ended");
+    }
 
     const QString last = writeFile(QStringLiteral("quick"), "#!/bin/sh\nexit 0\n");
     QVERIFY(!last.isEmpty());
-    QCOMPARE(m_launcher->launch(last, QStringLiteral("/music/song.mp3")).value_or(QString()),
+    QCOMPARE(m_launcher->launch(last, QStringLiteral("/music/a song.mp3")).value_or(QString()),
              QString());
+    // Nothing starts before the copy still running has answered or ended.
+    QCOMPARE(m_launcher->lastProcessId(), first);
+    QVERIFY(m_launcher->lastIsRunning());
+    players.answerAll();
+    if (opens) {
+        QCOMPARE(players.opened, QStringList{QStringLiteral("file:///music/a%20song.mp3")});
+        QCOMPARE(players.players.first().status, QStringLiteral("Playing"));
+        QTest::qWait(200);
+        QVERIFY(m_ends.isEmpty());
+        QVERIFY(started.isEmpty());
+        QVERIFY(m_launcher->lastIsRunning());
+        QCOMPARE(m_launcher->lastProcessId(), first);
+        return;
+    }
     const std::optional<ProgramEnd> end = waitForEnd();
-    QVERIFY2(end, "the last player's end was not told");
-    QCOMPARE(end->program, last);
-    const std::optional<char> state = processState(record->pid);
-    QVERIFY2(state && *state != 'Z', "the earlier player is not running");
-    QVERIFY(!m_launcher->lastIsRunning());
+    QVERIFY2(end, "the copy still running was not ended");
+    QCOMPARE(end->program, earlier);
+    QVERIFY(end->stopped);
+    QTRY_COMPARE(started.size(), 1);
+    QCOMPARE(started.constFirst(), m_launcher->lastProcessId());
+    QVERIFY(started.constFirst() != first);
+    const std::optional<ProgramEnd> lastEnd = waitForEnd();
+    QVERIFY2(lastEnd, "the next copy did not run");
+    QCOMPARE(lastEnd->program, last);
+}
+
+void tst_Launcher::endBeforeTheSongIsTheUsers_data()
+{
+    QTest::addColumn<qint64>("lengthMsecs"); // of the song, as its media player gives it
+    QTest::addColumn<bool>("cutShort");
+
+    QTest::newRow("ended a minute before its song would") << qint64(60000) << true;
+    QTest::newRow("ended with its song, within the leeway") << qint64(1500) << false;
+    QTest::newRow("no length given, as without MPRIS") << qint64(0) << false;
+}
+
+// A player that ends well before its song would have was closed by the user: the alarm takes
+// that as the user's stop.
+void tst_Launcher::endBeforeTheSongIsTheUsers()
+{
+    QFETCH(qint64, lengthMsecs);
+    QFETCH(bool, cutShort);
+
+    const QString player = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
+    QVERIFY(!player.isEmpty());
+    qputenv("KORVEL_RECORDER_WAIT", "1");
+    FakeMediaPlayers players;
+    m_launcher = std::make_unique<ProcessLauncher>(ProcessLauncher::ChildVariables{}, &players);
+    m_launcher->setEndHandler([this](const ProgramEnd &end) { m_ends << end; });
+    QCOMPARE(m_launcher->launch(player, QStringLiteral("/music/song.mp3")).value_or(QString()),
+             QString());
+    QVERIFY2(readRecord(m_records->path()), "the player was not started");
+    const qint64 pid = m_launcher->lastProcessId();
+    players.players.insert(QStringLiteral("org.mpris.MediaPlayer2.recorder"),
+                           {pid, QStringLiteral("Playing"), lengthMsecs});
+    m_launcher->followSong({pid, QCoreApplication::applicationPid()});
+    players.answerAll();
+
+    QFile release(m_records->filePath(QStringLiteral("release")));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    const std::optional<ProgramEnd> end = waitForEnd();
+    QVERIFY2(end, "the end of the player was not told");
+    QVERIFY(!end->stopped);
+    QCOMPARE(end->cutShort, cutShort);
 }
 
 void tst_Launcher::missingPlayerIsHarmless_data()

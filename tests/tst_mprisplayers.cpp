@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
 
@@ -25,6 +26,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pausesAndPlaysAgain();
+    void tellsTheLengthAndOpensASong();
 
 private:
     void startMpv(QProcess &mpv);
@@ -105,6 +107,40 @@ void tst_MprisPlayers::pausesAndPlaysAgain()
     QTRY_VERIFY_WITH_TIMEOUT(played, waitMsecs);
     QCOMPARE(*played, *paused);
     QCOMPARE(playbackStatus(m_bus.address(), m_other.processId()), QStringLiteral("Playing"));
+    QCOMPARE(playbackStatus(m_bus.address(), korvels), QStringLiteral("Playing"));
+}
+
+// The song's length, as the player that plays it gives it, and a song opened in Korvel's own
+// player alone, as a snooze round plays it through a player still open.
+void tst_MprisPlayers::tellsTheLengthAndOpensASong()
+{
+    MprisPlayers players(m_bus.address(), waitMsecs);
+    const qint64 korvels = m_korvels.processId();
+    const auto lengthOf = [&players, this, korvels] {
+        std::optional<std::optional<qint64>> length;
+        players.songLength([korvels](qint64 pid) { return pid == korvels; },
+                           [&length](std::optional<qint64> msecs) { length = msecs; }, this);
+        QTest::qWaitFor([&length] { return length.has_value(); }, waitMsecs);
+        return length ? length->value_or(0) : qint64(-1);
+    };
+    // sox writes whole blocks: a little more than the seconds asked for.
+    QCOMPARE_GE(lengthOf(), 2000);
+    QCOMPARE_LT(lengthOf(), 2500);
+
+    const QString longer = m_folder.filePath(QStringLiteral("a longer song.ogg"));
+    QCOMPARE(QProcess::execute(QStringLiteral("sox"),
+                               {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                                QStringLiteral("-c"), QStringLiteral("1"), longer,
+                                QStringLiteral("synth"), QStringLiteral("5"),
+                                QStringLiteral("sine"), QStringLiteral("440")}),
+             0);
+    std::optional<QList<qint64>> played;
+    players.playUri([korvels](qint64 pid) { return pid == korvels; },
+                    QUrl::fromLocalFile(longer).toString(QUrl::FullyEncoded),
+                    [&played](const QList<qint64> &pids) { played = pids; }, this);
+    QTRY_VERIFY_WITH_TIMEOUT(played, waitMsecs);
+    QCOMPARE(*played, QList<qint64>{korvels});
+    QTRY_VERIFY_WITH_TIMEOUT(lengthOf() >= 5000, waitMsecs);
     QCOMPARE(playbackStatus(m_bus.address(), korvels), QStringLiteral("Playing"));
 }
 

@@ -40,6 +40,8 @@ private slots:
     void statesOfTheSong();
     void replays_data();
     void replays();
+    void songGoesOn_data();
+    void songGoesOn();
     void texts_data();
     void texts();
 
@@ -171,6 +173,46 @@ void tst_SongStream::replays()
     QFETCH(bool, forFade);
     QCOMPARE(replaysRound(visible, state, running), round);
     QCOMPARE(replaysForFade(visible, state, startedDuringFade, playedTicks), forFade);
+}
+
+void tst_SongStream::songGoesOn_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<StreamState>("state");
+    QTest::addColumn<bool>("running");      // the program Korvel started
+    QTest::addColumn<bool>("handOverOpen"); // within the allowed time, nothing heard yet
+    QTest::addColumn<bool>("goesOn");       // the notification stays, Stop is offered
+
+    QTest::newRow("the player's own stream plays")
+        << true << StreamState::Playing << true << false << true;
+    QTest::newRow("handed over: the program ended, the song plays elsewhere")
+        << true << StreamState::Playing << false << false << true;
+    QTest::newRow("handed over and muted: still the song")
+        << true << StreamState::Quiet << false << false << true;
+    QTest::newRow("handed over, its stream not there yet")
+        << true << StreamState::Waiting << false << true << true;
+    QTest::newRow("ended at once, and nothing came in the allowed time")
+        << true << StreamState::Waiting << false << false << false;
+    QTest::newRow("started, its stream not there yet")
+        << true << StreamState::Waiting << true << false << true;
+    QTest::newRow("a player left open after its song: the song is over")
+        << true << StreamState::Ended << true << false << false;
+    QTest::newRow("the song and its player have ended")
+        << true << StreamState::Ended << false << false << false;
+    QTest::newRow("no server: while the player runs")
+        << false << StreamState::Waiting << true << true << true;
+    QTest::newRow("no server: the player has ended")
+        << false << StreamState::Waiting << false << true << false;
+}
+
+void tst_SongStream::songGoesOn()
+{
+    QFETCH(bool, visible);
+    QFETCH(StreamState, state);
+    QFETCH(bool, running);
+    QFETCH(bool, handOverOpen);
+    QFETCH(bool, goesOn);
+    QCOMPARE(::songGoesOn(visible, state, running, handOverOpen), goesOn);
 }
 
 void tst_SongStream::texts_data()

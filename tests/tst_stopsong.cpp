@@ -60,6 +60,20 @@ public:
         m_players.pausePlaying(std::move(wanted), std::move(answered), context);
     }
 
+    void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                 std::function<void(const QList<qint64> &played)> answered,
+                 QObject *context) override
+    {
+        m_players.playUri(std::move(wanted), uri, std::move(answered), context);
+    }
+
+    void songLength(std::function<bool(qint64 pid)> wanted,
+                    std::function<void(std::optional<qint64> msecs)> answered,
+                    QObject *context) override
+    {
+        m_players.songLength(std::move(wanted), std::move(answered), context);
+    }
+
     void playPaused(const QStringList &names,
                     std::function<void(const QStringList &played)> answered,
                     QObject *context) override

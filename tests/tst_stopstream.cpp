@@ -192,14 +192,17 @@ void tst_StopStream::stopsTheSong()
     }
     if (playerEnds) {
         QFile(script + QStringLiteral(".go")).open(QIODevice::WriteOnly);
-        QTRY_VERIFY_WITH_TIMEOUT(!session.songPlaying(), waitMsecs);
+        // The song plays on after the program Korvel started has ended, and goes on being
+        // the song: the notification stays, and Stop stops it.
+        QTRY_VERIFY_WITH_TIMEOUT(!launcher.lastIsRunning(), waitMsecs);
         QVERIFY(running(playing));
+        QVERIFY(session.songPlaying());
     }
 
     session.stopSong();
     QTRY_VERIFY_WITH_TIMEOUT(!running(playing), stopMsecs);
     QTRY_VERIFY_WITH_TIMEOUT(!songStream(), stopMsecs);
-    QVERIFY(!session.songPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!session.songPlaying(), stopMsecs);
 }
 
 void tst_StopStream::leavesAStrangersPlayer_data()
@@ -216,7 +219,8 @@ void tst_StopStream::leavesAStrangersPlayer_data()
 
 // A player of the user's own starts just after the ring and is taken for the song, as a song
 // handed over to another program is: it is no process Korvel started, so it is never
-// signalled; one with MPRIS is asked to stop, as the song's own player.
+// signalled; one with MPRIS is asked to stop, as the song's own player, and of one without,
+// the user is told that it plays on.
 void tst_StopStream::leavesAStrangersPlayer()
 {
     QFETCH(QString, player);
@@ -230,6 +234,7 @@ void tst_StopStream::leavesAStrangersPlayer()
                                        fakes.wakeAlarm, fakes.wakeAbility, fakes.alarmTone,
                                        *m_streams, fakes.clockTicker, fakes.fadeTicker});
     QSignalSpy ended(&session, &AlarmSession::songEnded);
+    QSignalSpy cannotStop(&session, &AlarmSession::songCannotStop);
     QStringList words = player.split(QLatin1Char(' '));
     m_stranger.setProgram(words.takeFirst());
     m_stranger.setArguments(words << m_song);
@@ -247,16 +252,20 @@ void tst_StopStream::leavesAStrangersPlayer()
     }
 
     session.stopSong();
-    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, stopMsecs);
-    QCOMPARE(ended.constFirst().constFirst().toBool(), true);
     if (mpris) {
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, stopMsecs);
+        QCOMPARE(ended.constFirst().constFirst().toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(m_bus.address(), stranger),
                                   QStringLiteral("Stopped"), stopMsecs);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(cannotStop.size(), 1, stopMsecs);
     }
     // Past the grace time, where a signal would have ended it.
     QTest::qWait(graceMsecs + 500);
     QCOMPARE(m_stranger.state(), QProcess::Running);
     QCOMPARE(bool(songStream()), !mpris);
+    QCOMPARE(session.songPlaying(), !mpris);
+    QCOMPARE(cannotStop.size(), mpris ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(tst_StopStream)

@@ -335,6 +335,10 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
         <translation>Korvel le despertará a las %1</translation>
     </message>
+    <message>
+        <source>The song plays on in a player that Korvel did not start and cannot stop. Stop it in that player.</source>
+        <translation>La canción sigue sonando en un reproductor que Korvel no inició y no puede detener. Deténgala en ese reproductor.</translation>
+    </message>
 </context>
 <context>
     <name>Arming</name>

@@ -335,6 +335,10 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
         <translation>Korvel wekt je om %1</translation>
     </message>
+    <message>
+        <source>The song plays on in a player that Korvel did not start and cannot stop. Stop it in that player.</source>
+        <translation>Het nummer speelt verder in een speler die Korvel niet heeft gestart en niet kan stoppen. Stop het in die speler.</translation>
+    </message>
 </context>
 <context>
     <name>Arming</name>

@@ -335,6 +335,10 @@ Between the parts of an alarm as a screen reader says it: time, days, name.</ext
         <extracomment>Why Korvel holds the computer awake, as the desktop shows it; %1 is the wake-up time.</extracomment>
         <translation>Korvel 将在 %1 叫醒您</translation>
     </message>
+    <message>
+        <source>The song plays on in a player that Korvel did not start and cannot stop. Stop it in that player.</source>
+        <translation>歌曲仍在一个不是由 Korvel 启动、Korvel 也无法停止的播放器中播放。请在该播放器中停止它。</translation>
+    </message>
 </context>
 <context>
     <name>Arming</name>

@@ -4,8 +4,10 @@
 #include "programfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -289,6 +291,105 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
     if (found.error) {
         return reason(found.error);
     }
+    // A later launch takes the place of one still waiting.
+    if (m_pending) {
+        m_pending->program = program;
+        m_pending->argument = argument;
+        return std::nullopt;
+    }
+    if (lastIsRunning()) {
+        m_pending = Pending{program, argument, m_last};
+        ++m_launchRound;
+        playInLast(m_last);
+        return std::nullopt;
+    }
+    return spawn(program, argument);
+}
+
+// The copy's own media player, or one a process it started offers.
+void ProcessLauncher::playInLast(pid_t last)
+{
+    if (!m_players) {
+        endThenStart(last);
+        return;
+    }
+    const quint64 round = m_launchRound;
+    const QString uri = QUrl::fromLocalFile(QFileInfo(m_pending->argument).absoluteFilePath())
+                            .toString(QUrl::FullyEncoded);
+    m_players->playUri(
+        [last](qint64 pid) {
+            for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+                if (pid == last) {
+                    return true;
+                }
+                const auto stat = processStat(pid_t(pid));
+                pid = stat ? stat->parent : 0;
+            }
+            return false;
+        },
+        uri,
+        [this, round, last](const QList<qint64> &played) {
+            if (round != m_launchRound || !m_pending) {
+                return;
+            }
+            if (played.isEmpty() || !lastIsRunning()) {
+                endThenStart(last);
+                return;
+            }
+            // The song plays in the same process, and its stream is found anew. A copy whose
+            // player stopped at the user's Stop plays the new song as a copy just started.
+            m_pending.reset();
+            m_song.clear();
+            forgetSongLength();
+            for (auto &[key, child] : m_children) {
+                if (child.pid == last && !child.terminated) {
+                    child.stopping = false;
+                    child.playerStopped = false;
+                }
+            }
+        },
+        &m_context);
+}
+
+void ProcessLauncher::endThenStart(pid_t last)
+{
+    m_pending->ending = true;
+    bool any = false;
+    for (auto &[key, child] : m_children) {
+        // One whose player stopped at the user's Stop stays open, and is ended now.
+        if (child.pid == last && !child.terminated) {
+            child.stopping = true;
+            child.playerStopped = false;
+            any = true;
+        }
+    }
+    if (!any) {
+        // It has ended already, or was signalled and is reaped soon.
+        if (!lastIsRunning()) {
+            QTimer::singleShot(0, &m_context, [this] { startPending(); });
+        }
+        return;
+    }
+    m_song.clear();
+    terminateGroups();
+}
+
+void ProcessLauncher::startPending()
+{
+    if (!m_pending || !m_pending->ending || lastIsRunning()) {
+        return;
+    }
+    const Pending pending = *std::exchange(m_pending, std::nullopt);
+    const std::optional<QString> failure = spawn(pending.program, pending.argument);
+    reportStart(m_last, failure);
+}
+
+std::optional<QString> ProcessLauncher::spawn(const QString &program, const QString &argument)
+{
+    const Found found = find(program);
+    if (found.error) {
+        return reason(found.error);
+    }
     const QByteArray song = QFile::encodeName(argument);
     const QList<QByteArray> environment = childEnvironment(m_childVariables);
     // Korvel's end reads non-blocking; the player's end blocks as any pipe does, and Korvel
@@ -314,6 +415,7 @@ std::optional<QString> ProcessLauncher::launch(const QString &program, const QSt
     }
     // Its stream is the song once it comes.
     m_song.clear();
+    forgetSongLength();
     watch(pid, program, words[0]);
     return std::nullopt;
 }
@@ -430,25 +532,38 @@ void ProcessLauncher::stop()
     for (Descendant &descendant : m_descendants) {
         any |= !std::exchange(descendant.stopping, true);
     }
+    // A launch still waiting for its copy's end is the user's to stop as well.
+    m_pending.reset();
     const QList<qint64> song = std::exchange(m_song, {});
     if (!any && song.isEmpty()) {
         return;
     }
     const quint64 round = ++m_stopRound;
     m_asked.clear();
-    if (!m_players) {
-        terminateGroups();
-        return;
-    }
     // The song's player may be one Korvel did not start (a program handed the song over to
-    // it): it is asked to stop, and never signalled. Korvel and what started it are no player.
+    // it): it is asked to stop, and never signalled. Its bus name belongs to the stream's
+    // process or that one's parent; Korvel and what started it are no player.
     QList<qint64> songOwners;
     const QList<qint64> korvel = korvelLine();
-    for (const qint64 pid : song) {
+    for (const qint64 pid : song.first(std::min<qsizetype>(song.size(), 2))) {
         if (korvel.contains(pid)) {
             break;
         }
         songOwners << pid;
+    }
+    const bool ours = !song.isEmpty()
+                      && (isChild(pid_t(song.constFirst()))
+                          || std::any_of(m_descendants.begin(), m_descendants.end(),
+                                         [pid = song.constFirst()](const Descendant &d) {
+                                             return d.pid == pid && !hasEnded(d.pidfd);
+                                         }));
+    m_foreignSong = ours ? QList<qint64>() : songOwners;
+    if (!m_players) {
+        terminateGroups();
+        if (!m_foreignSong.isEmpty()) {
+            QTimer::singleShot(0, &m_context, [this] { reportCannotStop(); });
+        }
+        return;
     }
     // A player asked to stop ends its song as the user would, and the window of one that has
     // a window stays.
@@ -469,6 +584,11 @@ void ProcessLauncher::stop()
 
 void ProcessLauncher::playersStopped(const QList<qint64> &stopped)
 {
+    const bool songPlaysOn = !m_foreignSong.isEmpty()
+                             && std::none_of(stopped.begin(), stopped.end(), [this](qint64 pid) {
+                                    return m_foreignSong.contains(pid);
+                                });
+    m_foreignSong.clear();
     for (const qint64 pid : stopped) {
         for (const pid_t owner : m_asked[pid]) {
             for (auto &[key, child] : m_children) {
@@ -480,6 +600,9 @@ void ProcessLauncher::playersStopped(const QList<qint64> &stopped)
         }
     }
     terminateGroups();
+    if (songPlaysOn) {
+        reportCannotStop();
+    }
 }
 
 // The programs being stopped and their descendants that the process is or was started by, as
@@ -588,12 +711,43 @@ void ProcessLauncher::forgetEndedDescendants()
     });
 }
 
+void ProcessLauncher::forgetSongLength()
+{
+    m_songLength.reset();
+    m_songSince.invalidate();
+    m_songProcess = 0;
+    ++m_lengthRound;
+}
+
 void ProcessLauncher::followSong(const QList<qint64> &processes)
 {
+    // A player that opens its stream anew (VLC, as it stops) plays the same song: its length
+    // and start stay.
+    const bool samePlayer =
+        !processes.isEmpty() && m_songSince.isValid() && m_songProcess == processes.constFirst();
     m_song = processes;
-    if (!processes.isEmpty()) {
-        recordDescendant(pid_t(processes.constFirst()));
+    if (processes.isEmpty()) {
+        return;
     }
+    recordDescendant(pid_t(processes.constFirst()));
+    if (samePlayer) {
+        return;
+    }
+    m_songProcess = processes.constFirst();
+    m_songLength.reset();
+    m_songSince.start();
+    const quint64 round = ++m_lengthRound;
+    if (!m_players) {
+        return;
+    }
+    const QList<qint64> owners = processes.first(std::min<qsizetype>(processes.size(), 2));
+    m_players->songLength([owners](qint64 pid) { return owners.contains(pid); },
+                          [this, round](std::optional<qint64> msecs) {
+                              if (round == m_lengthRound) {
+                                  m_songLength = msecs;
+                              }
+                          },
+                          &m_context);
 }
 
 void ProcessLauncher::terminateGroups()
@@ -725,6 +879,10 @@ void ProcessLauncher::reap(int key)
     end.program = child.program;
     end.runningMs = child.running.elapsed();
     end.stopped = child.stopping;
+    // Two seconds' leeway for a player that opens its stream before it plays, or ends its
+    // last buffer early.
+    end.cutShort = !child.stopping && child.pid == m_last && m_songLength && m_songSince.isValid()
+                   && m_songSince.elapsed() + 2000 < *m_songLength;
     if (waited == 0) {
         if (info.si_code == CLD_EXITED) {
             end.status = info.si_status;
@@ -742,5 +900,7 @@ void ProcessLauncher::reap(int key)
     if (pidfd >= 0) {
         ::close(pidfd);
     }
+    // The next copy starts once the one before it has ended.
+    startPending();
     reportEnd(end);
 }

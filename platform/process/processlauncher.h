@@ -36,7 +36,13 @@ class QTimer;
 // as its origin, is held by a pidfd and ended through it in the same way: a script that
 // backgrounds its player and exits, or a player in a session of its own, is stopped too. A
 // process that none of these programs started is never signalled; the song's player, when it
-// is one (a program handed the song over to it), is only asked.
+// is one (a program handed the song over to it), is only asked, and where it does not stop
+// the cannot-stop handler hears of it.
+//
+// A launch while the program started last still runs (a player that stays open once its song
+// is over) plays the song through that copy's media player (OpenUri, then Play) where it
+// offers that; otherwise the copy is ended as Stop ends it, and the new one starts once it
+// has: a round never leaves two copies of the player running.
 class ProcessLauncher : public Launcher
 {
 public:
@@ -59,6 +65,8 @@ public:
     QStringList lastWords() const override;
     void followSong(const QList<qint64> &processes) override;
     void stop() override;
+    // How long the song is, once the media player that plays it has said so.
+    std::optional<qint64> songLength() const { return m_songLength; }
 
     static constexpr int keptLines = 5;
     static constexpr int keptLineLength = 300;
@@ -98,6 +106,20 @@ private:
         bool playerStopped = false;
     };
 
+    // A launch that waits for the copy before it, which is asked to play the song or ended.
+    struct Pending
+    {
+        QString program;
+        QString argument;
+        pid_t replaces = 0;
+        bool ending = false;
+    };
+
+    std::optional<QString> spawn(const QString &program, const QString &argument);
+    void playInLast(pid_t last);
+    void endThenStart(pid_t last);
+    void startPending();
+    void forgetSongLength();
     void watch(pid_t pid, const QString &program, int wordsFd);
     void reap(int pidfd);
     void readWords(pid_t pid);
@@ -125,5 +147,16 @@ private:
     std::vector<Descendant> m_descendants;
     // The song's stream: its process and that one's parents, when it came.
     QList<qint64> m_song;
+    // The song's processes asked in the stop round under way, where no program started here
+    // started the song's process: one of them must stop, or the song plays on.
+    QList<qint64> m_foreignSong;
+    // How long the song is, as its media player says, and since when its stream is there: a
+    // program that ends well before its song does was closed by the user.
+    std::optional<qint64> m_songLength;
+    QElapsedTimer m_songSince;
+    qint64 m_songProcess = 0;
+    quint64 m_lengthRound = 0;
+    std::optional<Pending> m_pending;
+    quint64 m_launchRound = 0;
     pid_t m_last = 0;
 };

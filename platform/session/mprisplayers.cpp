@@ -2,7 +2,9 @@
 
 #include "peerbus.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -79,6 +81,62 @@ void MprisPlayers::pausePlaying(std::function<bool(const QString &name, qint64 p
             });
         },
         [answered = std::move(answered), paused] { answered(*paused); }, context);
+}
+
+void MprisPlayers::playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                           std::function<void(const QList<qint64> &played)> answered,
+                           QObject *context)
+{
+    auto played = std::make_shared<QList<qint64>>();
+    // A player may own more than one name (VLC: vlc and vlc.instanceN), and would queue the
+    // song once for each.
+    auto asked = std::make_shared<QList<qint64>>();
+    start(
+        [this, wanted = std::move(wanted), uri, played, asked](const std::shared_ptr<Round> &round,
+                                                               const QString &name, qint64 pid) {
+            if (asked->contains(pid) || !wanted(pid)) {
+                return;
+            }
+            *asked << pid;
+            // Some players only queue what they open: Play starts it.
+            call(round, name, QStringLiteral("OpenUri"),
+                 [=, this](const QDBusMessage &) {
+                     call(round, name, QStringLiteral("Play"),
+                          [played, pid](const QDBusMessage &) { *played << pid; });
+                 },
+                 {uri});
+        },
+        [answered = std::move(answered), played] { answered(*played); }, context);
+}
+
+void MprisPlayers::songLength(std::function<bool(qint64 pid)> wanted,
+                              std::function<void(std::optional<qint64> msecs)> answered,
+                              QObject *context)
+{
+    auto length = std::make_shared<std::optional<qint64>>();
+    start(
+        [this, wanted = std::move(wanted), length](const std::shared_ptr<Round> &round,
+                                                   const QString &name, qint64 pid) {
+            if (!wanted(pid)) {
+                return;
+            }
+            call(round, name, QStringLiteral("Get"),
+                 [length](const QDBusMessage &reply) {
+                     if (reply.arguments().isEmpty() || *length) {
+                         return;
+                     }
+                     const QVariantMap metadata = qdbus_cast<QVariantMap>(
+                         reply.arguments().constFirst().value<QDBusVariant>().variant());
+                     // In microseconds; players give it as a signed or an unsigned number.
+                     const qint64 micro =
+                         metadata.value(QStringLiteral("mpris:length")).toLongLong();
+                     if (micro > 0) {
+                         *length = micro / 1000;
+                     }
+                 },
+                 {playerInterface, QStringLiteral("Metadata")});
+        },
+        [answered = std::move(answered), length] { answered(*length); }, context);
 }
 
 void MprisPlayers::playPaused(const QStringList &names,

@@ -32,6 +32,12 @@ public:
     void pausePlaying(std::function<bool(const QString &name, qint64 pid)> wanted,
                       std::function<void(const QStringList &paused)> answered,
                       QObject *context) override;
+    void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                 std::function<void(const QList<qint64> &played)> answered,
+                 QObject *context) override;
+    void songLength(std::function<bool(qint64 pid)> wanted,
+                    std::function<void(std::optional<qint64> msecs)> answered,
+                    QObject *context) override;
     void playPaused(const QStringList &names,
                     std::function<void(const QStringList &played)> answered,
                     QObject *context) override;

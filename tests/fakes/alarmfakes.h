@@ -103,6 +103,17 @@ public:
                    status, signal, stopped});
     }
 
+    // The user closed the player while its song played, as its media player's length says.
+    void endCutShort()
+    {
+        running = false;
+        ProgramEnd end{launches.constLast().constFirst(), 100, 0, 0, false};
+        end.cutShort = true;
+        reportEnd(end);
+    }
+    // A stop left the song playing in a player Korvel did not start.
+    void cannotStop() { reportCannotStop(); }
+
     // The end a test table names: "status" 1 or "signal" SIGSEGV at once, "clean" at once,
     // "late" with status 1 after a minute; any other name ends nothing.
     void endAs(const QString &how)

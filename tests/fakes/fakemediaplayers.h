@@ -20,6 +20,7 @@ public:
     {
         qint64 pid = 0;
         QString status;
+        qint64 lengthMsecs = 0; // of its song; 0 where it gives none
     };
 
     void stopPlayers(std::function<bool(qint64 pid)> wanted,
@@ -50,6 +51,34 @@ public:
         later(context, [answered, paused] { answered(paused); });
     }
 
+    void playUri(std::function<bool(qint64 pid)> wanted, const QString &uri,
+                 std::function<void(const QList<qint64> &played)> answered,
+                 QObject *context) override
+    {
+        QList<qint64> played;
+        opened << uri;
+        for (Player &player : players) {
+            if (opensUris && wanted(player.pid)) {
+                player.status = QStringLiteral("Playing");
+                played << player.pid;
+            }
+        }
+        later(context, [answered, played] { answered(played); });
+    }
+
+    void songLength(std::function<bool(qint64 pid)> wanted,
+                    std::function<void(std::optional<qint64> msecs)> answered,
+                    QObject *context) override
+    {
+        std::optional<qint64> length;
+        for (const Player &player : players) {
+            if (!length && wanted(player.pid) && player.lengthMsecs > 0) {
+                length = player.lengthMsecs;
+            }
+        }
+        later(context, [answered, length] { answered(length); });
+    }
+
     void playPaused(const QStringList &names,
                     std::function<void(const QStringList &played)> answered,
                     QObject *context) override
@@ -75,6 +104,9 @@ public:
     }
 
     QMap<QString, Player> players;
+    // What playUri was asked to open, oldest first; the players open nothing unless opensUris.
+    QStringList opened;
+    bool opensUris = true;
 
 private:
     void later(QObject *context, std::function<void()> answer)
