@@ -111,15 +111,18 @@ def restarted(night, korvel, lines, user):
     not_silenced(night, user, "when the kept alarms were armed again at the start")
     log("both alarms kept across a restart, and armed again without a silence")
 
-    # The window shows the first alarm, now the Saturday one: an option on it shows at once.
-    weekend = lines.split("\t", 1)[0]
-    indicator(korvel, LIME, "the indicator lime for the Saturday alarm")
-    check(options(night, "--disable-alarm", weekend).returncode == 0, "--disable-alarm failed")
-    indicator(korvel, RED, "the indicator red once the option switched the alarm off")
-    check(options(night, "--enable-alarm", weekend).returncode == 0, "--enable-alarm failed")
-    indicator(korvel, LIME, "the indicator lime once the option switched the alarm on")
+    # The indicator is lime while any alarm is on: the options show in the window at once.
+    numbers = [line.split("\t", 1)[0] for line in lines.splitlines()]
+    indicator(korvel, LIME, "the indicator lime for the two alarms")
+    check(options(night, "--disable-alarm", numbers[0]).returncode == 0, "--disable-alarm failed")
+    indicator(korvel, LIME, "the indicator still lime while the other alarm is on")
+    check(options(night, "--disable-alarm", numbers[1]).returncode == 0, "--disable-alarm failed")
+    indicator(korvel, RED, "the indicator red once the options switched both alarms off")
+    for number in numbers:
+        check(options(night, "--enable-alarm", number).returncode == 0, "--enable-alarm failed")
+    indicator(korvel, LIME, "the indicator lime once the options switched them on")
     check(listing(night) == lines, "switched off and on again, the alarms differ")
-    log("the window showed the Saturday alarm switched off and on by the options at once")
+    log("the window showed the alarms switched off and on by the options at once")
     return korvel
 
 
