@@ -67,6 +67,36 @@ QString ownActivationToken()
     return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 }
 
+// Runs `then` from the event loop once `window` has been painted for the first time.
+void afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(QWidget &window, std::function<void()> then)
+            : QObject(&window), m_then(std::move(then))
+        {
+            window.installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    m_then();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstPaint(window, std::move(then));
+}
+
 } // namespace
 
 bool KorvelApplication::handOverToRunningKorvel()
@@ -125,6 +155,7 @@ KorvelApplication::~KorvelApplication() = default;
 void KorvelApplication::claimOwedVolumes()
 {
     m_pulse = std::make_unique<PulseConnection>();
+    m_pulse->hold(true);
     m_volume = std::make_unique<PulseVolume>(*m_pulse);
     m_volumeState = std::make_unique<VolumeStateFile>(
         volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath(),
@@ -259,6 +290,17 @@ int KorvelApplication::exec()
     m_clockWatch = std::make_unique<ClockWatch>();
     QObject::connect(m_clockWatch.get(), &ClockWatch::changed, &session,
                      &AlarmSession::clockChanged);
+    // The fade and the tone need the server as soon as the alarm rings; an idle Korvel
+    // looks for a missing one rarely.
+    QObject::connect(&session, &AlarmSession::armed, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Armed, true); });
+    QObject::connect(&session, &AlarmSession::disarmed, &pulse, [&pulse, &session] {
+        pulse.setNeeded(PulseConnection::Armed, session.isArmed());
+    });
+    QObject::connect(&session, &AlarmSession::snoozeStarted, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Snoozing, true); });
+    QObject::connect(&session, &AlarmSession::snoozeStopped, &pulse,
+                     [&pulse] { pulse.setNeeded(PulseConnection::Snoozing, false); });
     if (m_autostarted) {
         showMinimisedAtStart(*Korvel);
     } else {
@@ -268,7 +310,15 @@ int KorvelApplication::exec()
     QMetaObject::invokeMethod(
         Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
         Qt::QueuedConnection);
-    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    pulse.open();
+    // libpulse, its libraries and the first attempt wait until the window is drawn; nothing
+    // the server could tell is shown before, and its first answer needs the event loop anyway.
+    const auto letGo = [&pulse] { pulse.hold(false); };
+    // A window that is not drawn (minimized, on another desktop) holds nothing for long.
+    QTimer::singleShot(m_autostarted ? 0 : 1000, &pulse, letGo);
+    if (!m_autostarted) {
+        afterFirstPaint(*Korvel, letGo);
+    }
     const int status = m_application->exec();
     // The time typed last, when the user ended Korvel without leaving its box.
     try {

@@ -58,7 +58,8 @@ set(KORVEL_PULSE_MONO "sink_name=mono channels=1 channel_map=mono")
 korvel_pulse_test(tst_pulsevolume levels
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_SURROUND}" "${KORVEL_PULSE_MONO}"
                   CASES fadeOnEveryChannel levelsByChannel sinksComeAndGo sinkVanishesMidRound
-                        mutedSinkIsHeard userSettingsComeBack awaySinkComesBack)
+                        mutedSinkIsHeard userSettingsComeBack awaySinkComesBack retryFollowsNeeds
+                        letGoBeforeLibpulsesTurn)
 korvel_pulse_test(tst_pulsevolume_outage outage
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
                   CASES killedServer stoppedServer ticksWhileServerStopped restartedWhileIdle
