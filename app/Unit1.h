@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -34,8 +35,13 @@ public:
     TKorvel(const TKorvel &) = delete;
     TKorvel &operator=(const TKorvel &) = delete;
 
-    // The player path dialog, created after this window.
+    // The player path dialog, created after this window; or what makes it, at the latest when
+    // it is first asked for.
     void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
+    void setPlayerPathDialog(std::function<TForm2 &()> make)
+    {
+        m_makePlayerPathDialog = std::move(make);
+    }
 
     AlarmSession &session() { return m_session; }
     AlarmNotices &notices() { return m_notices; }
@@ -160,6 +166,7 @@ private:
     Services m_services;
     AlarmSession &m_session;
     TForm2 *m_playerPathDialog = nullptr;
+    std::function<TForm2 &()> m_makePlayerPathDialog;
     OpenDialog OpenDialog1; // the song file dialog
     AlarmNotices m_notices;
     // What the window says since the alarm rang, until it is armed again or a failure's box

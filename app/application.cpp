@@ -255,11 +255,21 @@ void KorvelApplication::restoreKeptAlarm()
     }
 }
 
+// The first frame does not need the player path box; it is made once the window is drawn, or
+// when asked for before.
+TForm2 &KorvelApplication::makePlayerPathDialog()
+{
+    if (!Form2) {
+        Form2 = std::make_unique<TForm2>(*m_services, *m_session);
+        Korvel->setPlayerPathDialog(Form2.get());
+    }
+    return *Form2;
+}
+
 void KorvelApplication::makeWindows()
 {
     Korvel = std::make_unique<TKorvel>(*m_services, *m_session);
-    Form2 = std::make_unique<TForm2>(*m_services, *m_session);
-    Korvel->setPlayerPathDialog(Form2.get());
+    Korvel->setPlayerPathDialog([this]() -> TForm2 & { return makePlayerPathDialog(); });
     m_tray = std::make_unique<TrayIcon>(*Korvel);
     tellKeptRunningOnce(*Korvel,
                         m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
@@ -311,9 +321,13 @@ int KorvelApplication::exec()
         Korvel.get(), [this] { runGuarded(*m_messages, [this] { m_session->armKeptAlarm(); }); },
         Qt::QueuedConnection);
     pulse.open();
-    // libpulse, its libraries and the first attempt wait until the window is drawn; nothing
-    // the server could tell is shown before, and its first answer needs the event loop anyway.
-    const auto letGo = [&pulse] { pulse.hold(false); };
+    // libpulse, its libraries, the first attempt and the player path box wait until the window
+    // is drawn; nothing the server could tell is shown before, and its first answer needs the
+    // event loop anyway.
+    const auto letGo = [this, &pulse] {
+        pulse.hold(false);
+        makePlayerPathDialog();
+    };
     // A window that is not drawn (minimized, on another desktop) holds nothing for long.
     QTimer::singleShot(m_autostarted ? 0 : 1000, &pulse, letGo);
     if (!m_autostarted) {

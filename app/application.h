@@ -66,6 +66,7 @@ private:
     void makeSession();
     void restoreKeptAlarm();
     void makeWindows();
+    TForm2 &makePlayerPathDialog();
     void connectEnds();
 
     const QString m_instanceName;
