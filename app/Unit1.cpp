@@ -1169,6 +1169,9 @@ void TKorvel::Start1Click()
 
 void TKorvel::Button3Click()
 {
+    if (!m_playerPathDialog && m_makePlayerPathDialog) {
+        m_playerPathDialog = &m_makePlayerPathDialog();
+    }
     if (m_playerPathDialog) {
         m_services.modal.showModal(*m_playerPathDialog);
     }

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,8 +43,13 @@ public:
     TKorvel(const TKorvel &) = delete;
     TKorvel &operator=(const TKorvel &) = delete;
 
-    // The player path dialog, created after this window.
+    // The player path dialog, created after this window; or what makes it, at the latest when
+    // it is first asked for.
     void setPlayerPathDialog(TForm2 *dialog) { m_playerPathDialog = dialog; }
+    void setPlayerPathDialog(std::function<TForm2 &()> make)
+    {
+        m_makePlayerPathDialog = std::move(make);
+    }
 
     // The alarm shown; with a book, the alarm's number in it, otherwise 0.
     AlarmSession &session() { return *m_session; }
@@ -215,6 +221,7 @@ private:
     std::map<const AlarmSession *, RingShown> m_ringsShown;
     AlarmList *m_list = nullptr;
     TForm2 *m_playerPathDialog = nullptr;
+    std::function<TForm2 &()> m_makePlayerPathDialog;
     OpenDialog OpenDialog1; // the song file dialog
     // What the window says since the alarm rang, until it is armed again or a failure's box
     // is closed.

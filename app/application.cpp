@@ -51,6 +51,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -68,6 +69,36 @@ QString ownInstanceName()
 QString ownActivationToken()
 {
     return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+}
+
+// Runs `then` from the event loop once `window` has been painted for the first time.
+void afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(QWidget &window, std::function<void()> then)
+            : QObject(&window), m_then(std::move(then))
+        {
+            window.installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    m_then();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstPaint(window, std::move(then));
 }
 
 } // namespace
@@ -133,6 +164,7 @@ KorvelApplication::~KorvelApplication() = default;
 void KorvelApplication::claimOwedVolumes()
 {
     m_pulse = std::make_unique<PulseConnection>();
+    m_pulse->hold(true);
     m_volume = std::make_unique<PulseVolume>(*m_pulse);
     m_volumeState = std::make_unique<VolumeStateFile>(
         volumeStatePlaces(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath(),
@@ -262,11 +294,21 @@ void KorvelApplication::restoreKeptAlarm()
     }
 }
 
+// The first frame does not need the player path box; it is made once the window is drawn, or
+// when asked for before.
+TForm2 &KorvelApplication::makePlayerPathDialog()
+{
+    if (!Form2) {
+        Form2 = std::make_unique<TForm2>(*m_services, *m_session);
+        Korvel->setPlayerPathDialog(Form2.get());
+    }
+    return *Form2;
+}
+
 void KorvelApplication::makeWindows()
 {
     Korvel = std::make_unique<TKorvel>(*m_services, *m_book);
-    Form2 = std::make_unique<TForm2>(*m_services, *m_session);
-    Korvel->setPlayerPathDialog(Form2.get());
+    Korvel->setPlayerPathDialog([this]() -> TForm2 & { return makePlayerPathDialog(); });
     m_tray = std::make_unique<TrayIcon>(*Korvel);
     tellKeptRunningOnce(*Korvel,
                         m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
@@ -290,6 +332,46 @@ void KorvelApplication::makeWindows()
     QObject::connect(m_endSignals.get(), &EndSignals::received, Korvel.get(), &TKorvel::Quit1Click);
 }
 
+// The fade and the tone need the server as soon as an alarm rings; an idle Korvel looks for a
+// missing one rarely.
+void KorvelApplication::followServerNeeds()
+{
+    const auto armedNeed = [this] {
+        const QList<Alarm> alarms = m_book->alarms();
+        m_pulse->setNeeded(PulseConnection::Armed,
+                           std::any_of(alarms.cbegin(), alarms.cend(), [this](const Alarm &alarm) {
+                               const AlarmSession *session = m_book->session(alarm.number);
+                               return session && session->isArmed();
+                           }));
+    };
+    const auto follow = [this, armedNeed](int number) {
+        AlarmSession *session = m_book->session(number);
+        if (!session) {
+            return;
+        }
+        QObject::connect(session, &AlarmSession::armed, m_pulse.get(), armedNeed);
+        QObject::connect(session, &AlarmSession::disarmed, m_pulse.get(), armedNeed);
+        QObject::connect(session, &AlarmSession::snoozeStarted, m_pulse.get(), [this, session] {
+            m_snoozing.insert(session);
+            m_pulse->setNeeded(PulseConnection::Snoozing, true);
+        });
+        QObject::connect(session, &AlarmSession::snoozeStopped, m_pulse.get(), [this, session] {
+            m_snoozing.erase(session);
+            m_pulse->setNeeded(PulseConnection::Snoozing, !m_snoozing.empty());
+        });
+    };
+    for (const Alarm &alarm : m_book->alarms()) {
+        follow(alarm.number);
+    }
+    armedNeed();
+    QObject::connect(m_book.get(), &AlarmBook::added, m_pulse.get(), follow);
+    QObject::connect(m_book.get(), &AlarmBook::removing, m_pulse.get(), [this](int number) {
+        m_snoozing.erase(m_book->session(number));
+        m_pulse->setNeeded(PulseConnection::Snoozing, !m_snoozing.empty());
+    });
+    QObject::connect(m_book.get(), &AlarmBook::removed, m_pulse.get(), armedNeed);
+}
+
 int KorvelApplication::exec()
 {
     if (m_handedOver) {
@@ -299,6 +381,7 @@ int KorvelApplication::exec()
     m_clockWatch = std::make_unique<ClockWatch>();
     QObject::connect(m_clockWatch.get(), &ClockWatch::changed, m_book.get(),
                      &AlarmBook::clockChanged);
+    followServerNeeds();
     if (m_autostarted) {
         showMinimisedAtStart(*Korvel);
     } else {
@@ -311,7 +394,19 @@ int KorvelApplication::exec()
     // After the kept alarm's checks, which may have asked for a player already.
     offerPlayerAtFirstStart(*Korvel, m_programFolder->userFolder() + firstPlayerOfferName,
                             m_autostarted);
-    QTimer::singleShot(0, &pulse, &PulseConnection::open);
+    pulse.open();
+    // libpulse, its libraries, the first attempt and the player path box wait until the window
+    // is drawn; nothing the server could tell is shown before, and its first answer needs the
+    // event loop anyway.
+    const auto letGo = [this, &pulse] {
+        pulse.hold(false);
+        makePlayerPathDialog();
+    };
+    // A window that is not drawn (minimized, on another desktop) holds nothing for long.
+    QTimer::singleShot(m_autostarted ? 0 : 1000, &pulse, letGo);
+    if (!m_autostarted) {
+        afterFirstPaint(*Korvel, letGo);
+    }
     const int status = m_application->exec();
     // The time typed last, when the user ended Korvel without leaving its box.
     try {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 #include <thread>
 
 class AccessibilityRelay;
@@ -69,7 +70,9 @@ private:
     void makeSession();
     void restoreKeptAlarm();
     void makeWindows();
+    TForm2 &makePlayerPathDialog();
     void connectEnds();
+    void followServerNeeds();
 
     const QString m_instanceName;
     const QString m_activationToken;
@@ -113,6 +116,8 @@ private:
 
     // The user's alarms; the window shows the first one's session.
     std::unique_ptr<AlarmBook> m_book;
+    // The alarms whose snooze rounds run, which need the sound server as the ringing ones do.
+    std::set<const AlarmSession *> m_snoozing;
     AlarmSession *m_session = nullptr;
     std::unique_ptr<AlarmKeeper> m_keeper;
     std::unique_ptr<KeptAlarmWatch> m_keptWatch;

@@ -103,6 +103,8 @@ private slots:
     void startDuringWakeMinuteFiresNextTick();
     void triggerHeldWhileStartStopWaits();
     void stopWithEmptyPlayerOpensDialogOnce();
+    void playerPathDialogMadeWhenAskedFor_data();
+    void playerPathDialogMadeWhenAskedFor();
     void noBoxHoldsTheRing_data();
     void noBoxHoldsTheRing();
 
@@ -1352,6 +1354,40 @@ void tst_MainWindow::stopWithEmptyPlayerOpensDialogOnce()
     QCOMPARE(m_fakes->modal.shown, 1);
     QVERIFY(m_fakes->launcher.launches.isEmpty());
     QCOMPARE(w.Button2->text(), QStringLiteral("Start Alarm"));
+}
+
+void tst_MainWindow::playerPathDialogMadeWhenAskedFor_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Set Player Path button") << false;
+    QTest::newRow("Setup menu") << true;
+}
+
+// The start makes the player path dialog after the first frame: a click that comes before
+// makes it then, once, and opens it.
+void tst_MainWindow::playerPathDialogMadeWhenAskedFor()
+{
+    QFETCH(bool, byMenu);
+    m_dialog.reset();
+    m_window = std::make_unique<TKorvel>(m_fakes->services(), *m_session);
+    TKorvel &w = *m_window;
+    int made = 0;
+    w.setPlayerPathDialog([&]() -> TForm2 & {
+        ++made;
+        m_dialog = std::make_unique<TForm2>(m_fakes->services(), *m_session);
+        return *m_dialog;
+    });
+    QList<QDialog *> opened;
+    m_fakes->modal.script = [&](QDialog &dialog) { opened << &dialog; };
+    for (int click = 0; click < 2; ++click) {
+        if (byMenu) {
+            w.SetPlayerPath1->trigger();
+        } else {
+            w.Button3->click();
+        }
+    }
+    QCOMPARE(made, 1);
+    QCOMPARE(opened, (QList<QDialog *>{m_dialog.get(), m_dialog.get()}));
 }
 
 void tst_MainWindow::noBoxHoldsTheRing_data()

@@ -241,6 +241,9 @@ private slots:
     void awaySinkComesBack();
     void userSettingsBackAfterStopTheSong_data();
     void userSettingsBackAfterStopTheSong();
+    void retryFollowsNeeds_data();
+    void retryFollowsNeeds();
+    void letGoBeforeLibpulsesTurn();
 
     void killedServer();
     void stoppedServer();
@@ -703,6 +706,9 @@ void tst_PulseVolume::awaySinkComesBack()
 void tst_PulseVolume::killedServer()
 {
     PulseConnection connection;
+    // As while an alarm is armed, when the server is looked for twice a second; the idle
+    // retry, every 30 s, is retryFollowsNeeds's.
+    connection.setNeeded(PulseConnection::Armed, true);
     PulseVolume pulse(connection);
     QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
@@ -743,6 +749,9 @@ void tst_PulseVolume::killedServer()
 void tst_PulseVolume::stoppedServer()
 {
     PulseConnection connection;
+    // As while an alarm is armed, when the server is looked for twice a second; the idle
+    // retry, every 30 s, is retryFollowsNeeds's.
+    connection.setNeeded(PulseConnection::Armed, true);
     PulseVolume pulse(connection);
     QTRY_VERIFY(pulse.deviceCount() > 0);
     const int count = pulse.deviceCount();
@@ -843,6 +852,63 @@ void tst_PulseVolume::restartedWhileIdle()
     wrong = mismatchesForLevel(3 * fadeStep);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("the first tick after the restart: ") + wrong));
+}
+
+void tst_PulseVolume::retryFollowsNeeds_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("snoozing");
+    QTest::addColumn<bool>("tone");
+    QTest::addColumn<bool>("volumesAsked");
+    QTest::addColumn<int>("retry");
+
+    const int soon = PulseConnection::retryMsecs;
+    const int idle = PulseConnection::idleRetryMsecs;
+    QTest::newRow("idle") << false << false << false << false << idle;
+    QTest::newRow("armed") << true << false << false << false << soon;
+    QTest::newRow("snooze rounds to come") << false << true << false << false << soon;
+    QTest::newRow("tone") << false << false << true << false << soon;
+    QTest::newRow("fade or owed volumes") << false << false << false << true << soon;
+    QTest::newRow("armed, tone and volumes") << true << false << true << true << soon;
+}
+
+// What a lost or missing server is looked for again after, from what the connection is told.
+void tst_PulseVolume::retryFollowsNeeds()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, snoozing);
+    QFETCH(bool, tone);
+    QFETCH(bool, volumesAsked);
+    QFETCH(int, retry);
+
+    PulseConnection connection;
+    QCOMPARE(connection.needs(), 0u);
+    connection.setNeeded(PulseConnection::Armed, armed);
+    connection.setNeeded(PulseConnection::Snoozing, snoozing);
+    connection.setNeeded(PulseConnection::Tone, tone);
+    if (volumesAsked) {
+        PulseVolume volume(connection);
+        volume.settings();
+    }
+    QCOMPARE(PulseConnection::retryMsecsFor(connection.needs()), retry);
+    // A need that ends leaves the others.
+    connection.setNeeded(PulseConnection::Armed, false);
+    QCOMPARE(bool(connection.needs() & PulseConnection::Armed), false);
+    QCOMPARE(bool(connection.needs() & PulseConnection::Tone), tone);
+}
+
+// A connection let go in the round of the event loop in which libpulse has work waiting (here
+// the end of connect(), which libpulse defers) is made again: libpulse's loop, dispatched with
+// nothing left to run, would end itself for good, and no connection on it would get further.
+void tst_PulseVolume::letGoBeforeLibpulsesTurn()
+{
+    PulseConnection connection;
+    connection.setNeeded(PulseConnection::Armed, true);
+    // A request libpulse could not make lets the connection go, from the event loop.
+    connection.send(nullptr, this);
+    QTRY_VERIFY_WITH_TIMEOUT(connection.context(), 5000);
+    PulseVolume pulse(connection);
+    QTRY_VERIFY(pulse.deviceCount() > 0);
 }
 
 // A server frozen when the alarm is stopped, as one that is restarting, and long enough to be

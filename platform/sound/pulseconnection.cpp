@@ -30,6 +30,10 @@ struct PulseConnection::Loop
         static GSourceFuncs relayFuncs{prepare, check, dispatch, nullptr, nullptr, nullptr};
         relay = g_source_new(&relayFuncs, sizeof(Relay));
         reinterpret_cast<Relay *>(relay)->loop = this;
+        // libpulse's source, once found ready, is dispatched; with nothing left to run by then
+        // (a connection let go meanwhile) it returns FALSE and GLib removes it for good. Ahead
+        // of Qt's sources, no slot of Korvel's runs between its check and its dispatch.
+        g_source_set_priority(relay, G_PRIORITY_DEFAULT - 1);
         g_source_attach(relay, nullptr);
         mainloop = pulse.pa_glib_mainloop_new(context);
     }
@@ -142,7 +146,7 @@ struct PulseConnection::Loop
 PulseConnection::PulseConnection(QObject *parent) : QObject(parent)
 {
     m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, &PulseConnection::open);
+    connect(&m_retry, &QTimer::timeout, this, &PulseConnection::connectNow);
     m_connecting.setSingleShot(true);
     connect(&m_connecting, &QTimer::timeout, this, &PulseConnection::failed);
     m_answers.setInterval(answerMsecs / 4);
@@ -156,6 +160,52 @@ PulseConnection::~PulseConnection()
 }
 
 void PulseConnection::open()
+{
+    if (m_held) {
+        m_wantedWhileHeld = true;
+        return;
+    }
+    // By the interval it was started with: a coarse timer's time left may exceed it.
+    if (m_retry.isActive() && m_retry.interval() > retryMsecsFor(needs())) {
+        m_retry.stop();
+    }
+    connectNow();
+}
+
+void PulseConnection::hold(bool held)
+{
+    m_held = held;
+    if (!held && std::exchange(m_wantedWhileHeld, false)) {
+        open();
+    }
+}
+
+void PulseConnection::askVolumes()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_askedAt = clock.msecsSinceReference();
+    open();
+}
+
+void PulseConnection::setNeeded(Need need, bool needed)
+{
+    const unsigned before = m_needs;
+    m_needs = needed ? m_needs | need : m_needs & ~need;
+    if (m_needs & ~before) {
+        open();
+    }
+}
+
+unsigned PulseConnection::needs() const
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool asked = m_askedAt >= 0 && clock.msecsSinceReference() - m_askedAt < askedMsecs;
+    return m_needs | (asked ? VolumesAsked : 0u);
+}
+
+void PulseConnection::connectNow()
 {
     // libpulse runs in the event loop: before the application is made there is none.
     if (m_context || m_retry.isActive() || !QCoreApplication::instance()) {
@@ -183,7 +233,7 @@ void PulseConnection::open()
     m_context = m_pulse->pa_context_new_with_proplist(m_loop->api(), "Korvel", properties);
     m_pulse->pa_proplist_free(properties);
     if (!m_context) {
-        m_retry.start(retryMsecs);
+        m_retry.start(retryMsecsFor(needs()));
         return;
     }
     m_pulse->pa_context_set_state_callback(m_context, onState, this);
@@ -281,7 +331,7 @@ void PulseConnection::failed()
 {
     const bool wasReady = m_ready;
     drop();
-    m_retry.start(retryMsecs);
+    m_retry.start(retryMsecsFor(needs()));
     if (wasReady) {
         emit lost();
     }

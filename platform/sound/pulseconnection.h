@@ -15,7 +15,9 @@ struct pa_operation;
 // Korvel's one connection to the sound server, through libpulse, which is loaded only when the
 // connection is first opened. libpulse runs on its GLib main loop, inside the event loop of this
 // thread, so no call here waits for the server. A server that goes away, or answers nothing for
-// answerMsecs, is let go and tried again every retryMsecs; the server is never spawned.
+// answerMsecs, is let go and tried again: every retryMsecs while something needs it soon, else
+// every idleRetryMsecs, so that an idle Korvel does not wake for a server that is not there.
+// The server is never spawned.
 class PulseConnection : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,15 @@ class PulseConnection : public QObject
 public:
     static constexpr int answerMsecs = 1000;
     static constexpr int retryMsecs = 500;
+    static constexpr int idleRetryMsecs = 30000;
+    // The volumes asked for within this long still need the server: the fade and the give-back
+    // of what is owed ask at every tick of their one-second ticker.
+    static constexpr int askedMsecs = 2500;
+
+    // What needs the server soon: an armed alarm or snooze rounds to come (the fade starts at
+    // the ring), the tone, and the volumes asked for lately.
+    enum Need : unsigned { Armed = 1, Snoozing = 2, Tone = 4, VolumesAsked = 8 };
+    static int retryMsecsFor(unsigned needs) { return needs ? retryMsecs : idleRetryMsecs; }
 
     explicit PulseConnection(QObject *parent = nullptr);
     // Gives what was sent exitMsecs to reach the server, so that the volumes set at the end
@@ -32,8 +43,16 @@ public:
     static constexpr int exitMsecs = 1500;
 
     // Starts connecting, unless connected or connecting already, or there is no application
-    // yet whose event loop would run libpulse.
+    // yet whose event loop would run libpulse. A wait for the idle retry is cut short.
     void open();
+    // The volumes are wanted now: they need the server for askedMsecs.
+    void askVolumes();
+    // A need that begins connects at once, as open() does.
+    void setNeeded(Need need, bool needed);
+    unsigned needs() const;
+    // While held, open() only notes that the server was wanted, and connects once let go: the
+    // start holds libpulse's loading and the first attempt until the window is drawn.
+    void hold(bool held);
 
     // The context while it is ready, else nullptr; libpulse's functions while it is.
     pa_context *context() const;
@@ -67,6 +86,7 @@ private:
         qint64 sentAt;
     };
 
+    void connectNow();
     void drop();
     void failed();
     void checkAnswers();
@@ -81,6 +101,10 @@ private:
     pa_context *m_context = nullptr;
     bool m_ready = false;
     std::vector<Sent> m_sent;
+    unsigned m_needs = 0;
+    bool m_held = false;
+    bool m_wantedWhileHeld = false;
+    qint64 m_askedAt = -1;
     QTimer m_retry;
     QTimer m_answers;
     QTimer m_connecting;

@@ -16,7 +16,8 @@ PulseStreams::PulseStreams(PulseConnection &connection, QObject *parent)
     if (connection.context()) {
         list();
     }
-    connection.open();
+    // From the event loop: libpulse is loaded and the server reached after the window is shown.
+    QMetaObject::invokeMethod(&connection, &PulseConnection::open, Qt::QueuedConnection);
 }
 
 PulseStreams::~PulseStreams()

@@ -115,7 +115,7 @@ void PulseTone::start()
         return;
     }
     m_playing = true;
-    m_connection.open();
+    m_connection.setNeeded(PulseConnection::Tone, true);
     if (m_stream) {
         // The last start's, still waiting for the server.
         m_attempt.start(attemptMsecs);
@@ -126,6 +126,7 @@ void PulseTone::start()
 void PulseTone::stop()
 {
     m_playing = false;
+    m_connection.setNeeded(PulseConnection::Tone, false);
     m_limit.stop();
     m_retry.stop();
     // libpulse cannot end a stream that the server has not acknowledged: it is ended once it

@@ -94,7 +94,7 @@ PulseVolume::~PulseVolume()
 
 int PulseVolume::deviceCount()
 {
-    m_connection.open();
+    m_connection.askVolumes();
     return m_listed ? static_cast<int>(m_sinks.size()) : 0;
 }
 
@@ -131,7 +131,7 @@ void PulseVolume::setVolume(int device, quint32 level)
 
 QList<DeviceSettings> PulseVolume::settings()
 {
-    m_connection.open();
+    m_connection.askVolumes();
     QList<DeviceSettings> all;
     if (!m_listed) {
         return all;
