@@ -303,9 +303,10 @@ void tst_WakeAlarm::helperArguments_data()
     QTest::newRow("too large for 64 bits") << QStringList{"99999999999999999999999"} << refused;
     QTest::newRow("the epoch") << QStringList{"0"} << refused;
     QTest::newRow("a minute ago") << QStringList{"@-60"} << refused;
-    QTest::newRow("more than 48 hours ahead") << QStringList{"@172860"} << refused;
+    QTest::newRow("more than 8 days ahead") << QStringList{"@691260"} << refused;
     QTest::newRow("a minute ahead") << QStringList{"@60"} << -1;
-    QTest::newRow("47 hours and 59 minutes ahead") << QStringList{"@172740"} << -1;
+    QTest::newRow("a Saturday alarm set on Sunday: 6 days ahead") << QStringList{"@518400"} << -1;
+    QTest::newRow("7 days, 23 hours and 59 minutes ahead") << QStringList{"@691140"} << -1;
     QTest::newRow("now: expires at once") << QStringList{"@0"} << 0;
 }
 

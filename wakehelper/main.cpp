@@ -25,7 +25,9 @@ namespace {
 
 using namespace wakeprotocol;
 
-constexpr long long furthest = 48LL * 60 * 60;
+// A repeated alarm on one day of the week rings up to seven days ahead; a day more covers a
+// change of the clocks and a wake-up time near midnight.
+constexpr long long furthest = 8LL * 24 * 60 * 60;
 
 // One line on stderr, in the words of a printf format.
 [[gnu::format(printf, 2, 3)]] int fail(int status, const char *format, ...)
@@ -114,7 +116,7 @@ int main(int argc, char *argv[])
         return fail(refused, "the time %lld has passed", due);
     }
     if (due - now > furthest) {
-        return fail(refused, "the time %lld is more than 48 hours ahead", due);
+        return fail(refused, "the time %lld is more than 8 days ahead", due);
     }
     if (!boundToCaller()) {
         return fail(refused, "its standard input must be a pipe from its caller");
