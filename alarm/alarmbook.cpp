@@ -6,6 +6,7 @@
 #include "keptalarms.h"
 #include "repeat.h"
 #include "ringschedule.h"
+#include "songtitle.h"
 #include "wakeshares.h"
 #include "wakeup.h"
 
@@ -53,6 +54,13 @@ QList<Alarm> withKeptTimes(QList<Alarm> alarms, const QList<Alarm> &kept)
 }
 
 } // namespace
+
+bool isBlankAlarm(const Alarm &alarm)
+{
+    // A song dialog closed without a choice leaves its own name, which is no song either.
+    return alarm.wakeTime.trimmed().isEmpty()
+           && (alarm.song.isEmpty() || alarm.song == noSongFileName) && !alarm.on;
+}
 
 AlarmBook::AlarmBook(const SharedAlarmServices &shared, std::function<OwnAlarmServices()> makeOwn,
                      QObject *parent)
@@ -357,8 +365,16 @@ bool AlarmBook::setSnoozeMinutes(int number, int minutes)
 bool AlarmBook::remove(int number)
 {
     const auto found = m_entries.find(number);
-    if (found == m_entries.end() || m_entries.size() == 1) {
+    if (found == m_entries.end()) {
         return false;
+    }
+    if (m_entries.size() == 1) {
+        if (isBlankAlarm(alarmOf(*found->second))) {
+            return false;
+        }
+        AlarmDraft blank;
+        blank.on = false;
+        add(blank);
     }
     emit removing(number);
     AlarmSession *gone = found->second->session.get();

@@ -70,6 +70,10 @@ struct AlarmDraft
     bool on = true;
 };
 
+// The window's blank alarm: no wake-up time, no song, and off. It is not kept, and the list
+// and the command line count it as no alarm.
+bool isBlankAlarm(const Alarm &alarm);
+
 // What a change did: the alarm's number, or why it was refused (empty when it was done).
 struct AlarmBookChange
 {
@@ -126,7 +130,8 @@ public:
     // The label and the snooze length of an alarm (1 to 60 minutes; 0 leaves snooze off).
     bool setLabel(int number, const QString &label);
     bool setSnoozeMinutes(int number, int minutes);
-    // Refused (false) for an unknown number and for the last alarm, which a window shows.
+    // Refused (false) for an unknown number. The last alarm leaves a blank one in its place, as
+    // at a first start, which a window shows; a blank alone is not removed.
     bool remove(int number);
 
     // Why `session`, armed now as it is, would ring in the same minute as another alarm that

@@ -518,38 +518,61 @@ void AlarmSession::tick(const QDateTime &now)
     triggerStage(now);
 }
 
+std::optional<AlarmCountdown> AlarmSession::currentCountdown() const
+{
+    if (!m_armed) {
+        return std::nullopt;
+    }
+    const QDateTime now = m_services.clock.now();
+    return countdownAt(m_services.clock.timeText(timeOfDayOf(now)), face(), now);
+}
+
+// Until the first tick of an arming, the bar's maximum is the time left then.
+AlarmCountdown AlarmSession::countdownAt(const QString &timeText, const ClockFace &face,
+                                         const QDateTime &now) const
+{
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int total = 0;
+    if (m_schedule.repeats()) {
+        // Days ahead, counted to the ring itself.
+        const TimeLeft left = timeLeft(now, m_schedule.ring());
+        hours = left.hours;
+        minutes = left.minutes;
+        seconds = left.seconds;
+        total = left.total;
+    } else {
+        const Countdown left = wakeCountdown(timeText, m_armedTime, face);
+        hours = left.hours;
+        minutes = left.minutes;
+        seconds = secondsLeft(timeText);
+        total = left.total;
+    }
+    const int maximum = m_state.CountdownReady ? m_barMaximum : total + 1;
+    // A value past the bar's maximum shows a full bar.
+    return {countdownText(hours, minutes, seconds), timeLeftInWords(hours, minutes, seconds),
+            maximum, std::min(total + 1, maximum)};
+}
+
 void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face,
                                   const QDateTime &now)
 {
-    if (m_schedule.repeats()) {
-        // Days ahead, counted to the ring itself; the outputs stay as they are until it rings.
-        const TimeLeft left = timeLeft(now, m_schedule.ring());
-        if (!m_state.CountdownReady) {
-            m_barMaximum = left.total + 1;
-            m_state.CountdownReady = true;
-        }
-        emit countdown({countdownText(left.hours, left.minutes, left.seconds),
-                        timeLeftInWords(left.hours, left.minutes, left.seconds), m_barMaximum,
-                        std::min(left.total + 1, m_barMaximum)});
-        return;
-    }
-    const Countdown left = wakeCountdown(timeText, m_armedTime, face);
+    const AlarmCountdown left = countdownAt(timeText, face, now);
     if (!m_state.CountdownReady) {
-        m_barMaximum = left.total + 1;
+        m_barMaximum = left.barMaximum;
         m_state.CountdownReady = true;
     }
-    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade.
-    if (!m_silenceAtRing && !m_silencedAtArming && !m_outputs->fade.FadeActive) {
+    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade. A
+    // repeated one leaves them as they are until it rings.
+    if (!m_schedule.repeats() && !m_silenceAtRing && !m_silencedAtArming
+        && !m_outputs->fade.FadeActive) {
         m_outputs->userVolumes.save(m_services.volume);
         m_outputs->fade.arm(m_services.volume);
         m_outputs->owner = this;
         m_silencedAtArming = true;
     }
-    const int seconds = secondsLeft(timeText);
-    // A value past the bar's maximum shows a full bar.
-    emit countdown({countdownText(left.hours, left.minutes, seconds),
-                    timeLeftInWords(left.hours, left.minutes, seconds), m_barMaximum,
-                    std::min(left.total + 1, m_barMaximum)});
+    emit countdown(left);
 }
 
 void AlarmSession::triggerStage(const QDateTime &now)

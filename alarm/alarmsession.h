@@ -217,6 +217,10 @@ public:
     // wake-up minute or at the first tick after it was passed over. The clock's ticker calls it
     // once a second with the clock's reading.
     void tick(const QDateTime &now);
+    // What the countdown shows at the clock's reading now, as a tick would, without a tick's
+    // ring or silence; none while the alarm is off. A window that turns to the alarm shows it
+    // at once.
+    std::optional<AlarmCountdown> currentCountdown() const;
     // The sound's tick, which its ticker calls once a second: the fade, the snooze rounds, and
     // volumes still owed.
     void fadeTick();
@@ -324,6 +328,8 @@ private:
     void guardedTick(Stage &&stage);
     ClockFace face() const;
     void countdownStage(const QString &timeText, const ClockFace &face, const QDateTime &now);
+    AlarmCountdown countdownAt(const QString &timeText, const ClockFace &face,
+                               const QDateTime &now) const;
     void triggerStage(const QDateTime &now);
     void followRing(const QDateTime &now);
     void fire(const QDateTime &now);

@@ -145,13 +145,6 @@ AlarmShelf::Change BookShelf::setOn(int number, bool on)
 
 AlarmShelf::Change BookShelf::remove(int number)
 {
-    // The window always shows an alarm: a blank one takes the last one's place, as at the
-    // first start.
-    if (m_book.alarms().size() == 1) {
-        AlarmDraft blank;
-        blank.on = false;
-        m_book.add(blank);
-    }
     if (m_book.remove(number)) {
         return {number, {}};
     }

@@ -192,7 +192,7 @@ void TKorvel::watchSession(AlarmSession *session)
         Qt::QueuedConnection);
     connect(session, &AlarmSession::firing, this, [this, session] {
         if (session != m_session) {
-            showSession(session);
+            showSession(session, true);
         }
     });
     connect(session, &AlarmSession::snoozeStarted, this,
@@ -285,7 +285,7 @@ void TKorvel::forgetSession(const AlarmSession *session)
     m_ownNotices.erase(session);
 }
 
-void TKorvel::showSession(AlarmSession *session)
+void TKorvel::showSession(AlarmSession *session, bool ringing)
 {
     // At construction the session is shown by FormCreate.
     const bool switching = session != m_session;
@@ -312,6 +312,10 @@ void TKorvel::showSession(AlarmSession *session)
         TimeBar->setValue(0);
         if (m_session->isArmed()) {
             showArmed(m_session->armedTime());
+            // Not at its ring, where the count is over and the next is not set yet.
+            if (const auto left = m_session->currentCountdown(); left && !ringing) {
+                showCountdown(*left);
+            }
         } else {
             showDisarmed(ring.rang.has_value());
             m_rang = ring.rang;
@@ -1158,6 +1162,8 @@ void TKorvel::AlarmList1Click()
                 Edit2->setFocus();
             }
         });
+        // Also when a ring or a notification turns the window to its alarm.
+        connect(this, &TKorvel::shownChanged, m_list, [this] { m_list->follow(m_shownNumber); });
     }
     m_list->showFor(m_shownNumber);
 }

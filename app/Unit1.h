@@ -171,7 +171,8 @@ private:
     void connectSession();
     void watchSession(AlarmSession *session);
     AlarmNotices *noticesOf(AlarmSession *session);
-    void showSession(AlarmSession *session);
+    // `ringing`: the alarm turned to is ringing now.
+    void showSession(AlarmSession *session, bool ringing = false);
     AlarmSession *defaultSession(int leaving) const;
     void showSnoozeCaption();
     void showRingState();

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 QString alarmDaysText(const RepeatDays &days, const QLocale &locale)
 {
@@ -110,6 +111,12 @@ QString AlarmListModel::describe(int row) const
     }
     //: Between the parts of an alarm as a screen reader says it: time, days, name.
     return parts.join(AlarmList::tr(", "));
+}
+
+bool AlarmListModel::hasAlarms() const
+{
+    return std::any_of(m_alarms.cbegin(), m_alarms.cend(),
+                       [](const Alarm &alarm) { return !isBlankAlarm(alarm); });
 }
 
 QVariant AlarmListModel::data(const QModelIndex &index, int role) const
@@ -307,7 +314,8 @@ AlarmList::AlarmList(AlarmBook &book, Messages &messages, QWidget *parent)
             [this](const QString &reason) { m_messages.showMessage(reason); });
     connect(model, &QAbstractItemModel::rowsInserted, this, &AlarmList::showRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &AlarmList::showRows);
-    connect(model, &QAbstractItemModel::dataChanged, this, &AlarmList::showCurrent);
+    // A blank alarm given a time or a song is an alarm, and one emptied again is none.
+    connect(model, &QAbstractItemModel::dataChanged, this, &AlarmList::showRows);
     connect(&m_book, &AlarmBook::nextChanged, this, &AlarmList::showNext);
     connect(&m_book, &AlarmBook::changed, this, &AlarmList::showNext);
     connect(&m_book, &AlarmBook::removed, this, &AlarmList::showNext);
@@ -315,18 +323,36 @@ AlarmList::AlarmList(AlarmBook &book, Messages &messages, QWidget *parent)
     showNext();
 }
 
+// The name box loses the focus as the window goes, when the main window it belongs to may be
+// going already.
+AlarmList::~AlarmList()
+{
+    disconnect(nameEdit, &QLineEdit::editingFinished, this, nullptr);
+}
+
 void AlarmList::showFor(int number)
 {
-    setCurrent(number);
+    follow(number);
     show();
     raise();
     activateWindow();
-    view->setFocus();
+    (isEmpty() ? static_cast<QWidget *>(addButton) : view)->setFocus();
+}
+
+void AlarmList::follow(int number)
+{
+    m_windowNumber = number;
+    setCurrent(number);
 }
 
 int AlarmList::currentNumber() const
 {
-    return model->numberAt(view->currentIndex().row());
+    return isEmpty() ? 0 : model->numberAt(view->currentIndex().row());
+}
+
+bool AlarmList::isEmpty() const
+{
+    return !model->hasAlarms();
 }
 
 void AlarmList::setCurrent(int number)
@@ -347,12 +373,18 @@ void AlarmList::showNext()
     }
 }
 
-// The empty list says so in the rows' place; what acts on a row waits for one.
+// The empty list says so in the rows' place; what acts on a row waits for one. The blank alarm
+// of the main window is no row of its own then.
 void AlarmList::showRows()
 {
-    const bool empty = model->rowCount() == 0;
+    const bool empty = isEmpty();
+    if (empty && view->hasFocus()) {
+        addButton->setFocus();
+    }
     view->setVisible(!empty);
     emptyNote->setVisible(empty);
+    // Read with the button the focus is on, as the note is not reached by the keyboard.
+    addButton->setAccessibleDescription(empty ? emptyNote->text() : QString());
     if (!empty && !view->currentIndex().isValid()) {
         view->setCurrentIndex(model->index(0));
     }
@@ -367,11 +399,14 @@ void AlarmList::showCurrent()
          std::initializer_list<QWidget *>{changeButton, removeButton, nameEdit, snoozeBox}) {
         control->setEnabled(session != nullptr);
     }
-    // The book keeps its last alarm, which the main window shows.
-    removeButton->setEnabled(session && model->rowCount() > 1);
+    // A name being typed when another row becomes current is the name of the alarm it was for.
+    const int edited = std::exchange(m_editedNumber, number);
+    if (edited != number && nameEdit->isModified()) {
+        m_book.setLabel(edited, nameEdit->text());
+    }
     const QSignalBlocker nameQuiet(nameEdit);
     const QSignalBlocker snoozeQuiet(snoozeBox);
-    if (!nameEdit->hasFocus()) {
+    if (edited != number || !nameEdit->hasFocus()) {
         nameEdit->setText(session ? session->label() : QString());
     }
     snoozeBox->setValue(session ? session->snoozeMinutes() : defaultSnoozeMinutes);
@@ -379,6 +414,13 @@ void AlarmList::showCurrent()
 
 void AlarmList::addClick()
 {
+    // The main window's blank alarm is the one to fill in, rather than a second one.
+    if (isEmpty()) {
+        const int blank = m_book.session(m_windowNumber) ? m_windowNumber : model->numberAt(0);
+        setCurrent(blank);
+        emit changeWanted(blank);
+        return;
+    }
     AlarmDraft draft;
     draft.on = false;
     const AlarmBookChange change = m_book.add(draft);
@@ -400,7 +442,7 @@ void AlarmList::changeClick()
 void AlarmList::removeClick()
 {
     const int row = view->currentIndex().row();
-    const int number = model->numberAt(row);
+    const int number = currentNumber();
     if (number == 0) {
         return;
     }

@@ -43,6 +43,8 @@ public:
     int rowOf(int number) const;
     // The row's alarm as the Remove question names it: time, days and name.
     QString describe(int row) const;
+    // Whether any row is an alarm rather than the window's blank one.
+    bool hasAlarms() const;
 
 signals:
     // An alarm could not be switched on, for this reason.
@@ -61,16 +63,22 @@ private:
 
 // The alarm list: a row per alarm with its on/off switch, Add, Change (the alarm in the main
 // window), Remove (asked once), the shown row's name and snooze length, and which alarm rings
-// next.
+// next. While the book has only the main window's blank alarm, the list says it has none.
 class AlarmList : public QWidget
 {
     Q_OBJECT
 
 public:
     AlarmList(AlarmBook &book, Messages &messages, QWidget *parent = nullptr);
+    ~AlarmList() override;
+    AlarmList(const AlarmList &) = delete;
+    AlarmList &operator=(const AlarmList &) = delete;
 
     // Shows the list in front, that alarm's row current.
     void showFor(int number);
+    // The main window shows that alarm now: its row becomes current, and the keyboard focus
+    // stays where it is.
+    void follow(int number);
     // The current row's alarm; 0 for none.
     int currentNumber() const;
 
@@ -81,7 +89,7 @@ public:
     AlarmListModel *model = nullptr;
     QLabel *nextLine = nullptr;  // which alarm rings next, and when
     QListView *view = nullptr;   // the rows
-    QLabel *emptyNote = nullptr; // in the rows' place while there are none
+    QLabel *emptyNote = nullptr; // in the rows' place while there are none but the blank
     QLabel *nameLabel = nullptr; // "Name:"
     QLineEdit *nameEdit = nullptr;
     QLabel *snoozeLabel = nullptr; // "Snooze every:"
@@ -100,7 +108,12 @@ private:
     void showRows();
     void showCurrent();
     void setCurrent(int number);
+    bool isEmpty() const;
 
     AlarmBook &m_book;
     Messages &m_messages;
+    // The alarm the main window shows.
+    int m_windowNumber = 0;
+    // The alarm whose name and snooze length the editor shows.
+    int m_editedNumber = 0;
 };

@@ -87,6 +87,7 @@ private slots:
     void soundBackOnceTheLastRingIsOver();
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
+    void lastRemovedLeavesABlank();
     void autostartWhileAnyIsOn();
     void damagedEntrySetAside();
 
@@ -546,6 +547,32 @@ void tst_AlarmBook::keptAndLoaded()
     m_book->armKept();
     QVERIFY(work.isArmed());
     QVERIFY(!m_book->session(3)->isArmed());
+}
+
+// The window always has an alarm to show: the last one removed leaves a blank one, which is not
+// kept, and a blank alone stays.
+void tst_AlarmBook::lastRemovedLeavesABlank()
+{
+    QVERIFY(isBlankAlarm(*m_book->alarm(1)));
+    QVERIFY(!m_book->remove(1));
+    QVERIFY(!m_book->remove(7));
+    QCOMPARE(add(QStringLiteral("07:30"), QStringLiteral("weekdays")).number, 2);
+    QVERIFY(!isBlankAlarm(*m_book->alarm(2)));
+    QVERIFY(m_book->remove(1));
+    QVERIFY(m_fakes->wakeAlarm.held);
+
+    QVERIFY(m_book->remove(2));
+
+    const QList<Alarm> left = m_book->alarms();
+    QCOMPARE(left.size(), 1);
+    QVERIFY(isBlankAlarm(left.constFirst()));
+    QCOMPARE(m_book->firstSession(), m_book->session(left.constFirst().number));
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    const KeptAlarmsLoad kept = loadKeptAlarms(m_folder->path() + QLatin1Char('/'));
+    QVERIFY2(kept.note.isEmpty(), qPrintable(kept.note));
+    QVERIFY(kept.alarms.isEmpty());
+    QVERIFY(!m_book->remove(left.constFirst().number));
 }
 
 void tst_AlarmBook::autostartWhileAnyIsOn()

@@ -2,6 +2,7 @@
 #include "fakes/testfiles.h"
 
 #include "alarm/alarmsession.h"
+#include "alarm/keptalarms.h"
 #include "alarm/repeat.h"
 #include "app/Unit1.h"
 #include "app/alarmlist.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -44,11 +46,17 @@ private slots:
     void addShowsTheNewAlarm();
     void removeAsksOnce_data();
     void removeAsksOnce();
+    void emptyState_data();
+    void emptyState();
     void changeShowsTheAlarm();
+    void countdownShownAtOnce_data();
+    void countdownShownAtOnce();
     void snoozeCaptionNamesTheLength_data();
     void snoozeCaptionNamesTheLength();
     void indicatorNamesTheNextAlarm();
     void ringBringsItsAlarm();
+    void rowFollowsTheWindow_data();
+    void rowFollowsTheWindow();
     void missedAlarmToldOnce();
     void openedFromTheKeyboard();
 
@@ -248,16 +256,86 @@ void tst_AlarmList::removeAsksOnce()
     } else {
         QCOMPARE(m_window->shownNumber(), work);
     }
-    // The book keeps its last alarm, which the window shows: Remove is not offered for it.
-    m_fakes->messages.answer = true;
-    for (const int number : {later, 1}) {
-        list.view->setCurrentIndex(list.model->index(list.model->rowOf(number)));
-        if (list.model->rowCount() > 1) {
-            list.removeButton->click();
+}
+
+void tst_AlarmList::emptyState_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("blankBeside");
+    QTest::newRow("first start") << false << false;
+    QTest::newRow("the last alarm removed") << true << false;
+    QTest::newRow("the last alarm removed beside the blank") << true << true;
+}
+
+// With only the main window's blank alarm, the list says it has none and what to do; the blank
+// is not kept, and Add fills it in rather than make another.
+void tst_AlarmList::emptyState()
+{
+    QFETCH(bool, removed);
+    QFETCH(bool, blankBeside);
+    const QString keptFile = m_folder->filePath(keptAlarmsFileName);
+    if (removed) {
+        const int work = add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), true);
+        if (!blankBeside) {
+            QVERIFY(m_book->book.remove(1));
         }
+        makeWindow();
+        AlarmList &list = openList();
+        QVERIFY(list.view->isVisible());
+        QVERIFY(list.emptyNote->isHidden());
+        QVERIFY(QFile::exists(keptFile));
+        list.view->setCurrentIndex(list.model->index(list.model->rowOf(work)));
+        m_fakes->messages.answer = true;
+        list.removeButton->click();
+        QVERIFY(!m_book->book.alarm(work));
+        QVERIFY(!m_fakes->wakeAlarm.held);
     }
-    QCOMPARE(list.model->rowCount(), 1);
-    QVERIFY(!list.removeButton->isEnabled());
+    AlarmList &list = openList();
+    const QList<Alarm> alarms = m_book->book.alarms();
+    QCOMPARE(alarms.size(), 1);
+    const int blank = alarms.constFirst().number;
+    QVERIFY(isBlankAlarm(alarms.constFirst()));
+    QCOMPARE(blank == 1, !removed || blankBeside);
+    QCOMPARE(m_window->shownNumber(), blank);
+    QVERIFY(list.view->isHidden());
+    QVERIFY(list.emptyNote->isVisible());
+    QCOMPARE(list.emptyNote->text(), QStringLiteral("No alarms. Press Add to make one."));
+    QCOMPARE(list.addButton->accessibleDescription(), list.emptyNote->text());
+    QCOMPARE(list.nextLine->text(), QStringLiteral("No alarm is on."));
+    QCOMPARE(list.currentNumber(), 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{list.changeButton, list.removeButton,
+                                                             list.nameEdit, list.snoozeBox}) {
+        QVERIFY2(!control->isEnabled(), control->metaObject()->className());
+    }
+    QVERIFY(list.addButton->isEnabled());
+    QCOMPARE(m_window->Button2->text(), QStringLiteral("Start Alarm"));
+    QCOMPARE(m_window->OnOff->palette().color(QPalette::Window), look::disarmedColour);
+    QVERIFY(m_window->TimerShow->isHidden());
+    // The blank is never written; a removal is, as a file of no alarms.
+    QCOMPARE(QFile::exists(keptFile), removed);
+    if (removed) {
+        QFile file(keptFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<KeptAlarmsRead> kept = keptAlarmsOf(file.readAll());
+        QVERIFY(kept);
+        QVERIFY(kept->alarms.isEmpty());
+        QVERIFY(kept->damaged.isEmpty());
+    }
+    // The window keeps its blank.
+    QVERIFY(!m_book->book.remove(blank));
+
+    list.addButton->click();
+
+    QCOMPARE(m_book->book.alarms().size(), 1);
+    QCOMPARE(m_window->shownNumber(), blank);
+    QVERIFY(m_window->Edit2->isEnabled());
+    // Given a time in the main window, it is a row of the list.
+    m_window->Edit2->setText(QStringLiteral("08:15"));
+    QVERIFY(list.view->isVisible());
+    QVERIFY(list.emptyNote->isHidden());
+    QCOMPARE(list.currentNumber(), blank);
+    QVERIFY(list.removeButton->isEnabled());
+    QVERIFY(list.addButton->accessibleDescription().isEmpty());
 }
 
 // Change shows the alarm in the main window: its fields, its state, its countdown; its
@@ -306,6 +384,42 @@ void tst_AlarmList::changeShowsTheAlarm()
     QCOMPARE(w.TimerShow->text(), QStringLiteral("00:19:42"));
     w.Button2->click();
     QCOMPARE(w.OnOff->palette().color(QPalette::Window), look::disarmedColour);
+}
+
+void tst_AlarmList::countdownShownAtOnce_data()
+{
+    QTest::addColumn<RepeatDays>("days");
+    QTest::newRow("once") << RepeatDays{};
+    QTest::newRow("on weekdays") << weekdays;
+}
+
+// Turned to an armed alarm, the window shows its countdown before the next tick, as that tick
+// would: the text, the bar and the words a screen reader hears.
+void tst_AlarmList::countdownShownAtOnce()
+{
+    QFETCH(RepeatDays, days);
+    add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), true);
+    const int later = add(QStringLiteral("08:00"), days, QStringLiteral("Late"), true);
+    makeWindow();
+    TKorvel &w = *m_window;
+    QVERIFY(w.showAlarm(1));
+    QVERIFY(w.TimerShow->isHidden());
+
+    QVERIFY(w.showAlarm(later));
+
+    QVERIFY(!w.TimerShow->isHidden());
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("00:49:45"));
+    QVERIFY(!w.TimeBar->isHidden());
+    const int maximum = w.TimeBar->maximum();
+    QCOMPARE(maximum, 50);
+    QCOMPARE(w.TimeBar->value(), 50);
+    const QString words = w.TimerShow->accessibleName();
+    QVERIFY(!words.isEmpty());
+    m_book->second();
+    QCOMPARE(w.TimerShow->text(), QStringLiteral("00:49:44"));
+    QCOMPARE(w.TimeBar->maximum(), maximum);
+    QCOMPARE(w.TimeBar->value(), 50);
+    QCOMPARE(w.TimerShow->accessibleName(), words);
 }
 
 void tst_AlarmList::snoozeCaptionNamesTheLength_data()
@@ -400,6 +514,60 @@ void tst_AlarmList::ringBringsItsAlarm()
     QVERIFY(w.OnOff->toolTip().startsWith(QStringLiteral("Rang at 07:11")));
 }
 
+void tst_AlarmList::rowFollowsTheWindow_data()
+{
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("at the ring") << false;
+    QTest::newRow("at a click on its notification") << true;
+}
+
+// When the main window turns to an alarm by itself, the list's current row follows, and the
+// keyboard stays where the user is: a name being typed goes to the alarm it was typed for.
+void tst_AlarmList::rowFollowsTheWindow()
+{
+    QFETCH(bool, clicked);
+    const int soon = add(QStringLiteral("07:11"), {}, QStringLiteral("Soon"), true, 5);
+    const int work = add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), true);
+    makeWindow();
+    TKorvel &w = *m_window;
+    QVERIFY(w.showAlarm(work));
+    AlarmList &list = openList();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    const auto untilTheRing = [this, &w, soon] {
+        for (int i = 0; i < 120 && w.shownNumber() != soon; ++i) {
+            m_book->second();
+        }
+    };
+    if (clicked) {
+        untilTheRing();
+        QCOMPARE(list.currentNumber(), soon);
+        QVERIFY(w.showAlarm(work));
+    }
+    QCOMPARE(list.currentNumber(), work);
+    list.nameEdit->setFocus();
+    QTest::keyClicks(list.nameEdit, QStringLiteral(" out"));
+
+    if (clicked) {
+        m_book->own.at(soon - 1).notifier->choose(QStringLiteral("default"));
+    } else {
+        untilTheRing();
+    }
+
+    QCOMPARE(w.shownNumber(), soon);
+    QCOMPARE(list.currentNumber(), soon);
+    // A click on the notification brings the main window to the front, as it asks.
+    if (!clicked) {
+        QCOMPARE(QApplication::focusWidget(), list.nameEdit);
+    }
+    QCOMPARE(list.nameEdit->text(), QStringLiteral("Soon"));
+    QCOMPARE(m_book->book.session(work)->label(), QStringLiteral("Work out"));
+    QCOMPARE(m_book->book.session(soon)->label(), QStringLiteral("Soon"));
+    if (!clicked) {
+        QTest::keyClick(list.nameEdit, Qt::Key_Tab);
+    }
+    QCOMPARE(m_book->book.session(soon)->label(), QStringLiteral("Soon"));
+}
+
 // A miss of an alarm that is not shown: one box, and one notification through its own notifier.
 void tst_AlarmList::missedAlarmToldOnce()
 {
@@ -423,6 +591,7 @@ void tst_AlarmList::missedAlarmToldOnce()
 
 void tst_AlarmList::openedFromTheKeyboard()
 {
+    const int work = add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), false);
     makeWindow();
     TKorvel &w = *m_window;
     QCOMPARE(w.AlarmList1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -435,28 +604,30 @@ void tst_AlarmList::openedFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), list->view);
     // Tab reaches every control, in the order they stand.
     QList<QWidget *> reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         reached << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached,
-             (QList<QWidget *>{list->view, list->nameEdit, list->snoozeBox, list->addButton,
-                               list->changeButton, list->closeButton, list->view}));
+    QCOMPARE(reached, (QList<QWidget *>{list->view, list->nameEdit, list->snoozeBox,
+                                        list->addButton, list->changeButton, list->removeButton,
+                                        list->closeButton, list->view}));
     // The name is typed in the list; Return in the rows changes the alarm in the main window.
-    list->nameEdit->setFocus();
-    QTest::keyClicks(list->nameEdit, QStringLiteral("Nap"));
-    QTest::keyClick(list->nameEdit, Qt::Key_Tab);
-    QCOMPARE(m_book->book.session(1)->label(), QStringLiteral("Nap"));
-    // Return on a row shows its alarm in the main window; Delete removes it, asked once.
-    const int work = add(QStringLiteral("07:30"), weekdays, QStringLiteral("Work"), false);
-    list->view->setFocus();
     list->view->setCurrentIndex(list->model->index(list->model->rowOf(work)));
+    list->nameEdit->setFocus();
+    QTest::keyClicks(list->nameEdit, QStringLiteral(" late"));
+    QTest::keyClick(list->nameEdit, Qt::Key_Tab);
+    QCOMPARE(m_book->book.session(work)->label(), QStringLiteral("Work late"));
+    // Return on a row shows its alarm in the main window; Delete removes it, asked once.
+    list->view->setFocus();
     QTest::keyClick(list->view, Qt::Key_Return);
     QCOMPARE(w.shownNumber(), work);
     QTest::keyClick(list->view, Qt::Key_Delete);
     QCOMPARE(m_fakes->messages.asked.size(), 1);
     QVERIFY(!m_book->book.alarm(work));
     QCOMPARE(w.shownNumber(), 1);
+    // With the rows gone, the focus is on what to do next.
+    QVERIFY(list->view->isHidden());
+    QCOMPARE(QApplication::focusWidget(), list->addButton);
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(list->isHidden());
 }
