@@ -477,9 +477,13 @@ void AlarmBook::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSetti
     m_outputs->userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
+// Each alarm's ring ends with Korvel, as a Korvel of one alarm ends its own: the user's levels
+// come back after the fade too, not only the ones it still owes.
 void AlarmBook::giveVolumesBack()
 {
-    m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_shared.volume);
+    for (const auto &[number, entry] : m_entries) {
+        entry->session->giveVolumesBack();
+    }
 }
 
 void AlarmBook::keepSettled()

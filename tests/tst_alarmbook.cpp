@@ -85,6 +85,11 @@ private slots:
     void outputsSilenced();
     void secondRingDuringTheFade();
     void soundBackOnceTheLastRingIsOver();
+    void oneShotBesideAnotherLeavesItsRingAlone();
+    void quitGivesTheUserLevels_data();
+    void quitGivesTheUserLevels();
+    void removedWhileItGoesOn_data();
+    void removedWhileItGoesOn();
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
     void autostartWhileAnyIsOn();
@@ -489,6 +494,99 @@ void tst_AlarmBook::soundBackOnceTheLastRingIsOver()
     own(3).launcher->end(0);
     second();
     QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+}
+
+// The later alarm, armed beside the first, is the only one on once the first has rung: the first
+// one's song still plays after its fade, and the user is awake from then on.
+void tst_AlarmBook::oneShotBesideAnotherLeavesItsRingAlone()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("once"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    runTo(QTime(7, 14));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    own(2).launcher->end(0);
+    runTo(QTime(7, 29, 59));
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    second();
+    QCOMPARE(own(3).launcher->launches.size(), 1);
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+}
+
+// Korvel ends (File > Quit, the window closed) with the song still playing: during the fade
+// or after it, with one alarm rung or two.
+void tst_AlarmBook::quitGivesTheUserLevels_data()
+{
+    QTest::addColumn<bool>("two");
+    QTest::addColumn<QTime>("endAt");
+    QTest::newRow("one alarm, during the fade") << false << QTime(7, 12, 30);
+    QTest::newRow("one alarm, after the fade") << false << QTime(7, 14);
+    QTest::newRow("two alarms, during the fade") << true << QTime(7, 12, 30);
+    QTest::newRow("two alarms, after the fade") << true << QTime(7, 15);
+}
+
+void tst_AlarmBook::quitGivesTheUserLevels()
+{
+    QFETCH(bool, two);
+    QFETCH(QTime, endAt);
+
+    FakeOwedKeeper guardian;
+    m_book->guardVolumesWith(guardian);
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    if (two) {
+        QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"))
+                    .refusal.isEmpty());
+        own(3).launcher->playersKeepRunning = true;
+    }
+    runTo(endAt);
+    QVERIFY(m_fakes->volume.levels.value(0) != userLevel);
+    m_book->giveVolumesBack();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    QVERIFY(guardian.told.constLast().isEmpty());
+}
+
+// Removed from the list while it rings, snoozes, or its failure sounds the tone: nothing of it
+// goes on, and the outputs are the user's again.
+void tst_AlarmBook::removedWhileItGoesOn_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<int>("snooze");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QTime>("removeAt");
+    QTest::newRow("ringing") << "once" << 0 << false << QTime(7, 11, 30);
+    QTest::newRow("a repeated one ringing") << "daily" << 0 << false << QTime(7, 11, 30);
+    QTest::newRow("snoozing") << "once" << 5 << false << QTime(7, 14);
+    QTest::newRow("a repeated one snoozing") << "daily" << 5 << false << QTime(7, 14);
+    QTest::newRow("its failure's tone") << "once" << 0 << true << QTime(7, 11, 30);
+    QTest::newRow("a snoozing one's failure") << "daily" << 5 << true << QTime(7, 17, 30);
+}
+
+void tst_AlarmBook::removedWhileItGoesOn()
+{
+    QFETCH(QString, days);
+    QFETCH(int, snooze);
+    QFETCH(bool, fails);
+    QFETCH(QTime, removeAt);
+
+    QVERIFY(add(QStringLiteral("07:11"), days, snooze).refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = !fails;
+    if (fails) {
+        own(2).launcher->reasons.insert(QStringLiteral("player"), QStringLiteral("gone"));
+    }
+    runTo(removeAt);
+    QVERIFY(own(2).notifier->current);
+    QCOMPARE(m_fakes->alarmTone.playing, fails);
+    QVERIFY(m_fakes->wakeAlarm.held || days == QLatin1String("once"));
+    QVERIFY(m_book->remove(2));
+    m_own.removeAt(1);
+    QVERIFY(!m_fakes->alarmTone.playing);
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    QVERIFY(!m_book->nextToRing());
 }
 
 void tst_AlarmBook::wakeTimerFollowsTheEarliest()
