@@ -403,6 +403,11 @@ void AlarmBook::keep(bool settled)
     if (m_folder.isEmpty() || m_loading || m_laterFile || m_armingKept) {
         return;
     }
+    // The Korvel whose first alarm this one takes up wrote alarms.conf with it, and with the
+    // alarms it has that this one does not know of.
+    if (m_firstKeeper && m_firstKeeper->following()) {
+        return;
+    }
     QList<Alarm> now = alarms();
     // An alarm with no time yet, as the window's first one starts, is nothing to keep.
     now.removeIf([](const Alarm &alarm) { return alarm.wakeTime.isEmpty(); });

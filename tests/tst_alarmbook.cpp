@@ -7,6 +7,7 @@
 #include "alarm/fade.h"
 #include "alarm/keptalarm.h"
 #include "alarm/keptalarms.h"
+#include "alarm/keptwatch.h"
 #include "alarm/waketimer.h"
 
 #include <QFileInfo>
@@ -93,6 +94,7 @@ private slots:
     void wakeTimerFollowsTheEarliest();
     void keptAndLoaded();
     void autostartWhileAnyIsOn();
+    void anotherKorvelsFirstAlarmFollowed();
     void damagedEntrySetAside();
 
 private:
@@ -666,6 +668,54 @@ void tst_AlarmBook::autostartWhileAnyIsOn()
     QVERIFY(QFileInfo::exists(entry));
     QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
     QVERIFY(!QFileInfo::exists(entry));
+    m_book.reset();
+}
+
+// Another Korvel of the user's, on another display, switched the first alarm on and added a
+// third: this one shows the first as the other left it, and keeps the third in the file.
+void tst_AlarmBook::anotherKorvelsFirstAlarmFollowed()
+{
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    const QString keptFile = folder + keptAlarmFileName;
+    AlarmKeeper keeper(keptFile, m_folder->filePath(QStringLiteral("autostart/korvel.desktop")),
+                       QStringLiteral("/usr/bin/korvel"));
+    keeper.found(m_book->firstSession()->kept());
+    m_book->keepFirstWith(&keeper);
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays")).refusal.isEmpty());
+    KeptAlarmWatch watch(keptFile);
+    AlarmSession &first = *m_book->firstSession();
+    // As the window shows what the other Korvel kept.
+    followKeptAlarm(
+        watch, keeper, m_fakes->clock, [&first] { return first.kept(); },
+        [&first](const KeptAlarm &alarm) {
+            if (first.isArmed()) {
+                first.disarm();
+            }
+            first.restore(alarm);
+            first.armKeptAlarm();
+            return first.kept();
+        });
+
+    const QString song = readableSong(*m_folder, QStringLiteral("b.mp3"));
+    QList<Alarm> others = loadKeptAlarms(folder).alarms;
+    QCOMPARE(others.size(), 1);
+    others.prepend({1, QStringLiteral("08:00"), {}, song, {}, 0, true, {}});
+    others.append({3,
+                   QStringLiteral("09:00"),
+                   {Qt::Saturday},
+                   song,
+                   QStringLiteral("Weekend"),
+                   0,
+                   false,
+                   {}});
+    saveKeptAlarms(folder, others);
+    writeFile(keptFile, keptAlarmContent({song, QStringLiteral("08:00"), false, {}, true, {}}));
+    QTRY_VERIFY(first.isArmed());
+    QCOMPARE(first.armedTime(), QStringLiteral("08:00"));
+    const QList<Alarm> kept = loadKeptAlarms(folder).alarms;
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.constLast().label, QStringLiteral("Weekend"));
+    QVERIFY(kept.constFirst().on);
     m_book.reset();
 }
 
