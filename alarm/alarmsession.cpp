@@ -458,7 +458,9 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    if (ownsOutputs()) {
+    // Stopped while another alarm rings in its fade: the fade rises on for that one, and the
+    // user's levels wait for the end of its ring.
+    if (ownsOutputs() && (rang || !ringsBeside())) {
         m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
     }
     m_armed = false;

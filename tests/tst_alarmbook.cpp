@@ -78,6 +78,8 @@ private slots:
     void sameMinuteRefused_data();
     void sameMinuteRefused();
     void startAlarmToldTheClash();
+    void changedWhileOnThenStartedAgain_data();
+    void changedWhileOnThenStartedAgain();
     void eachRingsItsOwnSong();
     void snoozeByItsOwnLength();
     void ringLeavesTheOtherAlarmsPlayer();
@@ -89,10 +91,16 @@ private slots:
     void oneShotBesideAnotherLeavesItsRingAlone();
     void quitGivesTheUserLevels_data();
     void quitGivesTheUserLevels();
+    void firstOffWhileTheSecondRings_data();
+    void firstOffWhileTheSecondRings();
     void removedWhileItGoesOn_data();
     void removedWhileItGoesOn();
     void wakeTimerFollowsTheEarliest();
+    void wakeTimerAfterTheClockIsSet_data();
+    void wakeTimerAfterTheClockIsSet();
     void keptAndLoaded();
+    void keptAlarmTakenUpOnce_data();
+    void keptAlarmTakenUpOnce();
     void autostartWhileAnyIsOn();
     void anotherKorvelsFirstAlarmFollowed();
     void damagedEntrySetAside();
@@ -325,6 +333,52 @@ void tst_AlarmBook::startAlarmToldTheClash()
     QVERIFY(shown.tryArm());
 }
 
+// The shown alarm is on at 07:31 on Saturdays beside another at 07:30 on weekdays; its time
+// or days are changed while it is on, and Stop Alarm and Start Alarm arm it again.
+void tst_AlarmBook::changedWhileOnThenStartedAgain_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the other's time") << "07:30"
+                                      << "sat" << false;
+    QTest::newRow("the other's time and a common day") << "07:30"
+                                                       << "mon" << true;
+    QTest::newRow("the other's days") << "07:31"
+                                      << "weekdays" << false;
+    QTest::newRow("the other's time and days") << "07:30"
+                                               << "weekdays" << true;
+}
+
+void tst_AlarmBook::changedWhileOnThenStartedAgain()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, days);
+    QFETCH(bool, refused);
+
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays"), 0, QStringLiteral("a.mp3"),
+                QStringLiteral("Work"))
+                .refusal.isEmpty());
+    AlarmSession &shown = *m_book->firstSession();
+    QList<ArmingNotice> told;
+    shown.setArmingPrompt([&told](const ArmingNotice &notice) { told << notice; });
+    shown.setSong(readableSong(*m_folder, QStringLiteral("b.mp3")));
+    shown.setWakeTime(QStringLiteral("07:31"));
+    shown.setRepeatDays({Qt::Saturday});
+    QVERIFY(shown.tryArm());
+    shown.setWakeTime(time);
+    shown.setRepeatDays(daysNamed(days));
+    runTo(QTime(7, 10, 20));
+    QVERIFY(!shown.tryArm());
+    QVERIFY(!shown.isArmed());
+    QCOMPARE(shown.tryArm(), !refused);
+    QCOMPARE(told.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(told.first().text.contains(QLatin1String("Work")), qPrintable(told.first().text));
+    }
+    QVERIFY(m_book->alarm(2)->on);
+}
+
 void tst_AlarmBook::eachRingsItsOwnSong()
 {
     QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"))
@@ -549,6 +603,53 @@ void tst_AlarmBook::quitGivesTheUserLevels()
     QVERIFY(guardian.told.constLast().isEmpty());
 }
 
+// Alarm 2 rang at 07:11 and alarm 3 joined its fade at 07:12; alarm 2 is switched off or
+// removed while both songs play: the fade goes on for alarm 3, and the user's levels stay owed
+// until its ring is over.
+void tst_AlarmBook::firstOffWhileTheSecondRings_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("switched off") << false;
+    QTest::newRow("removed") << true;
+}
+
+void tst_AlarmBook::firstOffWhileTheSecondRings()
+{
+    QFETCH(bool, remove);
+
+    FakeOwedKeeper guardian;
+    m_book->guardVolumesWith(guardian);
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("daily")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("daily"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    own(3).launcher->playersKeepRunning = true;
+    runTo(QTime(7, 12, 10));
+    if (remove) {
+        QVERIFY(m_book->remove(2));
+        m_own.removeAt(1);
+    } else {
+        QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
+    }
+    quint32 level = m_fakes->volume.levels.value(0);
+    for (int tick = 0; tick < 5; ++tick) {
+        second();
+        QVERIFY2(m_fakes->volume.levels.value(0) > level,
+                 qPrintable(QString::number(m_fakes->volume.levels.value(0), 16)));
+        level = m_fakes->volume.levels.value(0);
+        QCOMPARE(guardian.told.constLast().size(), 1);
+    }
+    QCOMPARE(m_fakes->volume.history.count(qMakePair(0, userLevel)), 0);
+    runTo(QTime(7, 15));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    // The songs still playing end: alarm 2's too when it is only off.
+    for (int number = 2; number <= m_own.size(); ++number) {
+        own(number).launcher->end(0);
+    }
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+}
+
 // Removed from the list while it rings, snoozes, or its failure sounds the tone: nothing of it
 // goes on, and the outputs are the user's again.
 void tst_AlarmBook::removedWhileItGoesOn_data()
@@ -613,6 +714,47 @@ void tst_AlarmBook::wakeTimerFollowsTheEarliest()
     QVERIFY(!m_fakes->sleepInhibitor.held);
 }
 
+// Alarm 2 snoozes by five minutes from 07:11, alarm 3 rings at the time given; at 07:12 the
+// clock is set by some minutes, or the snoozing alarm is removed. The timer is set for the
+// earlier of the round and the ring, as they fall by the new clock.
+void tst_AlarmBook::wakeTimerAfterTheClockIsSet_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("setBy");
+    QTest::addColumn<bool>("removeSnoozing");
+    QTest::addColumn<QTime>("due");
+    QTest::newRow("set on: the round first") << "09:00" << 60 << false << QTime(8, 16);
+    QTest::newRow("set on: the ring first") << "08:14" << 60 << false << QTime(8, 14);
+    QTest::newRow("set back: the round first") << "07:10" << -30 << false << QTime(6, 46);
+    QTest::newRow("set back: the ring first") << "06:45" << -30 << false << QTime(6, 45);
+    QTest::newRow("the snoozing one removed") << "09:00" << 0 << true << QTime(9, 0);
+}
+
+void tst_AlarmBook::wakeTimerAfterTheClockIsSet()
+{
+    QFETCH(QString, other);
+    QFETCH(int, setBy);
+    QFETCH(bool, removeSnoozing);
+    QFETCH(QTime, due);
+
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 5).refusal.isEmpty());
+    QVERIFY(add(other, QStringLiteral("daily"), 0, QStringLiteral("b.mp3")).refusal.isEmpty());
+    runTo(QTime(7, 12));
+    m_fakes->clock.advanceSeconds(setBy * 60);
+    m_book->clockChanged();
+    if (removeSnoozing) {
+        QVERIFY(m_book->remove(2));
+        m_own.removeAt(1);
+    }
+    const qint64 at = QDateTime(m_fakes->clock.now().date(), due).toSecsSinceEpoch();
+    QVERIFY(m_fakes->wakeAlarm.held);
+    // A round's timer comes a little before it, by the count of the sound's ticks.
+    QVERIFY2(qAbs(*m_fakes->wakeAlarm.held - (at - wakeTimerLeadSecs)) <= 60,
+             qPrintable(QString::number(*m_fakes->wakeAlarm.held - at)));
+    QVERIFY(m_fakes->sleepInhibitor.held);
+    QVERIFY(qAbs(m_book->nextToRing()->ring.toSecsSinceEpoch() - at) <= 60);
+}
+
 void tst_AlarmBook::keptAndLoaded()
 {
     QVERIFY(add(QStringLiteral("06:30"), QStringLiteral("weekdays"), 10, QStringLiteral("a.mp3"),
@@ -646,6 +788,43 @@ void tst_AlarmBook::keptAndLoaded()
     m_book->armKept();
     QVERIFY(work.isArmed());
     QVERIFY(!m_book->session(3)->isArmed());
+}
+
+// The first start of this version finds only alarm.conf; the second finds alarms.conf too.
+void tst_AlarmBook::keptAlarmTakenUpOnce_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("addOne");
+    QTest::newRow("armed") << true << false;
+    QTest::newRow("off") << false << false;
+    QTest::newRow("off, another added") << false << true;
+    QTest::newRow("armed, another added") << true << true;
+}
+
+void tst_AlarmBook::keptAlarmTakenUpOnce()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, addOne);
+
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    const QString song = readableSong(*m_folder, QStringLiteral("kept.mp3"));
+    writeFile(folder + keptAlarmFileName,
+              keptAlarmContent({song, QStringLiteral("08:00"), true, weekdays, armed, {}}));
+    for (int start = 0; start < 2; ++start) {
+        m_book.reset();
+        makeBook();
+        m_book->armKept();
+        QCOMPARE(m_book->alarms().size(), addOne && start > 0 ? 2 : 1);
+        const Alarm first = m_book->alarms().constFirst();
+        QCOMPARE(first.number, 1);
+        QCOMPARE(first.wakeTime, QStringLiteral("08:00"));
+        QCOMPARE(first.song, song);
+        QCOMPARE(first.days, weekdays);
+        QCOMPARE(first.on, armed);
+        if (addOne && start == 0) {
+            QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("sat")).refusal.isEmpty());
+        }
+    }
 }
 
 void tst_AlarmBook::autostartWhileAnyIsOn()
