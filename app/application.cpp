@@ -247,8 +247,12 @@ void KorvelApplication::restoreKeptAlarm()
     }
     m_session = m_book->firstSession();
     // alarm.conf is written beside alarms.conf at each change: one that differs was written
-    // since by a Korvel of one alarm, and holds the first alarm as the user left it.
-    if (kept.alarm
+    // since by a Korvel of one alarm, and holds the first alarm as the user left it. One with
+    // no time is the window's blank alarm, which alarms.conf leaves out: it is not the first
+    // alarm kept there.
+    const bool blankKept = kept.alarm && kept.alarm->wakeTime.trimmed().isEmpty()
+                           && !m_session->wakeTime().trimmed().isEmpty();
+    if (kept.alarm && !blankKept
         && (kept.alarm->song != m_session->song() || kept.alarm->wakeTime != m_session->wakeTime()
             || kept.alarm->snooze != m_session->snoozeMode()
             || kept.alarm->days != m_session->repeatDays()

@@ -18,7 +18,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (Pulse, Screen, Session, WAIT, check, faketime_library, log, main,
+from harness import (IS_SNOOZE, Pulse, Screen, Session, WAIT, check, faketime_library, log, main,
                      missing_tools, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
 from alarm_test import LIME, RED, forget_fake_clock
@@ -75,6 +75,11 @@ def set_up(night, songs):
     night.set_clock("2026-12-18 07:25:00")  # a Friday
     korvel = night.start()
     user = night.alpha()
+    # The window's own alarm, with no time yet, has snooze on: alarm.conf keeps it, alarms.conf
+    # does not, and the restart must not take it for the first of the alarms kept there.
+    korvel.click_control(*IS_SNOOZE)
+    wait_until("the window's alarm in alarm.conf", lambda: "snooze=" in night.kept_text())
+    log(f"alarm.conf: {night.kept_text()!r}")
     weekend = added(night, "07:30", "--days", "sat", "--song", songs["weekend"], "--label",
                     "Weekend")
     # Beside the Saturday one, a one-shot alarm leaves the outputs alone at arming.
