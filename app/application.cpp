@@ -54,6 +54,7 @@
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -288,10 +289,30 @@ void KorvelApplication::makeWindows()
     m_instance->answerCommandsWith(
         [this](const QStringList &words) { return answerAlarmCommand(words, *m_book, *m_clock); });
     QObject::connect(m_book.get(), &AlarmBook::windowWanted, Korvel.get(), &TKorvel::bringToFront);
+    QObject::connect(m_book.get(), &AlarmBook::removed, Korvel.get(),
+                     [this] { followFirstAlarm(); });
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
     // inhibitor goes with the process's bus connection.
     QObject::connect(m_endSignals.get(), &EndSignals::received, Korvel.get(), &TKorvel::Quit1Click);
+}
+
+// The player path dialog stands on the first alarm, which the user may remove: the next first
+// one reads the player path file as the first did at the start, and has the dialog from then on.
+void KorvelApplication::followFirstAlarm()
+{
+    AlarmSession *first = m_book->firstSession();
+    if (first == m_session) {
+        return;
+    }
+    m_session = first;
+    runGuarded(*m_messages, [this] { m_session->loadPlayerPath(*m_programFolder); });
+    std::unique_ptr<TForm2> gone =
+        std::exchange(Form2, std::make_unique<TForm2>(*m_services, *m_session));
+    Korvel->setPlayerPathDialog(Form2.get());
+    // Open while its alarm went, it closes, and goes once its own event loop has ended.
+    gone->reject();
+    gone.release()->deleteLater();
 }
 
 int KorvelApplication::exec()

@@ -69,6 +69,7 @@ private:
     void makeSession();
     void restoreKeptAlarm();
     void makeWindows();
+    void followFirstAlarm();
     void connectEnds();
 
     const QString m_instanceName;
