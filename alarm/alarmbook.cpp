@@ -419,6 +419,11 @@ void AlarmBook::keep(bool settled)
     if (m_folder.isEmpty() || m_loading || m_laterFile || m_armingKept) {
         return;
     }
+    // The Korvel whose first alarm this one takes up wrote alarms.conf with it, and with the
+    // alarms it has that this one does not know of.
+    if (m_firstKeeper && m_firstKeeper->following()) {
+        return;
+    }
     QList<Alarm> now = alarms();
     // An alarm with no time yet, as the window's first one starts, is nothing to keep.
     now.removeIf([](const Alarm &alarm) { return alarm.wakeTime.isEmpty(); });
@@ -493,9 +498,13 @@ void AlarmBook::keepVolumesIn(VolumeStateFile stateFile, const QList<DeviceSetti
     m_outputs->userVolumes.keepIn(std::move(stateFile), owed, std::move(cannotKeep));
 }
 
+// Each alarm's ring ends with Korvel, as a Korvel of one alarm ends its own: the user's levels
+// come back after the fade too, not only the ones it still owes.
 void AlarmBook::giveVolumesBack()
 {
-    m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_shared.volume);
+    for (const auto &[number, entry] : m_entries) {
+        entry->session->giveVolumesBack();
+    }
 }
 
 void AlarmBook::keepSettled()

@@ -59,6 +59,11 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
 
 AlarmSession::~AlarmSession()
 {
+    // An alarm removed while its failure sounds takes the tone with it: its box can no longer
+    // stop it.
+    if (m_failureOpen && m_lastLaunchSounds) {
+        m_services.alarmTone.stop();
+    }
     m_services.clockTicker.stop();
     m_services.fadeTicker.stop();
     m_services.launcher.setEndHandler({});
@@ -251,6 +256,11 @@ bool AlarmSession::ownsOutputs() const
 
 void AlarmSession::setSilenceAtRing(bool atRing)
 {
+    // An arming beside others keeps to its ring while it lasts: a silence from then on, once
+    // the others have rung or gone, would fall on their songs and on the day they woke to.
+    if (!atRing && m_armed) {
+        return;
+    }
     m_silenceAtRing = atRing;
     if (atRing && std::exchange(m_silencedAtArming, false) && ownsOutputs()
         && m_outputs->userVolumes.muteInForce(m_outputs->fade)) {
@@ -448,7 +458,9 @@ void AlarmSession::disarm()
 
 void AlarmSession::stop(bool rang)
 {
-    if (ownsOutputs()) {
+    // Stopped while another alarm rings in its fade: the fade rises on for that one, and the
+    // user's levels wait for the end of its ring.
+    if (ownsOutputs() && (rang || !ringsBeside())) {
         m_outputs->userVolumes.restoreIfMuted(m_outputs->fade, m_services.volume);
     }
     m_armed = false;

@@ -111,7 +111,8 @@ public:
     // From now on the fade and the owed volumes are `outputs`, shared with other sessions.
     void shareOutputs(AlarmOutputs &outputs) { m_outputs = &outputs; }
     // Beside other alarms that are on, a one-shot alarm silences the outputs just before its
-    // ring, as a repeated one does, instead of at its arming; a silence in force goes.
+    // ring, as a repeated one does, instead of at its arming; a silence in force goes. An armed
+    // alarm goes back to the silence at arming only at its next arming.
     void setSilenceAtRing(bool atRing);
 
     // The user's own name for the alarm; empty by default.

@@ -105,6 +105,8 @@ public:
     // Takes up what another Korvel wrote: `show` shows it and returns the alarm this one then
     // keeps, written already, so nothing is written meanwhile nor written back.
     void follow(const std::function<KeptAlarm()> &show);
+    // Within follow(): what changes now is the other Korvel's, which it has kept itself.
+    bool following() const { return m_following; }
 
 private:
     void followAutostart(bool armed);

@@ -55,6 +55,7 @@
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -279,8 +280,12 @@ void KorvelApplication::restoreKeptAlarm()
     }
     m_session = m_book->firstSession();
     // alarm.conf is written beside alarms.conf at each change: one that differs was written
-    // since by a Korvel of one alarm, and holds the first alarm as the user left it.
-    if (kept.alarm
+    // since by a Korvel of one alarm, and holds the first alarm as the user left it. One with
+    // no time is the window's blank alarm, which alarms.conf leaves out: it is not the first
+    // alarm kept there.
+    const bool blankKept = kept.alarm && kept.alarm->wakeTime.trimmed().isEmpty()
+                           && !m_session->wakeTime().trimmed().isEmpty();
+    if (kept.alarm && !blankKept
         && (kept.alarm->song != m_session->song() || kept.alarm->wakeTime != m_session->wakeTime()
             || kept.alarm->snooze != m_session->snoozeMode()
             || kept.alarm->days != m_session->repeatDays()
@@ -326,6 +331,8 @@ void KorvelApplication::makeWindows()
     m_instance->answerCommandsWith(
         [this](const QStringList &words) { return answerAlarmCommand(words, *m_book, *m_clock); });
     QObject::connect(m_book.get(), &AlarmBook::windowWanted, Korvel.get(), &TKorvel::bringToFront);
+    QObject::connect(m_book.get(), &AlarmBook::removed, Korvel.get(),
+                     [this] { followFirstAlarm(); });
     // The end of the session by a signal is the Quit item. When the display goes away Qt ends
     // the process at once from its plug-in, and the guardian gives the volumes back; the sleep
     // inhibitor goes with the process's bus connection.
@@ -370,6 +377,28 @@ void KorvelApplication::followServerNeeds()
         m_pulse->setNeeded(PulseConnection::Snoozing, !m_snoozing.empty());
     });
     QObject::connect(m_book.get(), &AlarmBook::removed, m_pulse.get(), armedNeed);
+}
+
+// The player path dialog stands on the first alarm, which the user may remove: the next first
+// one reads the player path file as the first did at the start, and has the dialog from then on.
+void KorvelApplication::followFirstAlarm()
+{
+    AlarmSession *first = m_book->firstSession();
+    if (first == m_session) {
+        return;
+    }
+    m_session = first;
+    runGuarded(*m_messages, [this] { m_session->loadPlayerPath(*m_programFolder); });
+    // One not made yet is made for the new first alarm when it is first asked for.
+    if (!Form2) {
+        return;
+    }
+    std::unique_ptr<TForm2> gone =
+        std::exchange(Form2, std::make_unique<TForm2>(*m_services, *m_session));
+    Korvel->setPlayerPathDialog(Form2.get());
+    // Open while its alarm went, it closes, and goes once its own event loop has ended.
+    gone->reject();
+    gone.release()->deleteLater();
 }
 
 int KorvelApplication::exec()

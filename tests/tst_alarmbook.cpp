@@ -7,6 +7,7 @@
 #include "alarm/fade.h"
 #include "alarm/keptalarm.h"
 #include "alarm/keptalarms.h"
+#include "alarm/keptwatch.h"
 #include "alarm/waketimer.h"
 
 #include <QFileInfo>
@@ -77,6 +78,8 @@ private slots:
     void sameMinuteRefused_data();
     void sameMinuteRefused();
     void startAlarmToldTheClash();
+    void changedWhileOnThenStartedAgain_data();
+    void changedWhileOnThenStartedAgain();
     void eachRingsItsOwnSong();
     void snoozeByItsOwnLength();
     void ringLeavesTheOtherAlarmsPlayer();
@@ -85,10 +88,22 @@ private slots:
     void outputsSilenced();
     void secondRingDuringTheFade();
     void soundBackOnceTheLastRingIsOver();
+    void oneShotBesideAnotherLeavesItsRingAlone();
+    void quitGivesTheUserLevels_data();
+    void quitGivesTheUserLevels();
+    void firstOffWhileTheSecondRings_data();
+    void firstOffWhileTheSecondRings();
+    void removedWhileItGoesOn_data();
+    void removedWhileItGoesOn();
     void wakeTimerFollowsTheEarliest();
+    void wakeTimerAfterTheClockIsSet_data();
+    void wakeTimerAfterTheClockIsSet();
     void keptAndLoaded();
     void lastRemovedLeavesABlank();
+    void keptAlarmTakenUpOnce_data();
+    void keptAlarmTakenUpOnce();
     void autostartWhileAnyIsOn();
+    void anotherKorvelsFirstAlarmFollowed();
     void damagedEntrySetAside();
 
 private:
@@ -319,6 +334,52 @@ void tst_AlarmBook::startAlarmToldTheClash()
     QVERIFY(shown.tryArm());
 }
 
+// The shown alarm is on at 07:31 on Saturdays beside another at 07:30 on weekdays; its time
+// or days are changed while it is on, and Stop Alarm and Start Alarm arm it again.
+void tst_AlarmBook::changedWhileOnThenStartedAgain_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the other's time") << "07:30"
+                                      << "sat" << false;
+    QTest::newRow("the other's time and a common day") << "07:30"
+                                                       << "mon" << true;
+    QTest::newRow("the other's days") << "07:31"
+                                      << "weekdays" << false;
+    QTest::newRow("the other's time and days") << "07:30"
+                                               << "weekdays" << true;
+}
+
+void tst_AlarmBook::changedWhileOnThenStartedAgain()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, days);
+    QFETCH(bool, refused);
+
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays"), 0, QStringLiteral("a.mp3"),
+                QStringLiteral("Work"))
+                .refusal.isEmpty());
+    AlarmSession &shown = *m_book->firstSession();
+    QList<ArmingNotice> told;
+    shown.setArmingPrompt([&told](const ArmingNotice &notice) { told << notice; });
+    shown.setSong(readableSong(*m_folder, QStringLiteral("b.mp3")));
+    shown.setWakeTime(QStringLiteral("07:31"));
+    shown.setRepeatDays({Qt::Saturday});
+    QVERIFY(shown.tryArm());
+    shown.setWakeTime(time);
+    shown.setRepeatDays(daysNamed(days));
+    runTo(QTime(7, 10, 20));
+    QVERIFY(!shown.tryArm());
+    QVERIFY(!shown.isArmed());
+    QCOMPARE(shown.tryArm(), !refused);
+    QCOMPARE(told.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY2(told.first().text.contains(QLatin1String("Work")), qPrintable(told.first().text));
+    }
+    QVERIFY(m_book->alarm(2)->on);
+}
+
 void tst_AlarmBook::eachRingsItsOwnSong()
 {
     QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 0, QStringLiteral("a.mp3"))
@@ -492,6 +553,146 @@ void tst_AlarmBook::soundBackOnceTheLastRingIsOver()
     QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
 }
 
+// The later alarm, armed beside the first, is the only one on once the first has rung: the first
+// one's song still plays after its fade, and the user is awake from then on.
+void tst_AlarmBook::oneShotBesideAnotherLeavesItsRingAlone()
+{
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("once"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    runTo(QTime(7, 14));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    own(2).launcher->end(0);
+    runTo(QTime(7, 29, 59));
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    second();
+    QCOMPARE(own(3).launcher->launches.size(), 1);
+    QCOMPARE(m_fakes->volume.levels.value(0), 0u);
+}
+
+// Korvel ends (File > Quit, the window closed) with the song still playing: during the fade
+// or after it, with one alarm rung or two.
+void tst_AlarmBook::quitGivesTheUserLevels_data()
+{
+    QTest::addColumn<bool>("two");
+    QTest::addColumn<QTime>("endAt");
+    QTest::newRow("one alarm, during the fade") << false << QTime(7, 12, 30);
+    QTest::newRow("one alarm, after the fade") << false << QTime(7, 14);
+    QTest::newRow("two alarms, during the fade") << true << QTime(7, 12, 30);
+    QTest::newRow("two alarms, after the fade") << true << QTime(7, 15);
+}
+
+void tst_AlarmBook::quitGivesTheUserLevels()
+{
+    QFETCH(bool, two);
+    QFETCH(QTime, endAt);
+
+    FakeOwedKeeper guardian;
+    m_book->guardVolumesWith(guardian);
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    if (two) {
+        QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("weekdays"), 0, QStringLiteral("b.mp3"))
+                    .refusal.isEmpty());
+        own(3).launcher->playersKeepRunning = true;
+    }
+    runTo(endAt);
+    QVERIFY(m_fakes->volume.levels.value(0) != userLevel);
+    m_book->giveVolumesBack();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    QVERIFY(guardian.told.constLast().isEmpty());
+}
+
+// Alarm 2 rang at 07:11 and alarm 3 joined its fade at 07:12; alarm 2 is switched off or
+// removed while both songs play: the fade goes on for alarm 3, and the user's levels stay owed
+// until its ring is over.
+void tst_AlarmBook::firstOffWhileTheSecondRings_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("switched off") << false;
+    QTest::newRow("removed") << true;
+}
+
+void tst_AlarmBook::firstOffWhileTheSecondRings()
+{
+    QFETCH(bool, remove);
+
+    FakeOwedKeeper guardian;
+    m_book->guardVolumesWith(guardian);
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("daily")).refusal.isEmpty());
+    QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("daily"), 0, QStringLiteral("b.mp3"))
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    own(3).launcher->playersKeepRunning = true;
+    runTo(QTime(7, 12, 10));
+    if (remove) {
+        QVERIFY(m_book->remove(2));
+        m_own.removeAt(1);
+    } else {
+        QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
+    }
+    quint32 level = m_fakes->volume.levels.value(0);
+    for (int tick = 0; tick < 5; ++tick) {
+        second();
+        QVERIFY2(m_fakes->volume.levels.value(0) > level,
+                 qPrintable(QString::number(m_fakes->volume.levels.value(0), 16)));
+        level = m_fakes->volume.levels.value(0);
+        QCOMPARE(guardian.told.constLast().size(), 1);
+    }
+    QCOMPARE(m_fakes->volume.history.count(qMakePair(0, userLevel)), 0);
+    runTo(QTime(7, 15));
+    QCOMPARE(m_fakes->volume.levels.value(0), 0xFCFCFCFCu);
+    // The songs still playing end: alarm 2's too when it is only off.
+    for (int number = 2; number <= m_own.size(); ++number) {
+        own(number).launcher->end(0);
+    }
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+}
+
+// Removed from the list while it rings, snoozes, or its failure sounds the tone: nothing of it
+// goes on, and the outputs are the user's again.
+void tst_AlarmBook::removedWhileItGoesOn_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<int>("snooze");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QTime>("removeAt");
+    QTest::newRow("ringing") << "once" << 0 << false << QTime(7, 11, 30);
+    QTest::newRow("a repeated one ringing") << "daily" << 0 << false << QTime(7, 11, 30);
+    QTest::newRow("snoozing") << "once" << 5 << false << QTime(7, 14);
+    QTest::newRow("a repeated one snoozing") << "daily" << 5 << false << QTime(7, 14);
+    QTest::newRow("its failure's tone") << "once" << 0 << true << QTime(7, 11, 30);
+    QTest::newRow("a snoozing one's failure") << "daily" << 5 << true << QTime(7, 17, 30);
+}
+
+void tst_AlarmBook::removedWhileItGoesOn()
+{
+    QFETCH(QString, days);
+    QFETCH(int, snooze);
+    QFETCH(bool, fails);
+    QFETCH(QTime, removeAt);
+
+    QVERIFY(add(QStringLiteral("07:11"), days, snooze).refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = !fails;
+    if (fails) {
+        own(2).launcher->reasons.insert(QStringLiteral("player"), QStringLiteral("gone"));
+    }
+    runTo(removeAt);
+    QVERIFY(own(2).notifier->current);
+    QCOMPARE(m_fakes->alarmTone.playing, fails);
+    QVERIFY(m_fakes->wakeAlarm.held || days == QLatin1String("once"));
+    QVERIFY(m_book->remove(2));
+    m_own.removeAt(1);
+    QVERIFY(!m_fakes->alarmTone.playing);
+    QVERIFY(!m_fakes->wakeAlarm.held);
+    QVERIFY(!m_fakes->sleepInhibitor.held);
+    second();
+    QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    QVERIFY(!m_book->nextToRing());
+}
+
 void tst_AlarmBook::wakeTimerFollowsTheEarliest()
 {
     const QDate thursday(2026, 1, 15);
@@ -512,6 +713,47 @@ void tst_AlarmBook::wakeTimerFollowsTheEarliest()
     QVERIFY(m_book->setOn(4, false).refusal.isEmpty());
     QVERIFY(!m_fakes->wakeAlarm.held);
     QVERIFY(!m_fakes->sleepInhibitor.held);
+}
+
+// Alarm 2 snoozes by five minutes from 07:11, alarm 3 rings at the time given; at 07:12 the
+// clock is set by some minutes, or the snoozing alarm is removed. The timer is set for the
+// earlier of the round and the ring, as they fall by the new clock.
+void tst_AlarmBook::wakeTimerAfterTheClockIsSet_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("setBy");
+    QTest::addColumn<bool>("removeSnoozing");
+    QTest::addColumn<QTime>("due");
+    QTest::newRow("set on: the round first") << "09:00" << 60 << false << QTime(8, 16);
+    QTest::newRow("set on: the ring first") << "08:14" << 60 << false << QTime(8, 14);
+    QTest::newRow("set back: the round first") << "07:10" << -30 << false << QTime(6, 46);
+    QTest::newRow("set back: the ring first") << "06:45" << -30 << false << QTime(6, 45);
+    QTest::newRow("the snoozing one removed") << "09:00" << 0 << true << QTime(9, 0);
+}
+
+void tst_AlarmBook::wakeTimerAfterTheClockIsSet()
+{
+    QFETCH(QString, other);
+    QFETCH(int, setBy);
+    QFETCH(bool, removeSnoozing);
+    QFETCH(QTime, due);
+
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once"), 5).refusal.isEmpty());
+    QVERIFY(add(other, QStringLiteral("daily"), 0, QStringLiteral("b.mp3")).refusal.isEmpty());
+    runTo(QTime(7, 12));
+    m_fakes->clock.advanceSeconds(setBy * 60);
+    m_book->clockChanged();
+    if (removeSnoozing) {
+        QVERIFY(m_book->remove(2));
+        m_own.removeAt(1);
+    }
+    const qint64 at = QDateTime(m_fakes->clock.now().date(), due).toSecsSinceEpoch();
+    QVERIFY(m_fakes->wakeAlarm.held);
+    // A round's timer comes a little before it, by the count of the sound's ticks.
+    QVERIFY2(qAbs(*m_fakes->wakeAlarm.held - (at - wakeTimerLeadSecs)) <= 60,
+             qPrintable(QString::number(*m_fakes->wakeAlarm.held - at)));
+    QVERIFY(m_fakes->sleepInhibitor.held);
+    QVERIFY(qAbs(m_book->nextToRing()->ring.toSecsSinceEpoch() - at) <= 60);
 }
 
 void tst_AlarmBook::keptAndLoaded()
@@ -575,6 +817,43 @@ void tst_AlarmBook::lastRemovedLeavesABlank()
     QVERIFY(!m_book->remove(left.constFirst().number));
 }
 
+// The first start of this version finds only alarm.conf; the second finds alarms.conf too.
+void tst_AlarmBook::keptAlarmTakenUpOnce_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("addOne");
+    QTest::newRow("armed") << true << false;
+    QTest::newRow("off") << false << false;
+    QTest::newRow("off, another added") << false << true;
+    QTest::newRow("armed, another added") << true << true;
+}
+
+void tst_AlarmBook::keptAlarmTakenUpOnce()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, addOne);
+
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    const QString song = readableSong(*m_folder, QStringLiteral("kept.mp3"));
+    writeFile(folder + keptAlarmFileName,
+              keptAlarmContent({song, QStringLiteral("08:00"), true, weekdays, armed, {}}));
+    for (int start = 0; start < 2; ++start) {
+        m_book.reset();
+        makeBook();
+        m_book->armKept();
+        QCOMPARE(m_book->alarms().size(), addOne && start > 0 ? 2 : 1);
+        const Alarm first = m_book->alarms().constFirst();
+        QCOMPARE(first.number, 1);
+        QCOMPARE(first.wakeTime, QStringLiteral("08:00"));
+        QCOMPARE(first.song, song);
+        QCOMPARE(first.days, weekdays);
+        QCOMPARE(first.on, armed);
+        if (addOne && start == 0) {
+            QVERIFY(add(QStringLiteral("09:00"), QStringLiteral("sat")).refusal.isEmpty());
+        }
+    }
+}
+
 void tst_AlarmBook::autostartWhileAnyIsOn()
 {
     const QString entry = m_folder->filePath(QStringLiteral("autostart/korvel.desktop"));
@@ -595,6 +874,54 @@ void tst_AlarmBook::autostartWhileAnyIsOn()
     QVERIFY(QFileInfo::exists(entry));
     QVERIFY(m_book->setOn(2, false).refusal.isEmpty());
     QVERIFY(!QFileInfo::exists(entry));
+    m_book.reset();
+}
+
+// Another Korvel of the user's, on another display, switched the first alarm on and added a
+// third: this one shows the first as the other left it, and keeps the third in the file.
+void tst_AlarmBook::anotherKorvelsFirstAlarmFollowed()
+{
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    const QString keptFile = folder + keptAlarmFileName;
+    AlarmKeeper keeper(keptFile, m_folder->filePath(QStringLiteral("autostart/korvel.desktop")),
+                       QStringLiteral("/usr/bin/korvel"));
+    keeper.found(m_book->firstSession()->kept());
+    m_book->keepFirstWith(&keeper);
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays")).refusal.isEmpty());
+    KeptAlarmWatch watch(keptFile);
+    AlarmSession &first = *m_book->firstSession();
+    // As the window shows what the other Korvel kept.
+    followKeptAlarm(
+        watch, keeper, m_fakes->clock, [&first] { return first.kept(); },
+        [&first](const KeptAlarm &alarm) {
+            if (first.isArmed()) {
+                first.disarm();
+            }
+            first.restore(alarm);
+            first.armKeptAlarm();
+            return first.kept();
+        });
+
+    const QString song = readableSong(*m_folder, QStringLiteral("b.mp3"));
+    QList<Alarm> others = loadKeptAlarms(folder).alarms;
+    QCOMPARE(others.size(), 1);
+    others.prepend({1, QStringLiteral("08:00"), {}, song, {}, 0, true, {}});
+    others.append({3,
+                   QStringLiteral("09:00"),
+                   {Qt::Saturday},
+                   song,
+                   QStringLiteral("Weekend"),
+                   0,
+                   false,
+                   {}});
+    saveKeptAlarms(folder, others);
+    writeFile(keptFile, keptAlarmContent({song, QStringLiteral("08:00"), false, {}, true, {}}));
+    QTRY_VERIFY(first.isArmed());
+    QCOMPARE(first.armedTime(), QStringLiteral("08:00"));
+    const QList<Alarm> kept = loadKeptAlarms(folder).alarms;
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.constLast().label, QStringLiteral("Weekend"));
+    QVERIFY(kept.constFirst().on);
     m_book.reset();
 }
 

@@ -18,8 +18,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import (Pulse, Screen, Session, WAIT, check, faketime_library, log, main,
-                     missing_tools, start_xvfb, wait_until)
+from harness import (IS_SNOOZE, Pulse, Screen, Session, WAIT, check, faketime_library, log, main,
+                     missing_tools, save_player_path, start_xvfb, wait_until)
 from harness import SERVERS, sound_server
 from alarm_test import LIME, RED, forget_fake_clock
 from repeat_test import Night, indicator, session_bus
@@ -75,6 +75,11 @@ def set_up(night, songs):
     night.set_clock("2026-12-18 07:25:00")  # a Friday
     korvel = night.start()
     user = night.alpha()
+    # The window's own alarm, with no time yet, has snooze on: alarm.conf keeps it, alarms.conf
+    # does not, and the restart must not take it for the first of the alarms kept there.
+    korvel.click_control(*IS_SNOOZE)
+    wait_until("the window's alarm in alarm.conf", lambda: "snooze=" in night.kept_text())
+    log(f"alarm.conf: {night.kept_text()!r}")
     weekend = added(night, "07:30", "--days", "sat", "--song", songs["weekend"], "--label",
                     "Weekend")
     # Beside the Saturday one, a one-shot alarm leaves the outputs alone at arming.
@@ -162,6 +167,19 @@ def rings(night, songs, user):
     log("Sunday: no ring; the one-shot alarm is off, the Saturday one on")
 
 
+def first_removed(night, korvel, player):
+    """The first alarm, on which the player path dialog stood since the start, is removed: the
+    dialog stands on the next one, and the player chosen there is still every alarm's."""
+    lines = listing(night).splitlines()
+    first = lines[0].split("\t", 1)[0]
+    check(options(night, "--remove-alarm", first).returncode == 0, "--remove-alarm failed")
+    save_player_path(korvel, player)
+    check(korvel.process.poll() is None,
+          f"Korvel ended with {korvel.process.poll()} once the player was chosen")
+    check(listing(night).splitlines() == lines[1:], "the other alarm went with the first")
+    log("the first alarm removed, the player path chosen in its dialog afterwards")
+
+
 def run(korvel_build, unpreload, shots):
     missing = missing_tools(TOOLS + SERVERS[sound_server()]) \
         + ([] if faketime_library() else ["libfaketime"])
@@ -198,6 +216,7 @@ def run(korvel_build, unpreload, shots):
         korvel, lines, user = set_up(night, songs)
         korvel = restarted(night, korvel, lines, user)
         rings(night, songs, user)
+        first_removed(night, korvel, player)
         log("PASS")
     except Exception:
         keep = os.environ.get("KORVEL_E2E_KEEP") == "1"
