@@ -4,6 +4,7 @@
 #include "alarmsession.h"
 #include "keptalarm.h"
 #include "keptalarms.h"
+#include "otherplayers.h"
 #include "repeat.h"
 #include "ringschedule.h"
 #include "songtitle.h"
@@ -66,8 +67,15 @@ AlarmBook::AlarmBook(const SharedAlarmServices &shared, std::function<OwnAlarmSe
                      QObject *parent)
     : QObject(parent), m_shared(shared), m_makeOwn(std::move(makeOwn)),
       m_outputs(std::make_unique<AlarmOutputs>()),
+      m_otherPlayers(std::make_unique<OtherPlayers>([this](qint64 pid) {
+          return std::any_of(m_entries.begin(), m_entries.end(), [pid](const auto &entry) {
+              return entry.second->session->startedPlayer(pid);
+          });
+      })),
       m_wakeShares(std::make_unique<WakeShares>(shared.wakeAlarm, shared.sleepInhibitor))
-{}
+{
+    m_outputs->otherPlayers = m_otherPlayers.get();
+}
 
 AlarmBook::~AlarmBook()
 {
@@ -91,18 +99,10 @@ AlarmBook::Entry &AlarmBook::make(int number)
     if (!m_outputs->stepper) {
         m_outputs->stepper = session;
     }
-    if (m_players) {
-        session->pauseOtherPlayersWith(*m_players);
-    }
     if (!m_playerPath.isEmpty()) {
         session->setPlayerPath(m_playerPath);
     }
     session->setRingCheck([this, session] { return clashOf(session); });
-    session->setKorvelPlayers([this](qint64 pid) {
-        return std::any_of(m_entries.begin(), m_entries.end(), [pid](const auto &entry) {
-            return entry.second->session->startedPlayer(pid);
-        });
-    });
     if (entry->own.notifier) {
         entry->notices = std::make_unique<AlarmNotices>(*session, *entry->own.notifier);
         AlarmNotices *notices = entry->notices.get();
@@ -481,10 +481,7 @@ void AlarmBook::setPlayerPath(const QString &path)
 
 void AlarmBook::pauseOtherPlayersWith(MediaPlayers &players)
 {
-    m_players = &players;
-    for (const auto &[number, entry] : m_entries) {
-        entry->session->pauseOtherPlayersWith(players);
-    }
+    m_otherPlayers->setPlayers(&players);
 }
 
 void AlarmBook::guardVolumesWith(OwedVolumesKeeper &keeper)

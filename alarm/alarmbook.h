@@ -22,6 +22,7 @@ class DeviceVolume;
 class Launcher;
 class MediaPlayers;
 class Notifier;
+class OtherPlayers;
 class OwedVolumesKeeper;
 class SleepInhibitor;
 class SoundStreams;
@@ -180,11 +181,12 @@ private:
     SharedAlarmServices m_shared;
     std::function<OwnAlarmServices()> m_makeOwn;
     std::unique_ptr<AlarmOutputs> m_outputs;
+    // Paused by the first of the rings, played again once the last is over; none is Korvel's.
+    std::unique_ptr<OtherPlayers> m_otherPlayers;
     std::unique_ptr<WakeShares> m_wakeShares;
     std::map<int, std::unique_ptr<Entry>> m_entries;
     QString m_folder;
     QString m_playerPath;
-    MediaPlayers *m_players = nullptr;
     AlarmKeeper *m_firstKeeper = nullptr;
     bool m_loading = false;
     bool m_spreadingPath = false;

@@ -35,7 +35,7 @@ AlarmSession::AlarmSession(const AlarmServices &services, QObject *parent)
     connect(&m_follower, &SongFollower::songStreamFound, this,
             [this](const QList<qint64> &processes) {
                 m_ownPlayers << processes;
-                m_otherPlayers.songFoundIn(processes);
+                otherPlayers().songFoundIn(processes);
                 m_services.launcher.followSong(processes);
             });
     connect(&m_follower, &SongFollower::handOverClosed, this, &AlarmSession::followSongEnd);
@@ -644,7 +644,7 @@ void AlarmSession::fire(const QDateTime &now)
     m_ringing = true;
     launch(true);
     tellRound();
-    m_otherPlayers.ring();
+    otherPlayers().ring();
 }
 
 void AlarmSession::miss(const QDateTime &now)
@@ -682,7 +682,7 @@ void AlarmSession::fadeTick()
         if (replaysRound(visible, m_follower.state(), m_services.launcher.lastIsRunning())) {
             play(true);
         }
-        m_otherPlayers.ring();
+        otherPlayers().ring();
         snoozePlayed(m_state);
         countRound();
         if (m_roundsComing) {
@@ -870,13 +870,21 @@ bool AlarmSession::ringsBeside() const
                        [this](const AlarmSession *other) { return other != this; });
 }
 
+OtherPlayers &AlarmSession::otherPlayers()
+{
+    return m_outputs->otherPlayers ? *m_outputs->otherPlayers : m_otherPlayers;
+}
+
 void AlarmSession::alarmOver()
 {
-    m_otherPlayers.over();
     m_ownPlayers.clear();
     m_outputs->ringing.removeAll(this);
     // The outputs' alarm is over with the last of the rings in its silence and fade.
-    if (!m_outputs->ringing.isEmpty() || !m_outputs->userVolumes.keepsRing()) {
+    if (!m_outputs->ringing.isEmpty()) {
+        return;
+    }
+    otherPlayers().over();
+    if (!m_outputs->userVolumes.keepsRing()) {
         return;
     }
     m_outputs->fade.end();

@@ -85,6 +85,9 @@ struct AlarmOutputs
     const AlarmSession *stepper = nullptr;
     // The sessions that rang in this silence and fade and whose alarm is not over yet.
     QList<const AlarmSession *> ringing;
+    // The other media players, paused once for all these rings and played again once the last
+    // is over; none: each session pauses its own.
+    OtherPlayers *otherPlayers = nullptr;
 };
 
 // Shows a notice, and returns once the user has seen it or, for NoPlayer, answered the dialog.
@@ -258,12 +261,7 @@ public:
     // Tells `keeper`, which outlives the session, what is owed, each time that changes.
     // The media players of the session, which the ring pauses (all but Korvel's own) and the
     // end of the alarm plays again.
-    void pauseOtherPlayersWith(MediaPlayers &players) { m_otherPlayers.setPlayers(&players); }
-    // Players of Korvel's that other sessions started, which this one's ring leaves alone too.
-    void setKorvelPlayers(std::function<bool(qint64 pid)> isKorvels)
-    {
-        m_korvelPlayers = std::move(isKorvels);
-    }
+    void pauseOtherPlayersWith(MediaPlayers &players) { otherPlayers().setPlayers(&players); }
     // Whether this process is one of the players this session started since its ring.
     bool startedPlayer(qint64 pid) const { return m_ownPlayers.contains(pid); }
     void guardVolumesWith(OwedVolumesKeeper &keeper);
@@ -354,6 +352,7 @@ private:
     // fade ends and the user's volumes come back.
     void alarmOver();
 
+    OtherPlayers &otherPlayers();
     bool ownsOutputs() const;
     bool ringsBeside() const;
     bool silenceForRing();
@@ -405,8 +404,5 @@ private:
     QDateTime m_toldRound;
     // The processes of Korvel's players since the ring: the ones it started and the streams'.
     QList<qint64> m_ownPlayers;
-    std::function<bool(qint64)> m_korvelPlayers;
-    OtherPlayers m_otherPlayers{[this](qint64 pid) {
-        return m_ownPlayers.contains(pid) || (m_korvelPlayers && m_korvelPlayers(pid));
-    }};
+    OtherPlayers m_otherPlayers{[this](qint64 pid) { return m_ownPlayers.contains(pid); }};
 };

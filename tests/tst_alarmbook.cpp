@@ -83,6 +83,8 @@ private slots:
     void eachRingsItsOwnSong();
     void snoozeByItsOwnLength();
     void ringLeavesTheOtherAlarmsPlayer();
+    void otherPlayersPausedOnceForAllRings_data();
+    void otherPlayersPausedOnceForAllRings();
     void missedToldWithItsName();
     void outputsSilenced_data();
     void outputsSilenced();
@@ -455,6 +457,109 @@ void tst_AlarmBook::ringLeavesTheOtherAlarmsPlayer()
     QCOMPARE(own(2).launcher->launches.size(), 1);
     QCOMPARE(players.players.value(QStringLiteral("org.mpris.MediaPlayer2.first")).status,
              QStringLiteral("Playing"));
+}
+
+// Each row: how many alarms ring (the first at 07:11, the second at 07:12 during the first's
+// song), which is over first, the user's player before the first ring, when the user starts it
+// again (and pauses it again after the checks), and its status once both have rung, once the
+// first is over, and once the last is over.
+void tst_AlarmBook::otherPlayersPausedOnceForAllRings_data()
+{
+    QTest::addColumn<int>("alarms");
+    QTest::addColumn<int>("firstOver");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("userStarts");
+    QTest::addColumn<QString>("afterRings");
+    QTest::addColumn<QString>("afterFirstOver");
+    QTest::addColumn<QString>("atEnd");
+
+    const QString playing = QStringLiteral("Playing");
+    const QString paused = QStringLiteral("Paused");
+    QTest::newRow("one alarm alone") << 1 << 2 << playing << "" << paused << playing << playing;
+    QTest::newRow("two, the first to ring over first")
+        << 2 << 2 << playing << "" << paused << paused << playing;
+    QTest::newRow("two, the second to ring over first")
+        << 2 << 3 << playing << "" << paused << paused << playing;
+    QTest::newRow("two, paused before the first ring")
+        << 2 << 2 << paused << "" << paused << paused << paused;
+    QTest::newRow("two, started again before the second ring")
+        << 2 << 2 << playing << "before the second ring" << playing << paused << paused;
+    QTest::newRow("two, started again during the second ring")
+        << 2 << 3 << playing << "during the second ring" << playing << paused << paused;
+}
+
+void tst_AlarmBook::otherPlayersPausedOnceForAllRings()
+{
+    QFETCH(int, alarms);
+    QFETCH(int, firstOver);
+    QFETCH(QString, before);
+    QFETCH(QString, userStarts);
+    QFETCH(QString, afterRings);
+    QFETCH(QString, afterFirstOver);
+    QFETCH(QString, atEnd);
+
+    FakeMediaPlayers players;
+    m_book->pauseOtherPlayersWith(players);
+    const QString podcast = QStringLiteral("org.mpris.MediaPlayer2.podcast");
+    const QString korvels = QStringLiteral("org.mpris.MediaPlayer2.korvel");
+    const auto status = [&players](const QString &name) {
+        return players.players.value(name).status;
+    };
+    const bool roundAfterStart = userStarts == QLatin1String("during the second ring");
+    QVERIFY(add(QStringLiteral("07:11"), QStringLiteral("once")).refusal.isEmpty());
+    if (alarms == 2) {
+        QVERIFY(add(QStringLiteral("07:12"), QStringLiteral("once"), roundAfterStart ? 1 : 0,
+                    QStringLiteral("b.mp3"))
+                    .refusal.isEmpty());
+        own(3).launcher->firstPid = 5000;
+        own(3).launcher->playersKeepRunning = true;
+    }
+    own(2).launcher->playersKeepRunning = true;
+    players.players.insert(podcast, {9000, before});
+
+    runTo(QTime(7, 11, 1));
+    players.answerAll();
+    QCOMPARE(status(podcast), QStringLiteral("Paused"));
+    // The first ring's song plays in a media player of its own.
+    players.players.insert(korvels, {own(2).launcher->lastProcessId(), QStringLiteral("Playing")});
+    if (userStarts == QLatin1String("before the second ring")) {
+        players.players[podcast].status = QStringLiteral("Playing");
+    }
+    if (alarms == 2) {
+        runTo(QTime(7, 12, 1));
+        QCOMPARE(own(3).launcher->launches.size(), 1);
+        players.answerAll();
+    }
+    if (roundAfterStart) {
+        players.players[podcast].status = QStringLiteral("Playing");
+        // A round while its song still plays: no new launch, but a ring all the same.
+        const QDateTime round = m_book->session(3)->nextRound();
+        runTo(QTime(7, 13, 5));
+        QVERIFY(m_book->session(3)->nextRound() > round);
+        players.answerAll();
+    }
+    QCOMPARE(status(podcast), afterRings);
+    QCOMPARE(status(korvels), QStringLiteral("Playing"));
+    if (!userStarts.isEmpty()) {
+        players.players[podcast].status = QStringLiteral("Paused");
+    }
+
+    const auto over = [this, &players](int number) {
+        AlarmSession &session = *m_book->session(number);
+        if (session.snoozeMode()) {
+            session.stopSnooze();
+        } else {
+            session.stopSong();
+        }
+        players.answerAll();
+    };
+    over(firstOver);
+    QCOMPARE(status(podcast), afterFirstOver);
+    if (alarms == 2) {
+        over(firstOver == 2 ? 3 : 2);
+        QCOMPARE(status(podcast), atEnd);
+    }
+    QCOMPARE(status(korvels), QStringLiteral("Playing"));
 }
 
 void tst_AlarmBook::missedToldWithItsName()
