@@ -23,3 +23,11 @@ target_link_libraries(tst_players PRIVATE Qt6::Test Qt6::DBus korvel_system korv
 korvel_sound_server_test(tst_players players pulseaudio TARGET tst_players
                          SINKS "${KORVEL_PULSE_STEREO}" RUNNER sh ${KORVEL_UNPRIVILEGED})
 set_tests_properties(tst_players PROPERTIES PROCESSORS ${KORVEL_BUSY_SLOTS})
+# VLC and Audacious with their windows on an X server of the test's own, started as Korvel
+# starts them: one copy and one window after the ring and two TESTs, the song heard each time.
+qt_add_executable(tst_playerwindows tst_playerwindows.cpp)
+target_include_directories(tst_playerwindows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tst_playerwindows PRIVATE Qt6::Test Qt6::DBus korvel_system korvel_rules)
+korvel_sound_server_test(tst_playerwindows playerwindows pulseaudio TARGET tst_playerwindows
+                         SINKS "${KORVEL_PULSE_STEREO}" RUNNER sh ${KORVEL_UNPRIVILEGED})
+set_tests_properties(tst_playerwindows PROPERTIES PROCESSORS 3)

@@ -34,23 +34,6 @@ const QString mpv = QStringLiteral("exec mpv --no-config --script=/usr/lib/mpv-m
                                    "--ao=pulse --vo=null --no-terminal ");
 const QString mpg123 = QStringLiteral("exec mpg123 -q -o pulse ");
 
-// The processes of this user whose program is `name`.
-QList<qint64> copiesOf(const QString &name)
-{
-    QList<qint64> copies;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
-        if (number && QFileInfo(comm).ownerId() == ::getuid() && comm.open(QIODevice::ReadOnly)
-            && comm.readAll().trimmed() == name.toUtf8() && running(pid)) {
-            copies << pid;
-        }
-    }
-    return copies;
-}
-
 } // namespace
 
 // The players a user meets, as they are, on a private sound server and bus: one that hands the
@@ -131,7 +114,7 @@ void tst_Players::cleanup()
     endProcess(m_user);
     for (const QString &name : {QStringLiteral("vlc"), QStringLiteral("audacious"),
                                 QStringLiteral("mpv"), QStringLiteral("mpg123")}) {
-        for (const qint64 pid : copiesOf(name)) {
+        for (const qint64 pid : copiesOf(name, m_bus.environmentEntry())) {
             ::kill(pid_t(pid), SIGKILL);
         }
     }
@@ -245,7 +228,7 @@ void tst_Players::handsOver()
     QVERIFY(!songStream());
     QVERIFY(cannotStop.isEmpty());
     QCOMPARE(m_user.state(), QProcess::Running);
-    QCOMPARE(copiesOf(name), QList<qint64>{m_user.processId()});
+    QCOMPARE(copiesOf(name, m_bus.environmentEntry()), QList<qint64>{m_user.processId()});
 }
 
 void tst_Players::staysOpen_data()
@@ -292,7 +275,7 @@ void tst_Players::staysOpen()
     QCOMPARE(started.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(songStream(), waitMsecs);
     const qint64 playing = songStream()->processes.constFirst();
-    QCOMPARE(copiesOf(name), QList<qint64>{playing});
+    QCOMPARE(copiesOf(name, m_bus.environmentEntry()), QList<qint64>{playing});
     QCOMPARE(playing == first, reused);
     QCOMPARE(launcher.lastProcessId(), playing);
     QVERIFY(session.songPlaying());

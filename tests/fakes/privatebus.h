@@ -31,6 +31,8 @@ public:
     }
 
     QString address() const { return m_bus.address(); }
+    // As the programs on it have it in their environment.
+    QByteArray environmentEntry() const { return "DBUS_SESSION_BUS_ADDRESS=" + address().toUtf8(); }
     QString socketPath() const { return m_bus.socketPath(); }
     // A folder of the test's own beside the socket.
     QString filePath(const QString &name) const { return m_bus.filePath(name); }
