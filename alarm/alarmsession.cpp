@@ -538,8 +538,10 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
         m_barMaximum = left.total + 1;
         m_state.CountdownReady = true;
     }
-    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade.
-    if (!m_silenceAtRing && !m_silencedAtArming && !m_outputs->fade.FadeActive) {
+    // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade. The
+    // sound server may be reached only on arming: the outputs are read once they are known.
+    if (!m_silenceAtRing && !m_silencedAtArming && !m_outputs->fade.FadeActive
+        && m_services.volume.known()) {
         m_outputs->userVolumes.save(m_services.volume);
         m_outputs->fade.arm(m_services.volume);
         m_outputs->owner = this;
