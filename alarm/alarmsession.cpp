@@ -576,9 +576,10 @@ void AlarmSession::countdownStage(const QString &timeText, const ClockFace &face
         m_state.CountdownReady = true;
     }
     // Alone, a one-shot alarm keeps the outputs silent from its arming; never over a fade. A
-    // repeated one leaves them as they are until it rings.
+    // repeated one leaves them as they are until it rings. The sound server may be reached only
+    // on arming: the outputs are read once they are known.
     if (!m_schedule.repeats() && !m_silenceAtRing && !m_silencedAtArming
-        && !m_outputs->fade.FadeActive) {
+        && !m_outputs->fade.FadeActive && m_services.volume.known()) {
         m_outputs->userVolumes.save(m_services.volume);
         m_outputs->fade.arm(m_services.volume);
         m_outputs->owner = this;

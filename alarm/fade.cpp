@@ -258,6 +258,8 @@ void UserVolumes::alarmOver(DeviceVolume &volume)
 
 void UserVolumes::giveBackOrFull(DeviceVolume &volume)
 {
+    // An idle Korvel may not have looked for the devices yet, and the program ends next.
+    volume.waitForDevices(1000);
     const int count = volume.deviceCount();
     const QList<DeviceSettings> current = volume.settings();
     // From the ring on, the user's settings; before it, while the silence holds, what is owed.

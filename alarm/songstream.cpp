@@ -144,6 +144,7 @@ SongFollower::~SongFollower()
 
 void SongFollower::follow(qint64 pid)
 {
+    m_streams.want();
     m_player = LaunchedPlayer{pid, {}};
     for (const PlaybackStream &stream : m_streams.streams()) {
         m_player.before << stream.index;

@@ -423,10 +423,9 @@ int KorvelApplication::exec()
     // After the kept alarm's checks, which may have asked for a player already.
     offerPlayerAtFirstStart(*Korvel, m_programFolder->userFolder() + firstPlayerOfferName,
                             m_autostarted);
-    pulse.open();
-    // libpulse, its libraries, the first attempt and the player path box wait until the window
-    // is drawn; nothing the server could tell is shown before, and its first answer needs the
-    // event loop anyway.
+    // The sound server is reached only when something needs it (an alarm armed, owed volumes, a
+    // song followed, the tone); libpulse, its libraries, a first attempt asked for meanwhile and
+    // the player path box wait until the window is drawn.
     const auto letGo = [this, &pulse] {
         pulse.hold(false);
         makePlayerPathDialog();

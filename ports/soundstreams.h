@@ -38,6 +38,9 @@ public:
     // Every playback stream, in the order the server made them.
     virtual QList<PlaybackStream> streams() const = 0;
 
+    // The streams are wanted from now on: a view that is not kept yet starts being kept.
+    virtual void want() {}
+
     // Told from the event loop whenever visible() or streams() has changed.
     void setChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
 

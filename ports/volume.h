@@ -42,4 +42,12 @@ public:
 
     // The devices whose last level set is not yet known to be applied, by name.
     virtual QStringList unanswered() { return {}; }
+
+    // Whether the devices are known yet; asking starts finding them if need be. Until they are,
+    // deviceCount() and settings() tell of none, though there may be some.
+    virtual bool known() { return true; }
+
+    // Waits at most msecs for the devices to be known: for the end of the program, where no
+    // later tick would find them.
+    virtual void waitForDevices(int msecs) { Q_UNUSED(msecs); }
 };

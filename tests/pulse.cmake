@@ -63,7 +63,8 @@ korvel_pulse_test(tst_pulsevolume levels
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_SURROUND}" "${KORVEL_PULSE_MONO}"
                   CASES fadeOnEveryChannel levelsByChannel sinksComeAndGo sinkVanishesMidRound
                         mutedSinkIsHeard userSettingsComeBack awaySinkComesBack
-                        userSettingsBackAfterStopTheSong retryFollowsNeeds letGoBeforeLibpulsesTurn)
+                        userSettingsBackAfterStopTheSong retryFollowsNeeds letGoBeforeLibpulsesTurn
+                        reachedOnlyWhenNeeded)
 korvel_pulse_test(tst_pulsevolume_outage outage
                   SINKS "${KORVEL_PULSE_STEREO}" "${KORVEL_PULSE_MONO}"
                   CASES killedServer stoppedServer ticksWhileServerStopped restartedWhileIdle

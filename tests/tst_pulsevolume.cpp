@@ -244,6 +244,8 @@ private slots:
     void retryFollowsNeeds_data();
     void retryFollowsNeeds();
     void letGoBeforeLibpulsesTurn();
+    void reachedOnlyWhenNeeded_data();
+    void reachedOnlyWhenNeeded();
 
     void killedServer();
     void stoppedServer();
@@ -909,6 +911,51 @@ void tst_PulseVolume::letGoBeforeLibpulsesTurn()
     QTRY_VERIFY_WITH_TIMEOUT(connection.context(), 5000);
     PulseVolume pulse(connection);
     QTRY_VERIFY(pulse.deviceCount() > 0);
+}
+
+void tst_PulseVolume::reachedOnlyWhenNeeded_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the Quit button: every output at full volume") << true;
+    QTest::newRow("arming: every output silent") << false;
+}
+
+// An idle window with nothing owed leaves the server alone; what needs it reaches it then, and
+// still gets the outputs where it wants them.
+void tst_PulseVolume::reachedOnlyWhenNeeded()
+{
+    QFETCH(bool, quit);
+    QVERIFY(
+        run(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("for s in $(pactl list short sinks | cut -f2); "
+                                                  "do pactl set-sink-volume \"$s\" 50% "
+                                                  "|| exit 1; done")}));
+    WindowOnServer window;
+    auto &[fakes, connection, pulse, session, state, korvel] = window;
+    fakes.clock.set(7, 10, 15);
+    for (int tick = 0; tick < 3; ++tick) {
+        fakes.clockTicker.tick();
+        QTest::qWait(50);
+    }
+    QVERIFY(!connection.context());
+
+    if (quit) {
+        korvel.Button4Click();
+        QVERIFY(answered(connection));
+        const QString wrong = mismatchesForLevel(fullVolume);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        return;
+    }
+    korvel.session().setSong(QCoreApplication::applicationFilePath());
+    korvel.session().setPlayerPath(QStringLiteral("/usr/bin/player"));
+    korvel.Edit2->setText(QStringLiteral("07:30"));
+    korvel.Button2->click();
+    QCOMPARE(korvel.Button2->text(), QStringLiteral("Stop Alarm"));
+    // The first tick may come before the outputs are known; a later one silences them.
+    QTRY_VERIFY_WITH_TIMEOUT((fakes.clockTicker.tick(), session.fade().FadeArmed), 5000);
+    QVERIFY(answered(connection));
+    const QString wrong = mismatchesForLevel(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // A server frozen when the alarm is stopped, as one that is restarting, and long enough to be

@@ -82,6 +82,7 @@ void tst_SoundStreams::init()
 {
     m_connection = std::make_unique<PulseConnection>();
     m_streams = std::make_unique<PulseStreams>(*m_connection);
+    m_streams->want();
     m_follower = std::make_unique<SongFollower>(*m_streams, allowedInTests, quietInTests);
     m_launcher = std::make_unique<ProcessLauncher>();
     QTRY_VERIFY(m_streams->visible());

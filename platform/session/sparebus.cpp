@@ -33,9 +33,13 @@ QString placeFor(const QString &runtimeFolder)
 // in the name; a folder of another user, or anything else that is not a folder, stays.
 void removeLeftOvers(const QString &place)
 {
-    const QStringList names = QDir(place).entryList({folderPrefix + QLatin1Char('*')},
-                                                    QDir::AllEntries | QDir::System | QDir::Hidden);
+    // Without a name filter, which would bring in the regular expressions' library at every start.
+    const QStringList names = QDir(place).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                    | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
+        if (!name.startsWith(folderPrefix)) {
+            continue;
+        }
         bool isNumber = false;
         const pid_t korvel =
             name.sliced(folderPrefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&isNumber);

@@ -298,6 +298,20 @@ bool PulseConnection::flush(int msecs)
     return m_sent.empty();
 }
 
+bool PulseConnection::runUntil(int msecs, const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(msecs);
+    if (!m_context) {
+        m_held = false;
+        m_retry.stop();
+        connectNow();
+    }
+    if (m_context && !done()) {
+        m_loop->runAlone(deadline, [this, &done] { return !m_context || done(); });
+    }
+    return done();
+}
+
 void PulseConnection::forgetAnswered()
 {
     for (auto it = m_sent.begin(); it != m_sent.end();) {

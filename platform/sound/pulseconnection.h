@@ -5,6 +5,7 @@
 
 #include <pulse/def.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     // msecs have passed: for the end of the program, where the event loop no longer runs.
     // Returns whether all were answered.
     bool flush(int msecs);
+    // Connects if need be and runs libpulse alone, as flush() does, until `done` returns true,
+    // the connection is lost or msecs have passed: for what must reach the server before the
+    // program ends although nothing had needed it before. Returns `done`'s last word.
+    bool runUntil(int msecs, const std::function<bool()> &done);
 
 signals:
     void ready();

@@ -16,8 +16,11 @@ PulseStreams::PulseStreams(PulseConnection &connection, QObject *parent)
     if (connection.context()) {
         list();
     }
-    // From the event loop: libpulse is loaded and the server reached after the window is shown.
-    QMetaObject::invokeMethod(&connection, &PulseConnection::open, Qt::QueuedConnection);
+}
+
+void PulseStreams::want()
+{
+    m_connection.open();
 }
 
 PulseStreams::~PulseStreams()

@@ -10,7 +10,7 @@
 class PulseConnection;
 
 // The server's sink inputs on Korvel's connection, listed when it is made and followed by the
-// server's events; none while it is not.
+// server's events; none while it is not. Only wanting them connects.
 class PulseStreams : public QObject, public SoundStreams
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 
     bool visible() const override { return m_listed; }
     QList<PlaybackStream> streams() const override { return m_streams; }
+    void want() override;
 
     // The process and its parents up to the first process, nearest first; empty when the
     // process is gone.

@@ -195,6 +195,17 @@ QList<DeviceSettings> PulseVolume::restore(const QList<DeviceSettings> &saved)
     return owed;
 }
 
+bool PulseVolume::known()
+{
+    m_connection.askVolumes();
+    return m_listed;
+}
+
+void PulseVolume::waitForDevices(int msecs)
+{
+    m_connection.runUntil(msecs, [this] { return m_listed; });
+}
+
 bool PulseVolume::libpulseUsable()
 {
     return pulseLibrary() != nullptr;

@@ -26,6 +26,8 @@ public:
     QList<DeviceSettings> settings() override;
     QList<DeviceSettings> restore(const QList<DeviceSettings> &saved) override;
     QStringList unanswered() override;
+    bool known() override;
+    void waitForDevices(int msecs) override;
 
     // Whether libpulse could be loaded with every function Korvel calls; loads it if need be.
     static bool libpulseUsable();
