@@ -126,6 +126,7 @@ void tst_PlayerWindows::init()
 {
     m_connection = std::make_unique<PulseConnection>();
     m_streams = std::make_unique<PulseStreams>(*m_connection);
+    m_streams->want();
     QTRY_VERIFY(m_streams->visible());
 }
 
