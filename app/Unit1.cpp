@@ -1027,7 +1027,12 @@ void TKorvel::showMissed(AlarmSession *session, const QDateTime &ringAt)
     if (const auto own = m_ownNotices.find(session); own != m_ownNotices.end()) {
         own->second->missed(text);
     }
-    m_services.messages.tellMessage(text);
+    // Among several alarms the box names the one missed, in the notification's own words.
+    const QString label = session ? session->label() : QString();
+    m_services.messages.tellMessage(
+        label.isEmpty() ? text
+                        : QCoreApplication::translate("AlarmNotices", "Alarm missed: %1").arg(label)
+                              + QStringLiteral("\n\n") + text);
 }
 
 void TKorvel::RepeatClick(const RepeatDays &days)

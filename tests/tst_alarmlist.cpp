@@ -577,7 +577,9 @@ void tst_AlarmList::missedAlarmToldOnce()
     m_fakes->clock.set(8, 30, 0);
     m_book->second();
     QTRY_COMPARE(m_fakes->messages.told.size(), 1);
-    QVERIFY(m_fakes->messages.told.constFirst().startsWith(QStringLiteral("The alarm was missed")));
+    // The window shows alarm 1: the box names the one that was missed.
+    QVERIFY(m_fakes->messages.told.constFirst().startsWith(
+        QStringLiteral("Alarm missed: Soon\n\nThe alarm was missed")));
     const auto misses = [](const FakeNotifier &notifier) {
         return std::count_if(notifier.shown.cbegin(), notifier.shown.cend(),
                              [](const Notification &shown) {
