@@ -734,7 +734,9 @@ QString TKorvel::aboutText(const QString &wakeText)
 
 void TKorvel::About1Click()
 {
-    m_services.messages.showMessage(aboutText(m_session->wakeAbout(m_session->programFolder())));
+    // The program folder is every alarm's, whichever the window shows.
+    m_services.messages.showMessage(
+        aboutText(m_session->wakeAbout(m_services.programFolder.path())));
 }
 
 void TKorvel::Timer1Timer(const QString &clock)
