@@ -608,11 +608,18 @@ void tst_Launcher::launchMeetsTheCopyStillRunning()
 void tst_Launcher::endBeforeTheSongIsTheUsers_data()
 {
     QTest::addColumn<qint64>("lengthMsecs"); // of the song, as its media player gives it
+    QTest::addColumn<int>("endSignal");      // 0: the player exits by itself
     QTest::addColumn<bool>("cutShort");
 
-    QTest::newRow("ended a minute before its song would") << qint64(60000) << true;
-    QTest::newRow("ended with its song, within the leeway") << qint64(1500) << false;
-    QTest::newRow("no length given, as without MPRIS") << qint64(0) << false;
+    QTest::newRow("ended a minute before its song would") << qint64(60000) << 0 << true;
+    QTest::newRow("ended with its song, within the leeway") << qint64(1500) << 0 << false;
+    QTest::newRow("no length given, as without MPRIS") << qint64(0) << 0 << false;
+    QTest::newRow("closed by the desktop's SIGTERM a minute early")
+        << qint64(60000) << int(SIGTERM) << true;
+    QTest::newRow("crashed a minute early: no one stopped it")
+        << qint64(60000) << int(SIGSEGV) << false;
+    QTest::newRow("killed a minute early, as by the OOM killer")
+        << qint64(60000) << int(SIGKILL) << false;
 }
 
 // A player that ends well before its song would have was closed by the user: the alarm takes
@@ -620,6 +627,7 @@ void tst_Launcher::endBeforeTheSongIsTheUsers_data()
 void tst_Launcher::endBeforeTheSongIsTheUsers()
 {
     QFETCH(qint64, lengthMsecs);
+    QFETCH(int, endSignal);
     QFETCH(bool, cutShort);
 
     const QString player = installRecorder(QStringLiteral("players"), QStringLiteral("recorder"));
@@ -637,12 +645,17 @@ void tst_Launcher::endBeforeTheSongIsTheUsers()
     m_launcher->followSong({pid, QCoreApplication::applicationPid()});
     players.answerAll();
 
-    QFile release(m_records->filePath(QStringLiteral("release")));
-    QVERIFY(release.open(QIODevice::WriteOnly));
-    release.close();
+    if (endSignal != 0) {
+        QCOMPARE(::kill(pid_t(pid), endSignal), 0);
+    } else {
+        QFile release(m_records->filePath(QStringLiteral("release")));
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+    }
     const std::optional<ProgramEnd> end = waitForEnd();
     QVERIFY2(end, "the end of the player was not told");
     QVERIFY(!end->stopped);
+    QCOMPARE(end->signal, endSignal);
     QCOMPARE(end->cutShort, cutShort);
 }
 

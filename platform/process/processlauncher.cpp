@@ -890,6 +890,11 @@ void ProcessLauncher::reap(int key)
             end.signal = info.si_status;
         }
     }
+    // A player that crashed, or that the kernel ended for its memory, was closed by no one:
+    // its song plays again. A desktop closes a window's program with SIGTERM or SIGHUP.
+    if (end.signal != 0 && end.signal != SIGTERM && end.signal != SIGHUP && end.signal != SIGINT) {
+        end.cutShort = false;
+    }
     if (child.notifier) {
         // Its own signal is running: it goes once that returns, and before its pidfd.
         child.notifier->setEnabled(false);
