@@ -180,7 +180,6 @@ void KorvelApplication::setLook()
 {
     // Over the style the application chose, so -style and QT_STYLE_OVERRIDE still hold.
     QApplication::setStyle(new MenuBarStyle(QApplication::style()));
-    m_application->setWindowIcon(pngIcon(QStringLiteral("korvel")));
     // The windows are laid out for Liberation Sans; the menus and message boxes take the same
     // family at the desktop's size, so a second font family never has to be loaded.
     QFont font = QApplication::font();
@@ -310,11 +309,21 @@ TForm2 &KorvelApplication::makePlayerPathDialog()
     return *Form2;
 }
 
+// The main window has an icon of its own; the other windows and the tray icon, made later, take
+// this one, so its picture is decoded once the main window is drawn.
+void KorvelApplication::makeTrayIcon()
+{
+    if (m_tray) {
+        return;
+    }
+    m_application->setWindowIcon(pngIcon(QStringLiteral("korvel")));
+    m_tray = std::make_unique<TrayIcon>(*Korvel);
+}
+
 void KorvelApplication::makeWindows()
 {
     Korvel = std::make_unique<TKorvel>(*m_services, *m_book);
     Korvel->setPlayerPathDialog([this]() -> TForm2 & { return makePlayerPathDialog(); });
-    m_tray = std::make_unique<TrayIcon>(*Korvel);
     tellKeptRunningOnce(*Korvel,
                         m_programFolder->userFolder() + QStringLiteral("told-keeps-running"));
     m_messages->setParentWindow(Korvel.get());
@@ -424,11 +433,12 @@ int KorvelApplication::exec()
     offerPlayerAtFirstStart(*Korvel, m_programFolder->userFolder() + firstPlayerOfferName,
                             m_autostarted);
     // The sound server is reached only when something needs it (an alarm armed, owed volumes, a
-    // song followed, the tone); libpulse, its libraries, a first attempt asked for meanwhile and
-    // the player path box wait until the window is drawn.
+    // song followed, the tone); libpulse, its libraries, a first attempt asked for meanwhile, the
+    // player path box and the tray icon wait until the window is drawn.
     const auto letGo = [this, &pulse] {
         pulse.hold(false);
         makePlayerPathDialog();
+        makeTrayIcon();
     };
     // A window that is not drawn (minimized, on another desktop) holds nothing for long.
     QTimer::singleShot(m_autostarted ? 0 : 1000, &pulse, letGo);

@@ -71,6 +71,7 @@ private:
     void restoreKeptAlarm();
     void makeWindows();
     TForm2 &makePlayerPathDialog();
+    void makeTrayIcon();
     void followFirstAlarm();
     void connectEnds();
     void followServerNeeds();
