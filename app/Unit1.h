@@ -73,7 +73,7 @@ public:
     // what this one then keeps.
     KeptAlarm showKept(const KeptAlarm &alarm);
     // The shown alarm's fields again, after the alarms were taken up from another's file.
-    void showFollowed() { showKeptFields(); }
+    void showFollowed();
 
     void FormCreate();                      // the window made: clock and kept alarm shown
     void Quit1Click();                      // File > Quit: gives owed volumes back, ends
