@@ -213,6 +213,8 @@ QStringList AlarmBook::follow(const QList<Alarm> &kept)
         notes = takeUp(kept);
     }
     m_kept = kept;
+    // The file is of this Korvel's version again, and its own changes go into it.
+    m_laterFile = false;
     followOutputs();
     followNext();
     return notes;
