@@ -4,6 +4,7 @@
 #include "alarmsession.h"
 #include "keptalarm.h"
 #include "keptalarms.h"
+#include "keptwatch.h"
 #include "otherplayers.h"
 #include "repeat.h"
 #include "ringschedule.h"
@@ -18,6 +19,7 @@
 #include "ports/ticker.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +54,22 @@ QList<Alarm> withKeptTimes(QList<Alarm> alarms, const QList<Alarm> &kept)
         }
     }
     return alarms;
+}
+
+const Alarm *numbered(const QList<Alarm> &alarms, int number)
+{
+    const auto found = std::find_if(alarms.begin(), alarms.end(), [number](const Alarm &alarm) {
+        return alarm.number == number;
+    });
+    return found == alarms.end() ? nullptr : &*found;
+}
+
+// What the user set: an alarm that only rang, or moved its ring on, is the same alarm.
+bool sameSettings(Alarm first, Alarm second)
+{
+    first.ring = QDateTime();
+    second.ring = QDateTime();
+    return first == second;
 }
 
 } // namespace
@@ -178,6 +196,88 @@ void AlarmBook::armKept()
     }
     m_armingKept = false;
     keep(false);
+}
+
+QStringList AlarmBook::follow(const QList<Alarm> &kept)
+{
+    QStringList notes;
+    m_following = true;
+    const auto followed = qScopeGuard([this] { m_following = false; });
+    // alarm.conf is the other's too, or not its business: the first alarm's keeper writes none.
+    if (m_firstKeeper) {
+        m_firstKeeper->follow([this, &kept, &notes] {
+            notes = takeUp(kept);
+            return firstSession()->kept();
+        });
+    } else {
+        notes = takeUp(kept);
+    }
+    m_kept = kept;
+    // The file is of this Korvel's version again, and its own changes go into it.
+    m_laterFile = false;
+    followOutputs();
+    followNext();
+    return notes;
+}
+
+QStringList AlarmBook::takeUp(const QList<Alarm> &kept)
+{
+    const QList<Alarm> before = m_kept.value_or(QList<Alarm>());
+    const QDateTime now = m_shared.clock.now();
+    QList<int> toSwitchOn;
+    // Added before any goes, so that the last one removed leaves no blank in its place.
+    for (const Alarm &alarm : kept) {
+        const Alarm *earlier = numbered(before, alarm.number);
+        if (earlier && sameSettings(*earlier, alarm)) {
+            continue;
+        }
+        AlarmSession *changed = session(alarm.number);
+        if (!changed) {
+            m_loading = true;
+            changed = make(alarm.number).session.get();
+            m_loading = false;
+            emit added(alarm.number);
+        } else if (changed->isArmed() && changed->nextRing().isValid()
+                   && changed->nextRing() <= now) {
+            // Due now: it rings here as it did there.
+            continue;
+        }
+        if (changed->isArmed()
+            && (!alarm.on || changed->armedTime() != alarm.wakeTime
+                || changed->repeatDays() != alarm.days)) {
+            changed->disarm();
+        }
+        changed->setWakeTime(alarm.wakeTime);
+        changed->setSong(alarm.song);
+        changed->setRepeatDays(alarm.days);
+        changed->setLabel(alarm.label);
+        if (alarm.snoozeMinutes > 0) {
+            changed->setSnoozeMinutes(alarm.snoozeMinutes);
+        }
+        changed->setSnoozeMode(alarm.snoozeMinutes > 0);
+        if (alarm.on && !changed->isArmed()) {
+            toSwitchOn << alarm.number;
+        }
+        alarmChanged(alarm.number);
+    }
+    for (const Alarm &alarm : before) {
+        if (!numbered(kept, alarm.number)) {
+            remove(alarm.number);
+        }
+    }
+    // Once all are as the file has them, so that a clash is with what the file says.
+    QStringList notes;
+    for (const int number : std::as_const(toSwitchOn)) {
+        AlarmSession *alarmSession = session(number);
+        if (const QString refusal = switchOn(*alarmSession); !refusal.isEmpty()) {
+            notes << QStringLiteral("korvel: alarm %1 of the kept alarms %2 stays off: %3")
+                         .arg(QString::number(number), m_folder + keptAlarmsFileName,
+                              QString(refusal)
+                                  .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                  .simplified());
+        }
+    }
+    return notes;
 }
 
 Alarm AlarmBook::alarmOf(const Entry &entry) const
@@ -416,7 +516,7 @@ void AlarmBook::alarmChanged(int number)
 
 void AlarmBook::keep(bool settled)
 {
-    if (m_folder.isEmpty() || m_loading || m_laterFile || m_armingKept) {
+    if (m_folder.isEmpty() || m_loading || m_following || m_laterFile || m_armingKept) {
         return;
     }
     // The Korvel whose first alarm this one takes up wrote alarms.conf with it, and with the
@@ -433,6 +533,9 @@ void AlarmBook::keep(bool settled)
     }
     try {
         saveKeptAlarms(m_folder, kept);
+        if (m_watch) {
+            m_watch->known(keptAlarmsContent(kept));
+        }
         m_kept = kept;
         m_keepingFailed = false;
     } catch (const FileError &error) {

@@ -17,6 +17,7 @@ class AlarmKeeper;
 class AlarmNotices;
 class AlarmSession;
 class AlarmTone;
+class KeptAlarmsWatch;
 class Clock;
 class DeviceVolume;
 class Launcher;
@@ -108,6 +109,14 @@ public:
     void keepFirstWith(AlarmKeeper *keeper);
     // After the window is up: the alarms kept as on arm again, through Start Alarm's checks.
     void armKept();
+    // Tells `watch` of each write of alarms.conf, so that it is no news to this book.
+    void watchedBy(KeptAlarmsWatch *watch) { m_watch = watch; }
+    // Takes up the alarms another wrote into alarms.conf, writing nothing back: what changed
+    // there since this book last kept or followed it is added, removed (a ringing or snoozing
+    // one stops, as a remove in the list does) or changed here; one switched on there arms
+    // through the checks of a start. Returns a line for standard error for each alarm that
+    // stays off as it was refused.
+    QStringList follow(const QList<Alarm> &kept);
 
     // Every alarm in number order, `ring` filled for those that are on.
     QList<Alarm> alarms() const;
@@ -176,6 +185,7 @@ private:
     void followOutputs();
     void followNext();
     QString switchOn(AlarmSession &session);
+    QStringList takeUp(const QList<Alarm> &kept);
     Alarm alarmOf(const Entry &entry) const;
 
     SharedAlarmServices m_shared;
@@ -193,6 +203,9 @@ private:
     // Alarms kept as on are not armed yet: until they are, the file stays as it is.
     bool m_armingKept = false;
     bool m_keepingFailed = false;
+    // Within follow(): the file is another's, which this book does not write back.
+    bool m_following = false;
+    KeptAlarmsWatch *m_watch = nullptr;
     std::optional<QList<Alarm>> m_kept;
     // A later Korvel's alarms.conf stays as it is.
     bool m_laterFile = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "alarmset.h"
 #include "keptalarm.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +25,31 @@ signals:
     // The file says another alarm, whole and readable; what cannot be read is left to the
     // next start, which sets it aside.
     void written(const KeptAlarm &alarm);
+
+private:
+    void look();
+
+    QString m_file;
+    QByteArray m_known;
+    QFileSystemWatcher m_watcher;
+};
+
+// Tells of the kept alarms (alarms.conf) as another writes them: another Korvel of the same
+// user, or an alarm option run where no Korvel of its display runs.
+class KeptAlarmsWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KeptAlarmsWatch(const QString &keptFile, QObject *parent = nullptr);
+
+    // What this Korvel wrote: no news when the file says it.
+    void known(const QByteArray &content) { m_known = content; }
+
+signals:
+    // The file says other alarms, every entry readable and of this Korvel's version; a damaged
+    // or later one is left to the next start, as it is at a start.
+    void written(const QList<Alarm> &alarms);
 
 private:
     void look();

@@ -670,6 +670,17 @@ void TKorvel::showKeptFields()
     showRepeatDays();
 }
 
+void TKorvel::showFollowed()
+{
+    // A time being typed there, which the other left alone, keeps its cursor.
+    const QString typed = Edit2->text();
+    const int cursor = Edit2->cursorPosition();
+    showKeptFields();
+    if (Edit2->text() == typed) {
+        Edit2->setCursorPosition(cursor);
+    }
+}
+
 KeptAlarm TKorvel::showKept(const KeptAlarm &alarm)
 {
     // The kept alarm of a Korvel of one alarm is a book's first.

@@ -72,6 +72,8 @@ public:
     // Shows the alarm another Korvel kept, armed through Start Alarm's checks if it is; returns
     // what this one then keeps.
     KeptAlarm showKept(const KeptAlarm &alarm);
+    // The shown alarm's fields again, after the alarms were taken up from another's file.
+    void showFollowed();
 
     void FormCreate();                      // the window made: clock and kept alarm shown
     void Quit1Click();                      // File > Quit: gives owed volumes back, ends

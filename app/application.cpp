@@ -12,6 +12,7 @@
 #include "alarm/alarmbook.h"
 #include "alarm/autostart.h"
 #include "alarm/keptalarm.h"
+#include "alarm/keptalarms.h"
 #include "alarm/keptwatch.h"
 #include "alarm/volumestate.h"
 #include "app/Unit2.h"
@@ -335,6 +336,20 @@ void KorvelApplication::makeWindows()
     followKeptAlarm(
         *m_keptWatch, *m_keeper, *m_clock, [this] { return m_book->firstSession()->kept(); },
         [this](const KeptAlarm &alarm) { return Korvel->showKept(alarm); });
+    // The same for the alarms, which an alarm option run where no Korvel of its display runs
+    // changes too.
+    m_keptAlarmsWatch =
+        std::make_unique<KeptAlarmsWatch>(m_programFolder->userFolder() + keptAlarmsFileName);
+    m_book->watchedBy(m_keptAlarmsWatch.get());
+    QObject::connect(m_keptAlarmsWatch.get(), &KeptAlarmsWatch::written, Korvel.get(),
+                     [this](const QList<Alarm> &alarms) {
+                         runGuarded(*m_messages, [this, &alarms] {
+                             for (const QString &note : m_book->follow(alarms)) {
+                                 std::fprintf(stderr, "%s\n", qPrintable(note));
+                             }
+                         });
+                         Korvel->showFollowed();
+                     });
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, Korvel.get(),
                      &TKorvel::bringToFront);
     m_instance->answerCommandsWith(

@@ -22,6 +22,7 @@ class GuardianClient;
 class HelperWakeAlarm;
 class KdeWakeAlarm;
 class KeptAlarmWatch;
+class KeptAlarmsWatch;
 class Languages;
 class MessageBoxes;
 class MprisPlayers;
@@ -123,6 +124,7 @@ private:
     AlarmSession *m_session = nullptr;
     std::unique_ptr<AlarmKeeper> m_keeper;
     std::unique_ptr<KeptAlarmWatch> m_keptWatch;
+    std::unique_ptr<KeptAlarmsWatch> m_keptAlarmsWatch;
     std::unique_ptr<TKorvel> Korvel;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TrayIcon> m_tray;

@@ -107,6 +107,8 @@ private slots:
     void autostartWhileAnyIsOn();
     void anotherKorvelsFirstAlarmFollowed();
     void damagedEntrySetAside();
+    void followsAnotherWriter_data();
+    void followsAnotherWriter();
 
 private:
     // A second of the clock: every alarm's beats, the clock's and the sound's.
@@ -1066,6 +1068,120 @@ void tst_AlarmBook::damagedEntrySetAside()
     QCOMPARE(book.session(3)->label(), QStringLiteral("Weekend"));
     // Without a notifier of its own, an alarm's news is someone else's to tell.
     QVERIFY(!book.notices(1));
+}
+
+// Another Korvel, or an alarm option where none runs, wrote alarms.conf: this book takes up what
+// changed there, arming through a start's checks, and writes nothing back.
+void tst_AlarmBook::followsAnotherWriter_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<bool>("refused");
+    const QTime now(7, 10, 15);
+    QTest::newRow("added") << "add" << now << false;
+    QTest::newRow("removed") << "remove" << now << false;
+    QTest::newRow("changed") << "change" << now << false;
+    QTest::newRow("switched off") << "off" << now << false;
+    QTest::newRow("switched on") << "on" << now << false;
+    QTest::newRow("switched on at another's minute") << "clash" << now << true;
+    QTest::newRow("switched on, its song unreadable") << "unreadable" << now << true;
+    QTest::newRow("removed while it rings") << "remove" << QTime(7, 30, 30) << false;
+    QTest::newRow("removed while it snoozes") << "remove" << QTime(7, 33) << false;
+    QTest::newRow("only its ring moved on") << "ring" << now << false;
+}
+
+void tst_AlarmBook::followsAnotherWriter()
+{
+    QFETCH(QString, change);
+    QFETCH(QTime, at);
+    QFETCH(bool, refused);
+
+    const QString folder = m_folder->path() + QLatin1Char('/');
+    QVERIFY(add(QStringLiteral("07:30"), QStringLiteral("weekdays"), 5).refusal.isEmpty());
+    QVERIFY(m_book
+                ->add({QStringLiteral("08:00"), weekdays,
+                       readableSong(*m_folder, QStringLiteral("b.mp3")), QString(), 0, false})
+                .refusal.isEmpty());
+    own(2).launcher->playersKeepRunning = true;
+    runTo(at);
+    QList<Alarm> other = loadKeptAlarms(folder).alarms;
+    QCOMPARE(other.size(), 2);
+    Alarm &work = other[0];
+    Alarm &third = other[1];
+    if (change == QLatin1String("add")) {
+        other << Alarm{4, QStringLiteral("09:15"), {Qt::Saturday}, work.song, "Market", 10, true,
+                       {}};
+    } else if (change == QLatin1String("remove")) {
+        other.removeFirst();
+    } else if (change == QLatin1String("change")) {
+        work.wakeTime = QStringLiteral("07:45");
+        work.days = everyDay;
+        work.song = third.song;
+        work.label = QStringLiteral("Work");
+        work.snoozeMinutes = 10;
+    } else if (change == QLatin1String("off")) {
+        work.on = false;
+    } else if (change == QLatin1String("on")) {
+        third.on = true;
+    } else if (change == QLatin1String("clash")) {
+        third.wakeTime = QStringLiteral("07:30");
+        third.on = true;
+    } else if (change == QLatin1String("unreadable")) {
+        third.song = m_folder->filePath(QStringLiteral("gone.mp3"));
+        third.on = true;
+    } else {
+        work.ring = work.ring.addDays(1);
+    }
+    saveKeptAlarms(folder, other);
+    const QByteArray written = fileBytes(folder + keptAlarmsFileName);
+    const bool wasRinging = at > QTime(7, 30);
+    QCOMPARE(bool(own(2).notifier->current), wasRinging);
+
+    const QStringList notes = m_book->follow(other);
+
+    if (change == QLatin1String("remove")) {
+        m_own.removeAt(1);
+    }
+    QCOMPARE(notes.size(), refused ? 1 : 0);
+    QCOMPARE(fileBytes(folder + keptAlarmsFileName), written);
+    QList<Alarm> shown = m_book->alarms();
+    shown.removeIf([](const Alarm &alarm) { return isBlankAlarm(alarm); });
+    const auto settings = [](QList<Alarm> alarms) {
+        for (Alarm &alarm : alarms) {
+            alarm.ring = QDateTime();
+        }
+        return alarms;
+    };
+    if (refused) {
+        QVERIFY(!m_book->alarm(3)->on);
+        QVERIFY2(notes.constFirst().startsWith(QLatin1String("korvel: alarm 3 ")),
+                 qPrintable(notes.constFirst()));
+        third.on = false;
+    }
+    QCOMPARE(settings(shown), settings(other));
+    if (change == QLatin1String("change")) {
+        QCOMPARE(m_book->alarm(2)->ring.time(), QTime(7, 45));
+        QCOMPARE(m_book->session(2)->snoozeMinutes(), 10);
+    }
+    if (change == QLatin1String("add")) {
+        QVERIFY(m_book->alarm(4)->ring.isValid());
+    }
+    if (change == QLatin1String("ring")) {
+        QCOMPARE(m_book->alarm(2)->ring.date(), m_fakes->clock.now().date());
+    }
+    if (wasRinging) {
+        QVERIFY(!m_fakes->alarmTone.playing);
+        QVERIFY(!m_fakes->wakeAlarm.held);
+        QVERIFY(!m_fakes->sleepInhibitor.held);
+        second();
+        QCOMPARE(m_fakes->volume.levels.value(0), userLevel);
+    }
+    // This book's own next change keeps what the other wrote beside it.
+    QVERIFY(add(QStringLiteral("10:00"), QStringLiteral("sat")).refusal.isEmpty());
+    QList<Alarm> keptNow = loadKeptAlarms(folder).alarms;
+    QCOMPARE(keptNow.size(), other.size() + 1);
+    keptNow.removeLast();
+    QCOMPARE(settings(keptNow), settings(other));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmBook)

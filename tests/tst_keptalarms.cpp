@@ -1,13 +1,16 @@
 #include "alarm/keptalarm.h"
 #include "alarm/keptalarms.h"
+#include "alarm/keptwatch.h"
 #include "files/atomicfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
+#include <cstdio>
 #include <optional>
 
 Q_DECLARE_METATYPE(Alarm)
@@ -64,6 +67,7 @@ private slots:
     void laterVersionKeptInPlace_data();
     void laterVersionKeptInPlace();
     void savingOverAFolderFails();
+    void watchTellsOfOthersWrites();
 
 private:
     std::optional<QTemporaryDir> m_home;
@@ -291,6 +295,38 @@ void tst_KeptAlarms::savingOverAFolderFails()
     QVERIFY(QDir().mkpath(m_file));
     QVERIFY_THROWS_EXCEPTION(FileError, saveKeptAlarms(m_folder, {}));
     QVERIFY(QFileInfo(m_file).isDir());
+}
+
+// Another writer's replacements, each a new file (Korvel's own way and a rename over it, as an
+// editor saves); not this process's own writes, nor a damaged or a later Korvel's file.
+void tst_KeptAlarms::watchTellsOfOthersWrites()
+{
+    QList<Alarm> alarms{alarm(1, QStringLiteral("06:30"), weekdays, 5, true, monday)};
+    saveKeptAlarms(m_folder, alarms);
+    KeptAlarmsWatch watch(m_file);
+    QSignalSpy told(&watch, &KeptAlarmsWatch::written);
+    alarms << alarm(2, QStringLiteral("09:00"), {Qt::Saturday}, 0, false);
+    saveKeptAlarms(m_folder, alarms);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.takeFirst().at(0).value<QList<Alarm>>(), alarms);
+    alarms.removeFirst();
+    write(m_file + QStringLiteral(".new"), keptAlarmsContent(alarms));
+    QCOMPARE(std::rename(QFile::encodeName(m_file + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(m_file).constData()),
+             0);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.takeFirst().at(0).value<QList<Alarm>>(), alarms);
+
+    alarms.first().label = QStringLiteral("own");
+    watch.known(keptAlarmsContent(alarms));
+    saveKeptAlarms(m_folder, alarms);
+    replaceFileContent(m_file, twoAlarmsWithSecond("[alarm-2]\ntime=08:00\n"));
+    replaceFileContent(m_file, "[General]\nversion=9\n");
+    // What comes next is the first news since.
+    alarms.first().label = QStringLiteral("other");
+    saveKeptAlarms(m_folder, alarms);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.takeFirst().at(0).value<QList<Alarm>>(), alarms);
 }
 
 QTEST_GUILESS_MAIN(tst_KeptAlarms)

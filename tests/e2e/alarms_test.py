@@ -5,6 +5,10 @@ same minute, ring their own songs on their own days only; a third at that minute
 is refused with status 2 and changes nothing; both are kept across a restart; with two on, the
 outputs are left alone until just before a ring.
 
+An alarm added by an option run where no Korvel of its display runs (over ssh, without a
+display) goes into alarms.conf behind the running Korvel's back: that Korvel takes it up, lists
+it, rings it, and writes nothing back meanwhile.
+
 Usage: alarms_test.py KORVEL_EXECUTABLE UNPRELOAD_LIBRARY SCREENSHOT_FOLDER
 KORVEL_E2E_SERVER=pipewire runs it against PipeWire instead of PulseAudio."""
 
@@ -167,6 +171,36 @@ def rings(night, songs, user):
     log("Sunday: no ring; the one-shot alarm is off, the Saturday one on")
 
 
+def added_behind(night, songs):
+    """`korvel --add-alarm` with no display and another runtime folder finds no Korvel to ask
+    and writes alarms.conf itself; the running Korvel follows the file."""
+    away = night.session.path("away")
+    os.makedirs(away, mode=0o700, exist_ok=True)
+    env = {key: value for key, value in night.env.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env["XDG_RUNTIME_DIR"] = away
+    result = subprocess.run([night.program, "--add-alarm", "07:35", "--song", songs["behind"],
+                             "--label", "Behind"], env=env, capture_output=True, text=True,
+                            timeout=WAIT, stdin=subprocess.DEVNULL)
+    log(f"korvel --add-alarm without a display: status {result.returncode}, "
+        f"out {result.stdout!r}, err {result.stderr!r}")
+    check(result.returncode == 0 and result.stderr == "" and result.stdout.strip().isdigit(),
+          "the option without a display did not add the alarm to alarms.conf")
+    number = result.stdout.strip()
+    written = night.alarms_text()
+    check("label=Behind\n" in written, f"alarms.conf without the alarm added: {written!r}")
+    line = f"{number}\t07:35\tonce\ton\tBehind\t{songs['behind']}"
+    wait_until("the running Korvel listing the alarm added to the file",
+               lambda: line in listing(night).splitlines())
+    check(night.alarms_text() == written, "the running Korvel wrote alarms.conf back")
+    night.set_clock("2026-12-20 07:34:57")
+    wait_until("the ring of the alarm added to the file", lambda: len(played(night)) == 3,
+               interval=0.05)
+    check(played(night)[2] == songs["behind"],
+          f"the alarm added to the file rang {played(night)[2]!r}")
+    log("an alarm added to alarms.conf where no Korvel ran was listed and rung by the running one")
+
+
 def first_removed(night, korvel, player):
     """The first alarm, on which the player path dialog stood since the start, is removed: the
     dialog stands on the next one, and the player chosen there is still every alarm's."""
@@ -208,7 +242,7 @@ def run(korvel_build, unpreload, shots):
         with open(os.path.join(folder, "PlayerPath.cfg"), "wb") as file:
             file.write(player.encode() + b"\r\n")
         songs = {}
-        for name in ("work", "weekend"):
+        for name in ("work", "weekend", "behind"):
             songs[name] = session.path(f"{name} song.mp3")
             with open(songs[name], "wb") as file:
                 file.write(b"ID3")
@@ -216,6 +250,7 @@ def run(korvel_build, unpreload, shots):
         korvel, lines, user = set_up(night, songs)
         korvel = restarted(night, korvel, lines, user)
         rings(night, songs, user)
+        added_behind(night, songs)
         first_removed(night, korvel, player)
         log("PASS")
     except Exception:
