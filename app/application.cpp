@@ -45,7 +45,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QTimer>
 #include <QWidget>
@@ -271,7 +273,15 @@ void KorvelApplication::restoreKeptAlarm()
         QDir::cleanPath(m_programFolder->userFolder()
                         + QStringLiteral("../autostart/korvel.desktop")),
         QCoreApplication::applicationFilePath());
+    // Read before the book's load, which may write alarms.conf anew.
+    const QFileInfo severalFile(m_programFolder->userFolder() + keptAlarmsFileName);
+    const QDateTime severalWritten =
+        severalFile.exists() ? severalFile.lastModified() : QDateTime();
     const KeptAlarmLoad kept = loadKeptAlarm(keptFile);
+    // An option or another Korvel that changed alarms.conf since leaves alarm.conf behind it:
+    // only one written after alarms.conf, by a Korvel of one alarm, holds the user's last word.
+    const bool writtenSince =
+        !severalWritten.isValid() || QFileInfo(keptFile).lastModified() > severalWritten;
     if (!kept.setAside.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(kept.setAside));
     }
@@ -285,7 +295,7 @@ void KorvelApplication::restoreKeptAlarm()
     // alarm kept there.
     const bool blankKept = kept.alarm && kept.alarm->wakeTime.trimmed().isEmpty()
                            && !m_session->wakeTime().trimmed().isEmpty();
-    if (kept.alarm && !blankKept
+    if (kept.alarm && !blankKept && writtenSince
         && (kept.alarm->song != m_session->song() || kept.alarm->wakeTime != m_session->wakeTime()
             || kept.alarm->snooze != m_session->snoozeMode()
             || kept.alarm->days != m_session->repeatDays()

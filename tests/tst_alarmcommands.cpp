@@ -42,6 +42,7 @@ private slots:
     void helpListsTheOptions();
     void runningKorvelDoesIt();
     void runningKorvelThatHangsIsNotPassedOver();
+    void firstAlarmChangedWithoutKorvel();
 
 private:
     Run korvel(const QStringList &arguments);
@@ -314,6 +315,32 @@ void tst_AlarmCommands::runningKorvelDoesIt()
     QCOMPARE(run.status, 0);
     QCOMPARE(korvel({"--list-alarms"}).out, QByteArray());
     QTRY_VERIFY(!QFile::exists(autostartFile()));
+}
+
+// alarm.conf still holds the first alarm as the last Korvel left it: an option on alarms.conf
+// while none runs is not undone by it at the next start.
+void tst_AlarmCommands::firstAlarmChangedWithoutKorvel()
+{
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("korvel"))));
+    QFile kept(m_home->filePath(QStringLiteral("korvel/alarm.conf")));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("[alarm]\narmed=true\ndays=1 2 3 4 5\nring=\nsnooze=false\nsong=" + m_song.toUtf8()
+               + "\nversion=1\nwakeTime=07:30\n");
+    kept.close();
+    QProcess running;
+    const auto end = qScopeGuard([&] {
+        running.terminate();
+        running.waitForFinished();
+    });
+    QVERIFY(startKorvel(running));
+    QVERIFY(korvel({"--list-alarms"}).out.startsWith("1\t07:30\tweekdays\ton\t"));
+    running.terminate();
+    QVERIFY(running.waitForFinished());
+
+    QCOMPARE(korvel({"--disable-alarm", "1"}).status, 0);
+    QVERIFY(startKorvel(running));
+    QVERIFY2(korvel({"--list-alarms"}).out.startsWith("1\t07:30\tweekdays\toff\t"),
+             korvel({"--list-alarms"}).out.constData());
 }
 
 // A Korvel that listens and does not answer may still act: the file is not changed behind it.
