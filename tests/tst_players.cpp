@@ -1,5 +1,6 @@
 #include "fakes/alarmfakes.h"
 #include "fakes/mprisstatus.h"
+#include "fakes/playerscript.h"
 #include "fakes/privatebus.h"
 #include "fakes/running.h"
 #include "pulse/soundserver.h"
@@ -134,24 +135,12 @@ AlarmServices tst_Players::services(Launcher &launcher)
 
 QString tst_Players::writeScript(const QString &line)
 {
-    QFile script(m_folder.filePath(QStringLiteral("player")));
-    if (!script.open(QIODevice::WriteOnly)) {
-        return QString();
-    }
-    script.write("#!/bin/sh\n" + line.toUtf8() + "\"$1\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-    return script.fileName();
+    return writePlayerScript(m_folder.filePath(QStringLiteral("player")), line);
 }
 
 std::optional<PlaybackStream> tst_Players::songStream() const
 {
-    for (const PlaybackStream &stream : m_streams->streams()) {
-        if (!stream.own && !stream.processes.isEmpty() && isPlaying(stream)) {
-            return stream;
-        }
-    }
-    return std::nullopt;
+    return playingPlayerStream(m_streams->streams());
 }
 
 void tst_Players::ring(AlarmSession &session, const QString &player, const QString &song)

@@ -1,4 +1,5 @@
 #include "fakes/alarmfakes.h"
+#include "fakes/playerscript.h"
 #include "fakes/privatebus.h"
 #include "fakes/running.h"
 #include "pulse/soundserver.h"
@@ -144,24 +145,12 @@ void tst_PlayerWindows::cleanup()
 
 QString tst_PlayerWindows::writeScript(const QString &line)
 {
-    QFile script(m_folder.filePath(QStringLiteral("player")));
-    if (!script.open(QIODevice::WriteOnly)) {
-        return QString();
-    }
-    script.write("#!/bin/sh\n" + line.toUtf8() + " \"$1\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-    return script.fileName();
+    return writePlayerScript(m_folder.filePath(QStringLiteral("player")), line);
 }
 
 std::optional<PlaybackStream> tst_PlayerWindows::songStream() const
 {
-    for (const PlaybackStream &stream : m_streams->streams()) {
-        if (!stream.own && !stream.processes.isEmpty() && isPlaying(stream)) {
-            return stream;
-        }
-    }
-    return std::nullopt;
+    return playingPlayerStream(m_streams->streams());
 }
 
 void tst_PlayerWindows::playsInOneWindow(const QString &name, const QString &title, qint64 &copy)
