@@ -616,8 +616,10 @@ void tst_Launcher::endBeforeTheSongIsTheUsers_data()
     QTest::newRow("no length given, as without MPRIS") << qint64(0) << 0 << false;
     QTest::newRow("closed by the desktop's SIGTERM a minute early")
         << qint64(60000) << int(SIGTERM) << true;
+    // An abort, as a failed assertion ends a player: the sanitizers leave SIGABRT alone, where
+    // they would turn a SIGSEGV into an exit.
     QTest::newRow("crashed a minute early: no one stopped it")
-        << qint64(60000) << int(SIGSEGV) << false;
+        << qint64(60000) << int(SIGABRT) << false;
     QTest::newRow("killed a minute early, as by the OOM killer")
         << qint64(60000) << int(SIGKILL) << false;
 }
