@@ -190,10 +190,16 @@ start() {
     # Without its session manager (KORVEL_PIPEWIRE_SESSION_MANAGER=none) PipeWire links no
     # stream to a sink, so none ever plays.
     [ "${KORVEL_PIPEWIRE_SESSION_MANAGER:-}" = none ] || launch wireplumber wireplumber >/dev/null
+    local logged
+    logged=$(cat "$dir/pipewire-pulse.log" 2>/dev/null | wc -l)
     PIPEWIRE_CONFIG_DIR="$dir/config/pipewire" launch pipewire-pulse pipewire-pulse >"$dir/pid"
     for _ in $(seq 200); do
         started || { stop; return 1; }
         ready ${#sinks[@]} && return 0
+        # On a busy machine pipewire-pulse may run its commands before PipeWire takes them,
+        # and it runs them once: its sinks never come.
+        tail -n +$((logged + 1)) "$dir/pipewire-pulse.log" 2>/dev/null |
+            grep -q "can't run command load-module" && break
         sleep 0.1
     done
     echo "server.sh: pipewire-pulse does not answer on $dir/socket with ${#sinks[@]} sinks:" >&2
@@ -202,8 +208,18 @@ start() {
     return 1
 }
 
+# A start that failed is tried twice more, each from nothing.
+startAgain() {
+    local attempt
+    for attempt in 1 2 3; do
+        start "$@" && return 0
+        [ "$attempt" -lt 3 ] && echo "server.sh: starting again" >&2
+    done
+    return 1
+}
+
 case "$command" in
-start) start "$@" ;;
+start) startAgain "$@" ;;
 stop) stop ;;
 *) echo "server.sh: unknown command $command" >&2; exit 2 ;;
 esac
