@@ -120,8 +120,11 @@ void tst_MprisPlayers::tellsTheLengthAndOpensASong()
         std::optional<std::optional<qint64>> length;
         players.songLength([korvels](qint64 pid) { return pid == korvels; },
                            [&length](std::optional<qint64> msecs) { length = msecs; }, this);
-        QTest::qWaitFor([&length] { return length.has_value(); }, waitMsecs);
-        return length ? length->value_or(0) : qint64(-1);
+        // No answer in time reads as -1, which the comparisons below refuse.
+        if (!QTest::qWaitFor([&length] { return length.has_value(); }, waitMsecs)) {
+            return qint64(-1);
+        }
+        return length->value_or(0);
     };
     // sox writes whole blocks: a little more than the seconds asked for.
     QCOMPARE_GE(lengthOf(), 2000);
